@@ -1,0 +1,93 @@
+// Building the report lines.
+#include "report.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cp1251.h"
+
+namespace lexivor {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string L(const char* utf8) { return cp1251::Literal(utf8); }
+
+// "<prefix>" then "<letter>; " for every record whose mark is set.
+std::string MarkLine(const char* prefix, const BukvaTable& table, bool TBukvaRec::*mark) {
+  std::string line = L(prefix);
+  for (int i = 0; i < kLetterCount; ++i)
+    if (table[i].*mark) line += std::string(1, UpAlfavit[i]) + "; ";
+  return line;
+}
+
+// "<prefix>" then "(<letter> - <n>); " for every record whose number is above 0.
+std::string NumberLine(const char* prefix, const BukvaTable& table, uint8_t TBukvaRec::*number) {
+  std::string line = L(prefix);
+  for (int i = 0; i < kLetterCount; ++i)
+    if (table[i].*number > 0) line += "(" + std::string(1, UpAlfavit[i]) + " - " + std::to_string(table[i].*number) + "); ";
+  return line;
+}
+
+std::string ModeLine(int spisokMode) {
+  static const char* const kModes[] = {"", " => по первой букве слова", " => по первой букве и длине слова",
+                                       " => по длине слова", " => использовать весь словарь"};
+  return spisokMode >= 1 && spisokMode <= 4 ? L(kModes[spisokMode]) : std::string();
+}
+
+}  // namespace
+
+std::string FormatElapsed(std::chrono::milliseconds elapsed) {
+  constexpr long long kDay = 24LL * 60 * 60 * 1000;
+  const long long ms = std::llabs(elapsed.count()) % kDay;
+  auto twoDigits = [](long long v) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%02lld", v);
+    return std::string(text);
+  };
+  return L(" => ") + twoDigits(ms / 60000 % 60) + L(" м. ") + twoDigits(ms / 1000 % 60) + L(" с. ") +
+         twoDigits(ms % 1000) + L(" мс");
+}
+
+std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& s) {
+  const BukvaTable& table = state.Table();
+  std::vector<std::string> lines;
+  lines.push_back("");
+  lines.push_back(L("Затрачено времени на поиск:"));
+  lines.push_back(FormatElapsed(result.elapsed) + kCrLf);
+  lines.push_back(L("Условие формирования списка:"));
+  lines.push_back(ModeLine(result.SpisokMode) + kCrLf);
+  lines.push_back(L("Заданные условия поиска:"));
+  if (s.FirstCheck) lines.push_back(MarkLine(" => Первая буква - ", table, &TBukvaRec::First));
+  if (s.YesCheck) lines.push_back(MarkLine(" => Наличие букв в слове - ", table, &TBukvaRec::Yes));
+  if (s.NoCheck) lines.push_back(MarkLine(" => Отсутствие букв в слове - ", table, &TBukvaRec::No));
+  if (s.VsegoCheck) lines.push_back(NumberLine(" => Количество букв в слове - ", table, &TBukvaRec::Vsego));
+  if (s.PosCheck) lines.push_back(NumberLine(" => Позиции букв в слове - ", table, &TBukvaRec::Pos));
+  if (s.DlinaCheck) lines.push_back(L(" => Длина слова - ") + std::to_string(s.Dlina));
+  if (s.LastCheck) lines.push_back(L(" => Окончание слова - ") + s.LastText);
+  lines.push_back("");
+  lines.push_back(L("Всего соответствует запросу - ") + std::to_string(result.AcceptedCount()));
+  lines.push_back(L("Всего слов в словаре - ") + std::to_string(result.slovarCount));
+
+  std::string text;
+  for (const std::string& line : lines) text += line + kCrLf;
+  return text;
+}
+
+std::string WordsText(const SearchResult& result) {
+  std::string text;
+  size_t total = 0;
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) total += result.Word(i).size() + 2;
+  text.reserve(total);
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
+    text += result.Word(i);
+    text += kCrLf;
+  }
+  return text;
+}
+
+std::string PaneText(const SearchResult& result, const std::string& report) {
+  return WordsText(result) + report + kCrLf;
+}
+
+}  // namespace lexivor

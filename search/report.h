@@ -1,0 +1,29 @@
+// The search report: a pure function of a run's result, the condition state and the
+// settings. Texts are Windows-1251 with CR LF line ends, byte for byte as the result pane
+// holds them.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "condition_state.h"
+#include "poisk_settings.h"
+#include "search_engine.h"
+
+namespace lexivor {
+
+/// " => nn м. ss с. zz мс": minutes (mod 60, two digits at least), seconds (two digits),
+/// milliseconds (two digits at least) of |elapsed| modulo 24 hours.
+std::string FormatElapsed(std::chrono::milliseconds elapsed);
+
+/// The report text: its lines in order, each followed by CR LF.
+std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings);
+
+/// The accepted words, each followed by CR LF, as they stand in the result pane.
+std::string WordsText(const SearchResult& result);
+
+/// The whole result pane after a run: the words, then the report appended as one more
+/// line (so the text ends with CR LF CR LF).
+std::string PaneText(const SearchResult& result, const std::string& report);
+
+}  // namespace lexivor

@@ -1,0 +1,160 @@
+// The pre-filter, the matchers' frame and the search run.
+#include "search_engine.h"
+
+#include "cp1251.h"
+#include "criteria_check.h"
+#include "file_error.h"
+#include "matchers.h"
+
+namespace lexivor {
+namespace {
+
+LetterSet FirstLetters(const BukvaTable& table) {
+  LetterSet set = 0;
+  for (int i = 0; i < kLetterCount; ++i)
+    if (table[i].First) set |= LetterBit(i);
+  return set;
+}
+
+// Positions of the words of `list` for which keep(i) holds, in order.
+template <typename Keep>
+std::vector<uint32_t> Select(const WordList& list, Keep keep) {
+  std::vector<uint32_t> indices;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (keep(i)) indices.push_back(static_cast<uint32_t>(i));
+  return indices;
+}
+
+}  // namespace
+
+int ChooseSpisokMode(const PoiskSettings& s) {
+  if (s.FirstCheck) return s.DlinaCheck ? 2 : 1;
+  return s.DlinaCheck ? 3 : 4;
+}
+
+int ChoosePoiskMode(const PoiskSettings& s) {
+  struct Row {
+    bool yes, no, vsego, pos;
+    int mode;
+  };
+  static constexpr Row kRows[] = {
+      {true, false, false, false, 1}, {true, true, false, false, 2}, {true, true, true, false, 3},
+      {true, true, true, true, 4},    {true, false, true, true, 5},  {true, false, true, false, 6},
+      {true, false, false, true, 7},  {true, true, false, true, 8},  {false, true, false, false, 9},
+  };
+  for (const Row& r : kRows)
+    if (r.yes == s.YesCheck && r.no == s.NoCheck && r.vsego == s.VsegoCheck && r.pos == s.PosCheck) return r.mode;
+  return s.LastCheck ? 10 : 11;
+}
+
+std::string SlovarCountText(size_t count) {
+  static const std::string prefix = cp1251::Literal("Всего в списке - ");
+  return prefix + std::to_string(count);
+}
+
+std::string ResultCountText(size_t count) {
+  static const std::string prefix = cp1251::Literal("Результат поиска  - ");
+  return prefix + std::to_string(count);
+}
+
+SearchEngine::SearchEngine() : Slovar(WordList::Empty()) {}
+
+std::shared_ptr<const WordList> SearchEngine::ReadDictionary(const std::string& path) const {
+  std::string bytes = ReadFileBytes(path);
+  if (decoder_) bytes = decoder_(std::move(bytes));
+  return WordList::Parse(std::move(bytes));
+}
+
+void SearchEngine::LoadSlovar(const std::string& path) { Slovar = ReadDictionary(path); }
+
+void SearchEngine::LoadSpisok(const BukvaTable& table, const PoiskSettings& settings) {
+  switch (SpisokMode) {
+    case 1: SortSpisok_1(table); break;
+    case 2: SortSpisok_2(table, settings); break;
+    case 3: SortSpisok_3(settings); break;
+    case 4: SortSpisok_4(); break;
+    default: break;
+  }
+}
+
+void SearchEngine::SortSpisok_1(const BukvaTable& table) {
+  Spisok.Clear();
+  const LetterSet first = FirstLetters(table);
+  const WordList& list = *Slovar;
+  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) {
+                       const int f = list.FirstLetter(i);
+                       return f != kNoFirstLetter && (first & LetterBit(f));
+                     }));
+}
+
+void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings) {
+  Spisok.Clear();
+  const LetterSet first = FirstLetters(table);
+  const WordList& list = *Slovar;
+  const auto length = static_cast<int64_t>(settings.Dlina);
+  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) {
+                       const int f = list.FirstLetter(i);
+                       return list.Length(i) == length && f != kNoFirstLetter && (first & LetterBit(f));
+                     }));
+}
+
+void SearchEngine::SortSpisok_3(const PoiskSettings& settings) {
+  Spisok.Clear();
+  const WordList& list = *Slovar;
+  const auto length = static_cast<int64_t>(settings.Dlina);
+  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) { return list.Length(i) == length; }));
+}
+
+void SearchEngine::SortSpisok_4() {
+  Spisok.Clear();
+  std::string bytes = ReadFileBytes(SlovarFile);
+  if (decoder_) bytes = decoder_(std::move(bytes));
+  // An unchanged file gives the list already indexed; only new content is indexed anew.
+  if (bytes == Slovar->Bytes())
+    Spisok.SetAll(Slovar);
+  else
+    Spisok.SetAll(WordList::Parse(std::move(bytes)));
+}
+
+SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
+                                                      const PoiskSettings& settings) {
+  MatchOutcome outcome;
+  if (kMatcherRules[mode].guard && !ProverkaPoisk(state.Table(), settings, outcome.message)) {
+    outcome.guardPassed = false;
+    return outcome;
+  }
+  LoadSpisok(state.Table(), settings);
+  MatchWords(mode, Spisok, Lists, settings.LastText, outcome.accepted);
+  return outcome;
+}
+
+SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink) {
+  SearchResult result;
+  if (!StartGuard(state.Table(), settings)) {
+    result.message = StartGuardMessage();
+    return result;
+  }
+  if (!ProverkaPoisk(state.Table(), settings, result.message)) {
+    result.outcome = SearchResult::Outcome::CheckFailed;
+    return result;
+  }
+  Spisok.Clear();
+  const auto start = std::chrono::steady_clock::now();
+  sink.ClearPane();
+  SpisokMode = ChooseSpisokMode(settings);
+  PoiskMode = ChoosePoiskMode(settings);
+  AddInArrayBukva(state);
+  MatchOutcome match = PoiskVariant(PoiskMode, state, settings);
+  result.outcome = SearchResult::Outcome::Done;
+  result.source = Spisok.Source() ? Spisok.Source() : Slovar;
+  result.accepted = std::move(match.accepted);
+  result.SpisokMode = SpisokMode;
+  result.PoiskMode = PoiskMode;
+  result.slovarCount = Slovar->size();
+  sink.Present(result, SlovarCountText(result.slovarCount), ResultCountText(result.AcceptedCount()));
+  result.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  Lists.Clear();
+  return result;
+}
+
+}  // namespace lexivor

@@ -1,0 +1,121 @@
+// The search engine's state and its operations under the system's own names: the
+// dictionary Slovar, the working list Spisok, the pre-filter (LoadSpisok, SortSpisok_1..4),
+// the condition lists, the matchers PoiskVariant_1..11 and the search run. The window and
+// lexivor-cli each own one engine and call the same run; the engine knows nothing of them.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "condition_lists.h"
+#include "condition_state.h"
+#include "poisk_settings.h"
+#include "word_list.h"
+#include "working_list.h"
+
+namespace lexivor {
+
+/// What a search run ended with.
+struct SearchResult {
+  enum class Outcome { GuardFailed, CheckFailed, Done };
+  Outcome outcome = Outcome::GuardFailed;
+  std::string message;                    ///< the message box's text when not Done (Windows-1251)
+  std::shared_ptr<const WordList> source; ///< the list the accepted words stand in
+  std::vector<uint32_t> accepted;         ///< positions in `source` of the accepted words, in order
+  int SpisokMode = 0;
+  int PoiskMode = 0;
+  size_t slovarCount = 0;                 ///< number of words in Slovar
+  std::chrono::milliseconds elapsed{0};
+
+  size_t AcceptedCount() const { return accepted.size(); }
+  std::string_view Word(size_t i) const { return (*source)[accepted[i]]; }
+};
+
+/// Receives what a run shows while its time is being measured.
+class SearchSink {
+ public:
+  virtual ~SearchSink() = default;
+  /// The result pane is emptied.
+  virtual void ClearPane() {}
+  /// The accepted words and the two status texts (Windows-1251) are shown.
+  virtual void Present(const SearchResult& /*result*/, const std::string& /*status0*/,
+                       const std::string& /*status1*/) {}
+};
+
+/// Turns the bytes of a dictionary file into Windows-1251 bytes (identity by default).
+using ByteDecoder = std::function<std::string(std::string bytes)>;
+
+/// Pre-filter mode from the first-letter and length switches.
+int ChooseSpisokMode(const PoiskSettings& settings);
+/// Matcher number from the presence, absence, count, position and ending switches.
+int ChoosePoiskMode(const PoiskSettings& settings);
+
+/// "Всего в списке - N" and "Результат поиска  - N", Windows-1251.
+std::string SlovarCountText(size_t count);
+std::string ResultCountText(size_t count);
+
+class SearchEngine {
+ public:
+  SearchEngine();
+
+  std::shared_ptr<const WordList> Slovar;  ///< the dictionary as loaded
+  WorkingList Spisok;                      ///< candidates of the last search
+  std::string SlovarFile;                  ///< path of the dictionary file
+  int SpisokMode = 0;                      ///< pre-filter mode of the last search
+  int PoiskMode = 0;                       ///< matcher of the last search
+  ConditionLists Lists;                    ///< YesBukvy, NoBukvy, VsegoBukvy, PosBukvy
+
+  /// How file bytes become Windows-1251 words, for every read of a dictionary file.
+  void SetDecoder(ByteDecoder decoder) { decoder_ = std::move(decoder); }
+
+  /// Reads a dictionary file into a new list. Throws FileError when it cannot be opened.
+  std::shared_ptr<const WordList> ReadDictionary(const std::string& path) const;
+  /// Replaces Slovar with the words of `path`; Slovar stays as it was when the read fails.
+  void LoadSlovar(const std::string& path);
+
+  /// The pre-filter chosen by SpisokMode; any other mode does nothing.
+  void LoadSpisok(const BukvaTable& table, const PoiskSettings& settings);
+  void SortSpisok_1(const BukvaTable& table);                                  ///< by first letter
+  void SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings);   ///< first letter and length
+  void SortSpisok_3(const PoiskSettings& settings);                            ///< by length
+  void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile
+
+  /// Builds the condition lists from the state (replacing them).
+  void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }
+
+  /// Matcher `mode` (1..11): guard (1..9), LoadSpisok, test each word. Returns the
+  /// positions of the accepted words in Spisok's source, or the criteria check's message
+  /// when its guard fails.
+  struct MatchOutcome {
+    bool guardPassed = true;
+    std::string message;
+    std::vector<uint32_t> accepted;
+  };
+  MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings);
+  MatchOutcome PoiskVariant_1(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(1, s, p); }
+  MatchOutcome PoiskVariant_2(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(2, s, p); }
+  MatchOutcome PoiskVariant_3(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(3, s, p); }
+  MatchOutcome PoiskVariant_4(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(4, s, p); }
+  MatchOutcome PoiskVariant_5(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(5, s, p); }
+  MatchOutcome PoiskVariant_6(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(6, s, p); }
+  MatchOutcome PoiskVariant_7(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(7, s, p); }
+  MatchOutcome PoiskVariant_8(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(8, s, p); }
+  MatchOutcome PoiskVariant_9(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(9, s, p); }
+  MatchOutcome PoiskVariant_10(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(10, s, p); }
+  MatchOutcome PoiskVariant_11(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(11, s, p); }
+
+  /// The search run: start guard and criteria check (a failure ends the run with its
+  /// message), then the timed part: empty the pane, choose the modes, build the lists, run
+  /// the matcher, present words and status texts; then empty the lists. A dictionary file
+  /// that cannot be read again (mode 4) throws FileError after the pane was emptied.
+  SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
+
+ private:
+  ByteDecoder decoder_;
+};
+
+}  // namespace lexivor
