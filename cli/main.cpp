@@ -1,1 +1,86 @@
-int main(){}
+// lexivor-cli: the word search from a terminal. Parses the options into the condition
+// state, runs the same search run as the window, prints the accepted words (and the report)
+// and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "cli_options.h"
+#include "cp1251.h"
+#include "dictionary_encoding.h"
+#include "file_error.h"
+#include "report.h"
+#include "search_engine.h"
+
+namespace {
+
+using namespace lexivor;
+
+constexpr int kFound = 0, kNone = 1, kError = 2;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "lexivor-cli: %s\n", message.c_str());
+  return kError;
+}
+
+// Windows-1251 text in the chosen output encoding, with CR LF line ends turned into LF.
+std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
+  std::string text = encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(cp1251Text) : cp1251Text;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+int Search(const cli::CliOptions& o) {
+  SearchEngine engine;
+  if (o.input == cli::Encoding::Utf8) engine.SetDecoder([](std::string bytes) { return cli::Utf8ToCp1251(bytes); });
+  engine.SlovarFile = o.dictionary;
+  engine.LoadSlovar(o.dictionary);
+
+  SearchSink sink;  // the tool prints after the run
+  SearchResult result = engine.Run(o.state, o.settings, sink);
+  if (result.outcome != SearchResult::Outcome::Done) {
+    Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
+                                                                                   : result.message,
+                            o.output));
+    return kError;
+  }
+  const std::string text =
+      o.report ? PaneText(result, MakeReport(result, o.state, o.settings)) : WordsText(result);
+  Write(stdout, ForOutput(text, o.output));
+  return result.AcceptedCount() > 0 ? kFound : kNone;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = cli::ParseOptions(args, error);
+  if (!options) return Fail(error);
+  if (options->help) {
+    std::fputs(cli::HelpText(), stdout);
+    return kFound;
+  }
+  if (options->version) {
+    std::puts("lexivor-cli 1.0.43.242");
+    return kFound;
+  }
+  try {
+    int status = Search(*options);
+    if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    return status;
+  } catch (const FileError& e) {
+    return Fail(e.what());
+  } catch (const cli::EncodingError& e) {
+    return Fail(options->dictionary + ": " + e.what());
+  } catch (const std::bad_alloc&) {
+    return Fail("not enough memory");
+  }
+}

@@ -1,0 +1,202 @@
+// Parsing lexivor-cli's options into the condition state.
+#include "cli_options.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+#include "cp1251.h"
+
+namespace lexivor::cli {
+namespace {
+
+struct BadOption {
+  std::string text;
+};
+
+// The letters of a UTF-8 argument as LetterIndex values; any other character is refused.
+std::vector<int> Letters(const std::string& option, const std::string& utf8) {
+  auto bytes = cp1251::FromUtf8(utf8);
+  std::vector<int> letters;
+  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters"};
+  for (char c : *bytes) {
+    int index = LetterIndex(static_cast<unsigned char>(c));
+    if (index < 0)
+      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter"};
+    letters.push_back(index);
+  }
+  return letters;
+}
+
+int Number(const std::string& option, const std::string& text, int low, int high) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < low || value > high)
+    throw BadOption{option + ": \"" + text + "\" is not a number from " + std::to_string(low) + " to " +
+                    std::to_string(high)};
+  return value;
+}
+
+// "L=N[,L=N…]" as (LetterIndex, N) pairs.
+std::vector<std::pair<int, int>> LetterNumbers(const std::string& option, const std::string& text, int high) {
+  std::vector<std::pair<int, int>> pairs;
+  size_t at = 0;
+  while (at <= text.size()) {
+    size_t comma = text.find(',', at);
+    std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    size_t eq = item.find('=');
+    if (eq == std::string::npos) throw BadOption{option + ": \"" + item + "\" is not of the form LETTER=NUMBER"};
+    std::vector<int> letter = Letters(option, item.substr(0, eq));
+    if (letter.size() != 1) throw BadOption{option + ": \"" + item + "\" must name exactly one letter"};
+    pairs.emplace_back(letter[0], Number(option, item.substr(eq + 1), 1, high));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return pairs;
+}
+
+std::string LetterName(int index) { return cp1251::ToUtf8(std::string(1, LowAlfavit[index])); }
+
+Encoding EncodingOf(const std::string& option, const std::string& name) {
+  if (name == "cp1251" || name == "windows-1251") return Encoding::Cp1251;
+  if (name == "utf-8" || name == "utf8") return Encoding::Utf8;
+  throw BadOption{option + ": unknown encoding \"" + name + "\" (cp1251 or utf-8)"};
+}
+
+// What the options name, before it is turned into the condition state.
+struct Request {
+  std::vector<int> first, has, absent;
+  std::vector<std::pair<int, int>> counts, positions;
+  bool firstOn = false, hasOn = false, notOn = false;
+};
+
+void Refuse(const std::vector<int>& a, const std::vector<int>& b, const char* what) {
+  for (int x : a)
+    for (int y : b)
+      if (x == y) throw BadOption{"the letter " + LetterName(x) + " " + what};
+}
+
+void Apply(const Request& r, CliOptions& o) {
+  std::vector<int> present = r.has;
+  for (auto [letter, n] : r.counts) present.push_back(letter);
+  for (auto [letter, n] : r.positions) present.push_back(letter);
+  Refuse(present, r.absent, "cannot be both present (--has, --count, --pos) and absent (--not)");
+  Refuse(r.first, r.absent, "cannot be both a first letter (--first) and absent (--not)");
+  if (o.settings.LastCheck && (r.hasOn || r.notOn || !r.counts.empty() || !r.positions.empty()))
+    throw BadOption{"--ending cannot be combined with --has, --not, --count or --pos"};
+
+  o.settings.FirstCheck = r.firstOn;
+  o.settings.YesCheck = r.hasOn || !r.counts.empty() || !r.positions.empty();
+  o.settings.NoCheck = r.notOn;
+  o.settings.VsegoCheck = !r.counts.empty();
+  o.settings.PosCheck = !r.positions.empty();
+  for (int l : r.first) o.state.SetMark(kFirstCol, l, true);
+  for (int l : present) o.state.SetMark(kYesCol, l, true);
+  for (int l : r.absent) o.state.SetMark(kNoCol, l, true);
+  for (auto [l, n] : r.counts) o.state.SetNumber(kVsegoCol, l, static_cast<uint8_t>(n));
+  for (auto [l, n] : r.positions) o.state.SetNumber(kPosCol, l, static_cast<uint8_t>(n));
+}
+
+void Duplicates(const std::vector<std::pair<int, int>>& pairs, const char* option) {
+  for (size_t i = 0; i < pairs.size(); ++i)
+    for (size_t j = i + 1; j < pairs.size(); ++j)
+      if (pairs[i].first == pairs[j].first)
+        throw BadOption{std::string(option) + ": the letter " + LetterName(pairs[i].first) + " is given twice"};
+}
+
+}  // namespace
+
+std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+  CliOptions o;
+  Request r;
+  std::vector<std::string> positional;
+  try {
+    using Handler = std::function<void(const std::string& option, const std::string& value)>;
+    const std::map<std::string, Handler> withValue = {
+        {"--first", [&](auto& opt, auto& v) { r.first = Letters(opt, v); r.firstOn = true; }},
+        {"--has", [&](auto& opt, auto& v) { r.has = Letters(opt, v); r.hasOn = true; }},
+        {"--not", [&](auto& opt, auto& v) { r.absent = Letters(opt, v); r.notOn = true; }},
+        {"--count", [&](auto& opt, auto& v) { r.counts = LetterNumbers(opt, v, 10); Duplicates(r.counts, "--count"); }},
+        {"--pos", [&](auto& opt, auto& v) { r.positions = LetterNumbers(opt, v, 25); Duplicates(r.positions, "--pos"); }},
+        {"--length", [&](auto& opt, auto& v) { o.settings.Dlina = Number(opt, v, 2, 25); o.settings.DlinaCheck = true; }},
+        {"--ending",
+         [&](auto& opt, auto& v) {
+           std::vector<int> letters = Letters(opt, v);
+           if (letters.empty() || letters.size() > 5) throw BadOption{opt + ": give 1 to 5 Russian letters"};
+           o.settings.LastText.clear();
+           for (int l : letters) o.settings.LastText += LowAlfavit[l];
+           o.settings.LastCheck = true;
+         }},
+        {"--encoding", [&](auto& opt, auto& v) { o.input = EncodingOf(opt, v); }},
+        {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
+    };
+    bool optionsEnd = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+      const std::string& arg = args[i];
+      if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+        positional.push_back(arg);
+        continue;
+      }
+      if (arg == "--") { optionsEnd = true; continue; }
+      if (arg == "-h" || arg == "--help") { o.help = true; continue; }
+      if (arg == "--version") { o.version = true; continue; }
+      if (arg == "--report") { o.report = true; continue; }
+      const size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      auto handler = withValue.find(name);
+      if (handler == withValue.end()) throw BadOption{"unknown option \"" + arg + "\" (see --help)"};
+      if (eq != std::string::npos) {
+        handler->second(name, arg.substr(eq + 1));
+      } else {
+        if (i + 1 >= args.size()) throw BadOption{name + " needs a value"};
+        handler->second(name, args[++i]);
+      }
+    }
+    if (o.help || o.version) return o;
+    if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
+    if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
+    o.dictionary = positional[0];
+    Apply(r, o);
+  } catch (const BadOption& bad) {
+    error = bad.text;
+    return std::nullopt;
+  }
+  return o;
+}
+
+const char* HelpText() {
+  return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
+
+Prints every word of DICTIONARY (one word a line, Windows-1251 by default) that meets all the
+conditions given, in dictionary order and exactly as the word stands in the file.
+Letters are Russian letters in either case; ё is a letter of its own.
+
+Conditions:
+  --first LETTERS     the word begins with one of LETTERS
+  --has LETTERS       each of LETTERS occurs in the word
+  --not LETTERS       none of LETTERS occurs in the word
+  --count L=N[,L=N…]  letter L occurs exactly N times, N 1..10 (L also counts as --has)
+  --pos L=N[,L=N…]    letter L stands at position N (from 1), N 1..25 (L also counts as --has)
+  --length N          the word has exactly N letters, 2..25
+  --ending TEXT       the word ends in TEXT, 1..5 Russian letters; not together with
+                      --has, --not, --count or --pos
+A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
+
+Output:
+  --report                       print the search report after the words
+  --encoding cp1251|utf-8        encoding of DICTIONARY (default cp1251)
+  --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
+  -h, --help                     show this help
+  --version                      show the version
+
+Exit status: 0 when a word was found, 1 when none, 2 on an error (bad option, unreadable file,
+conditions that cannot be searched for).
+
+Examples:
+  lexivor-cli --length 5 --has ао --not е words.txt      five-letter words with а and о, without е
+  lexivor-cli --first к --pos т=3 --count о=2 words.txt  к…, т third, exactly two о
+  lexivor-cli --ending ость --report words.txt            words ending in -ость, with the report
+)";
+}
+
+}  // namespace lexivor::cli

@@ -1,0 +1,36 @@
+// The options of lexivor-cli and how they become the same condition state and settings
+// that the window would make: letters mark rows of the table through the same operations,
+// and combinations the window cannot make are refused.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "condition_state.h"
+#include "poisk_settings.h"
+
+namespace lexivor::cli {
+
+enum class Encoding { Cp1251, Utf8 };
+
+/// Everything a command line asks for.
+struct CliOptions {
+  ConditionState state;
+  PoiskSettings settings;
+  std::string dictionary;
+  Encoding input = Encoding::Cp1251;
+  Encoding output = Encoding::Utf8;
+  bool report = false;
+  bool help = false;
+  bool version = false;
+};
+
+/// Parses the arguments after the program name. On a bad option returns nothing and sets
+/// `error` to one line that says what is wrong.
+std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The text of --help.
+const char* HelpText();
+
+}  // namespace lexivor::cli
