@@ -1,0 +1,150 @@
+// The dictionary text format (reading rules, round trips) and reading a file, including the
+// files a user might give by mistake.
+#include "word_list.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "file_error.h"
+#include "search_engine.h"
+#include "test_support.h"
+
+namespace lexivor {
+namespace {
+
+using test::U;
+using test::W;
+using test::Words;
+using V = std::vector<std::string>;
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  V words;  // UTF-8
+};
+
+class ReadingRules : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingRules, CutsTheTextIntoWords) {
+  EXPECT_EQ(Words(*WordList::Parse(GetParam().bytes)), GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingRules,
+    testing::Values(
+        ReadCase{"EveryLineEnd", W("кот\r\nКит\nслон\rёж"), {"кот", "Кит", "слон", "ёж"}},
+        ReadCase{"FinalLineEndAddsNoWord", W("кот\r\n"), {"кот"}},
+        ReadCase{"TwoEmptyLines", "\r\n\r\n", {"", ""}},
+        ReadCase{"LfCrIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+        ReadCase{"CrCrIsTwoLineEnds", "a\r\rb", {"a", "", "b"}},
+        ReadCase{"NulEndsTheText", std::string("ab\0cd\r\nef", 9), {"ab"}},
+        ReadCase{"NulAfterALineEnd", std::string("ab\r\n\0cd", 7), {"ab"}},
+        ReadCase{"EmptyFile", "", {}},
+        ReadCase{"OnlyANul", std::string("\0", 1), {}},
+        ReadCase{"BlanksAndCaseKept", W(" Ёлка \t\r\nПАПА"), {" Ёлка \t", "ПАПА"}},
+        ReadCase{"ByteOrderMarkIsPartOfTheFirstWord", "\xEF\xBB\xBF" "a\r\n", {U("\xEF\xBB\xBF") + "a"}}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+TEST(WordList, IndexesLettersFirstLetterAndLength) {
+  auto list = WordList::Parse(W("Ёжик-2\r\n\r\nzь"));
+  ASSERT_EQ(list->size(), 3u);
+  const LetterSet ёжик = LetterBit(6) | LetterBit(7) | LetterBit(9) | LetterBit(11);
+  EXPECT_EQ(list->Letters(0), ёжик);
+  EXPECT_EQ(list->FirstLetter(0), 6);
+  EXPECT_EQ(list->Length(0), 6u);
+  EXPECT_EQ(list->Letters(1), 0u);
+  EXPECT_EQ(list->FirstLetter(1), kNoFirstLetter);
+  EXPECT_EQ(list->FirstLetter(2), kNoFirstLetter);  // z is no Russian letter
+  EXPECT_EQ(list->Letters(2), LetterBit(29));
+}
+
+TEST(WordList, WriteThenReadGivesTheSameWords) {
+  for (V words : {V{}, V{""}, V{"кот", ""}, V{"", "", "а"}, V{"Москва", " с пробелом ", "ё"}}) {
+    std::string bytes;
+    for (auto& w : words) bytes += W(w) + "\r\n";
+    auto list = WordList::Parse(bytes);
+    EXPECT_EQ(list->Format(), bytes);
+    EXPECT_EQ(Words(*WordList::Parse(list->Format())), words);
+  }
+}
+
+TEST(WordList, FormatEndsEveryWordWithCrLf) {
+  EXPECT_EQ(WordList::Parse("a\nb\rc")->Format(), "a\r\nb\r\nc\r\n");
+  EXPECT_EQ(WordList::Parse("")->Format(), "");
+}
+
+TEST(ReadFile, ReadsALineOfAMillionBytesAsOneWord) {
+  test::TempDir dir;
+  std::string line(1'000'000, '\xE0');
+  auto list = WordList::Parse(ReadFileBytes(dir.Write("long.txt", line + "\r\nб")));
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ(list->Length(0), 1'000'000u);
+  EXPECT_EQ(list->Letters(0), LetterBit(0));
+}
+
+TEST(ReadFile, FailsWithTheOpenErrorForAMissingFileAndAFolder) {
+  test::TempDir dir;
+  const std::string missing = (dir.Path() / "missing.txt").string();
+  try {
+    ReadFileBytes(missing);
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), ("Cannot open file \"" + missing + "\". No such file or directory").c_str());
+  }
+  try {
+    ReadFileBytes(dir.Path().string());
+    FAIL() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_STREQ(e.what(), ("Cannot open file \"" + dir.Path().string() + "\". Is a directory").c_str());
+  }
+}
+
+TEST(ReadFile, NamesTheFullPathOfARelativeName) {
+  test::TempDir dir;
+  const std::string cwd = std::filesystem::current_path().string();
+  std::filesystem::current_path(dir.Path());
+  try {
+    ReadFileBytes("nothing-here.txt");
+    ADD_FAILURE() << "no error";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find('"' + (dir.Path() / "nothing-here.txt").string() + '"'), std::string::npos)
+        << e.what();
+  }
+  std::filesystem::current_path(cwd);
+}
+
+// Root reads every file whatever its permissions, so the test drops to an ordinary user.
+TEST(ReadFileDeathTest, FailsWithTheOpenErrorForAFileWithoutReadPermission) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  test::TempDir dir;
+  const std::string path = dir.Write("secret.txt", "кот");
+  chmod(dir.Path().c_str(), 0755);
+  chmod(path.c_str(), 0000);
+  EXPECT_EXIT(
+      {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+        try {
+          ReadFileBytes(path);
+        } catch (const FileError& e) {
+          std::fprintf(stderr, "%s\n", e.what());
+          std::_Exit(0);
+        }
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "Cannot open file \"/[^\"]*/secret\\.txt\"\\. Permission denied");
+}
+
+TEST(LoadSlovar, AFailedLoadKeepsThePreviousDictionary) {
+  test::TempDir dir;
+  SearchEngine engine;
+  engine.LoadSlovar(dir.Write("a.txt", W("кот\r\nпёс\r\n")));
+  EXPECT_THROW(engine.LoadSlovar((dir.Path() / "missing").string()), FileError);
+  EXPECT_EQ(Words(*engine.Slovar), (V{"кот", "пёс"}));
+  EXPECT_THROW(engine.LoadSlovar(dir.Path().string()), FileError);
+  EXPECT_EQ(engine.Slovar->size(), 2u);
+}
+
+}  // namespace
+}  // namespace lexivor
