@@ -1,0 +1,92 @@
+// The four pre-filter modes that fill the working list from the dictionary.
+#include <gtest/gtest.h>
+
+#include "file_error.h"
+#include "search_engine.h"
+#include "test_support.h"
+
+namespace lexivor {
+namespace {
+
+using test::U;
+using test::W;
+using V = std::vector<std::string>;
+
+constexpr int kK = 11;  // к
+
+V Candidates(const WorkingList& spisok) {
+  V words;
+  for (size_t i = 0; i < spisok.size(); ++i) words.push_back(U(spisok[i]));
+  return words;
+}
+
+class Prefilter : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine.SlovarFile = dir.Write("dict.txt", W("Кит\r\nкот\r\nакула\r\n\r\nкошка\r\nдом\r\nкот\r\nЁж\r\nёлка\r\nK\r\n"));
+    engine.LoadSlovar(engine.SlovarFile);
+    table = InitialBukvaTable();
+  }
+  test::TempDir dir;
+  SearchEngine engine;
+  BukvaTable table;
+  PoiskSettings settings;
+};
+
+TEST_F(Prefilter, Mode1KeepsWordsWhoseFirstLetterIsAllowedInEitherCase) {
+  table[kK].First = true;
+  table[6].First = true;  // ё
+  engine.SpisokMode = 1;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "кошка", "кот", "Ёж", "ёлка"}));
+}
+
+TEST_F(Prefilter, Mode2NeedsFirstLetterAndLength) {
+  table[kK].First = true;
+  settings.Dlina = 3;
+  engine.SpisokMode = 2;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "кот"}));
+}
+
+TEST_F(Prefilter, Mode3KeepsWordsOfTheLengthWhateverTheirFirstLetter) {
+  settings.Dlina = 3;
+  engine.SpisokMode = 3;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "дом", "кот"}));
+  settings.Dlina = 2;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"Ёж"}));
+}
+
+TEST_F(Prefilter, Mode4ReadsTheFileAgainAndWorksOnItsEditedContent) {
+  engine.SpisokMode = 4;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(engine.Spisok.Source(), engine.Slovar) << "an unchanged file reuses the loaded list";
+  EXPECT_EQ(engine.Spisok.size(), engine.Slovar->size());
+
+  dir.Write("dict.txt", W("новое\r\n\r\nслово"));
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"новое", "", "слово"}));
+  EXPECT_EQ(engine.Slovar->size(), 10u) << "the dictionary stays as loaded";
+}
+
+TEST_F(Prefilter, Mode4WithAnUnreadableFileThrowsAndLeavesTheListEmpty) {
+  engine.SpisokMode = 4;
+  engine.LoadSpisok(table, settings);
+  std::filesystem::remove(engine.SlovarFile);
+  EXPECT_THROW(engine.LoadSpisok(table, settings), FileError);
+  EXPECT_TRUE(engine.Spisok.empty());
+}
+
+TEST_F(Prefilter, AnyOtherModeLeavesTheListAlone) {
+  engine.SpisokMode = 3;
+  settings.Dlina = 3;
+  engine.LoadSpisok(table, settings);
+  engine.SpisokMode = 0;
+  engine.LoadSpisok(table, settings);
+  EXPECT_EQ(engine.Spisok.size(), 4u);
+}
+
+}  // namespace
+}  // namespace lexivor
