@@ -1,0 +1,12 @@
+// Saving a dictionary: the word list in the dictionary text format, written whole.
+#include "dictionary_saver.h"
+
+#include "file_write.h"
+
+namespace lexivor {
+
+void SaveDictionary(const QString& target, const WordList& words) {
+  WriteFileBytes(target, words.Format());
+}
+
+}  // namespace lexivor

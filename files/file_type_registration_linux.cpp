@@ -1,0 +1,95 @@
+// The ".poisk" file type for the current user on a freedesktop.org desktop: a MIME type
+// with its icon, a desktop entry that starts this program with the file, that entry as the
+// type's default, and the user's MIME and desktop databases brought up to date. Only the
+// user's own folders are written, and only our own files and our own mimeapps.list line.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <filesystem>
+#include <system_error>
+
+#include "desktop_entry.h"
+#include "file_error.h"
+#include "file_type_registration.h"
+#include "file_write.h"
+#include "word_list.h"
+
+namespace lexivor {
+namespace {
+
+// An XDG base folder: the variable when it holds an absolute path (others are to be
+// ignored), else the given folder under the home folder.
+QString BaseFolder(const char* variable, const char* underHome) {
+  const QString value = qEnvironmentVariable(variable);
+  if (QDir::isAbsolutePath(value)) return QDir::cleanPath(value);
+  return QDir::homePath() + "/" + underHome;
+}
+
+std::string Local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Writes one of our files, creating its folders first.
+void WriteUserFile(const QString& path, std::string_view bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(Local(path)).parent_path(), ec);
+  if (ec) {
+    throw FileError("Cannot create file \"" + FullPath(Local(path)) + "\". " +
+                    SystemErrorText(ec.value()));
+  }
+  WriteFileBytes(path, bytes);
+}
+
+std::string ResourceBytes(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) throw FileError("Cannot open file \"" + Local(name) + "\"");
+  return file.readAll().toStdString();
+}
+
+std::string ReadIfPresent(const QString& path) {
+  if (!QFileInfo::exists(path)) return {};
+  return ReadFileBytes(Local(path));
+}
+
+// Runs one of the database tools on `folder`. A desktop without the tool has no database
+// of that kind to update, so a missing tool is passed over.
+void UpdateDatabase(const QString& tool, const QString& folder) {
+  const QString program = QStandardPaths::findExecutable(tool);
+  if (program.isEmpty()) return;
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, {folder});
+  const bool finished = process.waitForFinished(60000);
+  if (finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return;
+  QString output = QString::fromLocal8Bit(process.readAll()).trimmed().section('\n', 0, 0);
+  if (!finished) output = process.errorString();
+  throw FileError("Cannot update \"" + Local(folder) + "\". " + Local(tool) + ": " + Local(output));
+}
+
+}  // namespace
+
+void RegisterFileType() {
+  QString program = QCoreApplication::applicationFilePath();
+  if (program.isEmpty()) program = QFile::symLinkTarget("/proc/self/exe");
+  RegisterFileType(Local(program));
+}
+
+void RegisterFileType(const std::string& programPath) {
+  const QString data = BaseFolder("XDG_DATA_HOME", ".local/share");
+  const QString config = BaseFolder("XDG_CONFIG_HOME", ".config");
+  const QString icons = data + "/icons/hicolor/scalable";
+  const std::string icon = ResourceBytes(":/lexivor/lexivor.svg");
+
+  WriteUserFile(icons + "/apps/" + desktop::kAppIcon + ".svg", icon);
+  WriteUserFile(icons + "/mimetypes/" + desktop::kTypeIcon + ".svg", icon);
+  WriteUserFile(data + "/mime/packages/lexivor.xml", desktop::MimePackage());
+  WriteUserFile(data + "/applications/" + desktop::kDesktopId, desktop::DesktopEntry(programPath));
+  const QString list = config + "/mimeapps.list";
+  WriteUserFile(list, desktop::WithDefaultApplication(ReadIfPresent(list)));
+
+  UpdateDatabase("update-mime-database", data + "/mime");
+  UpdateDatabase("update-desktop-database", data + "/applications");
+}
+
+}  // namespace lexivor

@@ -1,0 +1,17 @@
+// Writing a whole file through QSaveFile: the bytes go to a temporary file beside the
+// target, which replaces the target only once everything is written. A failure therefore
+// leaves neither a half-written file nor a damaged old one under the target name.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace lexivor {
+
+/// Creates or replaces `target` with `bytes`. Throws FileError "Cannot create file
+/// "<full path>". <system description>" when the file cannot be created (the message names
+/// the target, never the temporary file), and "Stream write error" when writing fails
+/// after it was created.
+void WriteFileBytes(const QString& target, std::string_view bytes);
+
+}  // namespace lexivor

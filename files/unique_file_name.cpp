@@ -1,0 +1,55 @@
+// The free name for a saved dictionary. Names are handled as strings, the way the save
+// dialog returns them; the file system is only asked whether a name is taken.
+#include "unique_file_name.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace lexivor {
+namespace {
+
+// Where the file-name part of a path begins: after the last folder or drive separator.
+// "\" and ":" separate on every platform; on Linux "/" does too.
+size_t FileNameStart(const std::string& path) {
+#ifdef _WIN32
+  const char* separators = "\\:";
+#else
+  const char* separators = "\\:/";
+#endif
+  const size_t last = path.find_last_of(separators);
+  return last == std::string::npos ? 0 : last + 1;
+}
+
+// The path with its extension (from the last "." of the file-name part on) replaced by
+// `extension`, or with `extension` appended when it has none.
+std::string WithExtension(const std::string& path, const std::string& extension) {
+  const size_t dot = path.rfind('.');
+  if (dot == std::string::npos || dot < FileNameStart(path)) return path + extension;
+  return path.substr(0, dot) + extension;
+}
+
+// A name is taken when it denotes an entry that is not a folder. A dangling symbolic link
+// counts as taken: writing there would replace the link.
+bool FileExists(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path p(path);
+  const fs::file_status target = fs::status(p, ec);
+  if (fs::exists(target)) return !fs::is_directory(target);
+  const fs::file_status link = fs::symlink_status(p, ec);
+  return fs::is_symlink(link);
+}
+
+}  // namespace
+
+std::string UniqueFileName(const std::string& chosen, const std::string& defaultExtension) {
+  const std::string candidate = WithExtension(chosen, defaultExtension);
+  if (!FileExists(chosen) && !FileExists(candidate)) return candidate;
+  const std::string stem = candidate.substr(0, candidate.size() - defaultExtension.size());
+  for (unsigned long long n = 1;; ++n) {
+    std::string numbered = stem + "(" + std::to_string(n) + ")" + defaultExtension;
+    if (!FileExists(numbered)) return numbered;
+  }
+}
+
+}  // namespace lexivor
