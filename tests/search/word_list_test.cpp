@@ -2,8 +2,10 @@
 // files a user might give by mistake.
 #include "word_list.h"
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,8 @@ TEST(ReadFile, ReadsALineOfAMillionBytesAsOneWord) {
   EXPECT_EQ(list->Letters(0), LetterBit(0));
 }
 
+// The POSIX descriptions; the Windows ones are checked by tests/windows/file_errors_test.cpp.
+#ifndef _WIN32
 TEST(ReadFile, FailsWithTheOpenErrorForAMissingFileAndAFolder) {
   test::TempDir dir;
   const std::string missing = (dir.Path() / "missing.txt").string();
@@ -100,6 +104,7 @@ TEST(ReadFile, FailsWithTheOpenErrorForAMissingFileAndAFolder) {
     EXPECT_STREQ(e.what(), ("Cannot open file \"" + dir.Path().string() + "\". Is a directory").c_str());
   }
 }
+#endif
 
 TEST(ReadFile, NamesTheFullPathOfARelativeName) {
   test::TempDir dir;
@@ -115,6 +120,7 @@ TEST(ReadFile, NamesTheFullPathOfARelativeName) {
   std::filesystem::current_path(cwd);
 }
 
+#ifndef _WIN32
 // Root reads every file whatever its permissions, so the test drops to an ordinary user.
 TEST(ReadFileDeathTest, FailsWithTheOpenErrorForAFileWithoutReadPermission) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -135,6 +141,7 @@ TEST(ReadFileDeathTest, FailsWithTheOpenErrorForAFileWithoutReadPermission) {
       },
       testing::ExitedWithCode(0), "Cannot open file \"/[^\"]*/secret\\.txt\"\\. Permission denied");
 }
+#endif
 
 TEST(LoadSlovar, AFailedLoadKeepsThePreviousDictionary) {
   test::TempDir dir;
