@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,15 @@ inline std::vector<std::string> Words(const WordList& list) {
 class TempDir {
  public:
   TempDir() {
+#ifdef _WIN32
+    // No mkdtemp on Windows: try random names until one is new.
+    std::random_device random;
+    do path_ = std::filesystem::temp_directory_path() / ("lexivor-test-" + std::to_string(random()));
+    while (!std::filesystem::create_directory(path_));
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "lexivor-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data());
+#endif
   }
   ~TempDir() {
     std::error_code ec;
