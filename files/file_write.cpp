@@ -1,6 +1,6 @@
 // Whole-file writes through QSaveFile, with the system's own description of a failure to
 // create. QSaveFile words its errors itself and about its temporary file, so the error
-// number is taken from the system right after the failed open.
+// number is taken from the system right after the failed step.
 #include "file_write.h"
 
 #include <QFile>
@@ -65,8 +65,14 @@ void WriteFileBytes(const QString& target, std::string_view bytes) {
     data += written;
     left -= written;
   }
-  // commit() flushes, syncs and renames; it removes the temporary file when any of it fails.
-  if (!file.commit()) throw FileError("Stream write error");
+  // commit() flushes, syncs and gives the file its name; on failure it removes the
+  // temporary file. The name may be refused only now (Linux creates the file unnamed and
+  // links it at the end), and that is a failure to create, not to write.
+  ClearSystemError();
+  if (file.commit()) return;
+  const int error = SystemError();
+  if (file.error() == QFileDevice::RenameError) throw CreateError(target, error != 0 ? error : kUnknown);
+  throw FileError("Stream write error");
 }
 
 }  // namespace lexivor
