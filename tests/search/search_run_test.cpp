@@ -149,7 +149,7 @@ TEST_F(SearchRun, EachPrefilterModeWithItsReportLine) {
     EXPECT_EQ(result.SpisokMode, c.mode);
     EXPECT_EQ(result.PoiskMode, 11);
     EXPECT_EQ(result.AcceptedCount(), c.found) << c.mode;
-    EXPECT_EQ(Lines(MakeReport(result, state, settings))[4], c.line);
+    EXPECT_EQ(Lines(MakeReport(result, state, settings))[5], c.line);
   }
 }
 
@@ -231,8 +231,8 @@ TEST_F(SearchRun, NumberLinesListEveryNonZeroRecordEvenWithoutPresence) {
   state.SetNumber(kVsegoCol, kA, 2);  // a count on a letter not marked present
   SearchResult result = Run();
   auto lines = Lines(MakeReport(result, state, settings));
-  EXPECT_EQ(lines[7], " => Количество букв в слове - (А - 2); (К - 10); ");
-  EXPECT_EQ(lines[8], " => Позиции букв в слове - (К - 25); ");
+  EXPECT_EQ(lines[8], " => Количество букв в слове - (А - 2); (К - 10); ");
+  EXPECT_EQ(lines[9], " => Позиции букв в слове - (К - 25); ");
 }
 
 }  // namespace
