@@ -231,8 +231,8 @@ TEST_F(SearchRun, NumberLinesListEveryNonZeroRecordEvenWithoutPresence) {
   state.SetNumber(kVsegoCol, kA, 2);  // a count on a letter not marked present
   SearchResult result = Run();
   auto lines = Lines(MakeReport(result, state, settings));
-  EXPECT_EQ(lines[8], " => Количество букв в слове - (А - 2); (К - 10); ");
-  EXPECT_EQ(lines[9], " => Позиции букв в слове - (К - 25); ");
+  EXPECT_EQ(lines[9], " => Количество букв в слове - (А - 2); (К - 10); ");
+  EXPECT_EQ(lines[10], " => Позиции букв в слове - (К - 25); ");
 }
 
 }  // namespace
