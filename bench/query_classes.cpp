@@ -1,0 +1,91 @@
+// Builds the query classes through the same writers the letter grid uses (SetMark,
+// SetNumber), so field and cell text agree as they do in the window.
+#include "query_classes.h"
+
+#include <cstdlib>
+
+#include "cp1251.h"
+
+namespace lexivor::bench {
+namespace {
+
+// Row of a Russian letter given in UTF-8.
+int Row(const char* utf8Letter) { return LetterIndex(static_cast<unsigned char>(cp1251::Literal(utf8Letter)[0])); }
+
+QueryClass FirstLetterOnly() {
+  QueryClass q{"first_letter_k", {}, {}, false};
+  q.settings.FirstCheck = true;
+  q.state.SetMark(kFirstCol, Row("к"), true);
+  return q;
+}
+
+QueryClass LengthOnly() {
+  QueryClass q{"length_7", {}, {}, false};
+  q.settings.DlinaCheck = true;
+  q.settings.Dlina = 7;
+  return q;
+}
+
+QueryClass TwoLettersPresent() {
+  QueryClass q{"present_o_t", {}, {}, true};
+  q.settings.YesCheck = true;
+  q.state.SetMark(kYesCol, Row("о"), true);
+  q.state.SetMark(kYesCol, Row("т"), true);
+  return q;
+}
+
+// First letter К; О and Т present; А absent; О twice; Т at position 3; length 5; ending "ок".
+QueryClass EverySwitch() {
+  QueryClass q{"every_switch", {}, {}, false};
+  PoiskSettings& s = q.settings;
+  s.FirstCheck = s.YesCheck = s.NoCheck = s.VsegoCheck = s.PosCheck = s.DlinaCheck = s.LastCheck = true;
+  s.Dlina = 5;
+  s.LastText = cp1251::Literal("ок");
+  q.state.SetMark(kFirstCol, Row("к"), true);
+  q.state.SetMark(kYesCol, Row("о"), true);
+  q.state.SetMark(kYesCol, Row("т"), true);
+  q.state.SetMark(kNoCol, Row("а"), true);
+  q.state.SetNumber(kVsegoCol, Row("о"), 2);
+  q.state.SetNumber(kPosCol, Row("т"), 3);
+  return q;
+}
+
+QueryClass Ending() {
+  QueryClass q{"ending_ost", {}, {}, true};
+  q.settings.LastCheck = true;
+  q.settings.LastText = cp1251::Literal("ость");
+  return q;
+}
+
+QueryClass ThreeVowelsAbsent() {
+  QueryClass q{"absent_a_o_e", {}, {}, true};
+  q.settings.NoCheck = true;
+  for (const char* letter : {"а", "о", "е"}) q.state.SetMark(kNoCol, Row(letter), true);
+  return q;
+}
+
+// О exactly twice and Т at position 3 (matcher 5: presence, count, position).
+QueryClass CountAndPosition() {
+  QueryClass q{"count_o2_pos_t3", {}, {}, true};
+  PoiskSettings& s = q.settings;
+  s.YesCheck = s.VsegoCheck = s.PosCheck = true;
+  q.state.SetMark(kYesCol, Row("о"), true);
+  q.state.SetMark(kYesCol, Row("т"), true);
+  q.state.SetNumber(kVsegoCol, Row("о"), 2);
+  q.state.SetNumber(kPosCol, Row("т"), 3);
+  return q;
+}
+
+}  // namespace
+
+std::vector<QueryClass> QueryClasses() {
+  return {FirstLetterOnly(), LengthOnly(),       TwoLettersPresent(), EverySwitch(),
+          Ending(),          ThreeVowelsAbsent(), CountAndPosition()};
+}
+
+std::string DictionaryPath() {
+  if (const char* path = std::getenv("LEXIVOR_DICT")) return path;
+  return LEXIVOR_DICT_DIR "/russian-forms.txt";
+}
+
+}  // namespace lexivor::bench

@@ -1,0 +1,28 @@
+// The query classes the engine is measured on, each as the condition state and search
+// settings that the window would make for it. Shared by the benchmarks and the memory
+// probe so that both measure exactly the same searches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "condition_state.h"
+#include "poisk_settings.h"
+
+namespace lexivor::bench {
+
+/// One query class: its name, the conditions, and the lexivor-cli options that set them.
+struct QueryClass {
+  std::string name;
+  ConditionState state;
+  PoiskSettings settings;
+  bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
+};
+
+/// The seven classes, in a fixed order.
+std::vector<QueryClass> QueryClasses();
+
+/// The default dictionary of all word forms: $LEXIVOR_DICT when set, else the generated one.
+std::string DictionaryPath();
+
+}  // namespace lexivor::bench

@@ -1,0 +1,79 @@
+// Google Benchmark for the engine on the default dictionary of all word forms: the load
+// (read, split, index) and one search run per query class, measured up to the point where
+// the words would be shown (a sink that shows nothing). Run with repetitions to get medians.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "query_classes.h"
+#include "search_engine.h"
+
+namespace {
+
+using namespace lexivor;
+
+constexpr int kRepetitions = 15;
+
+void BM_LoadSlovar(benchmark::State& st) {
+  const std::string path = bench::DictionaryPath();
+  SearchEngine engine;
+  for (auto _ : st) {
+    engine.LoadSlovar(path);
+    benchmark::DoNotOptimize(engine.Slovar.get());
+  }
+  st.counters["words"] = static_cast<double>(engine.Slovar->size());
+  st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(engine.Slovar->Bytes().size()));
+}
+
+// One engine loaded once for every search benchmark.
+SearchEngine& LoadedEngine() {
+  static SearchEngine* engine = [] {
+    auto* e = new SearchEngine;
+    e->SlovarFile = bench::DictionaryPath();
+    e->LoadSlovar(e->SlovarFile);
+    return e;
+  }();
+  return *engine;
+}
+
+void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
+  SearchEngine& engine = LoadedEngine();
+  SearchSink sink;  // shows nothing: the words are measured up to their display
+  size_t accepted = 0;
+  for (auto _ : st) {
+    SearchResult result = engine.Run(q.state, q.settings, sink);
+    if (result.outcome != SearchResult::Outcome::Done) {
+      st.SkipWithError("the conditions did not pass the checks");
+      return;
+    }
+    accepted = result.AcceptedCount();
+    benchmark::DoNotOptimize(result.accepted.data());
+  }
+  st.counters["accepted"] = static_cast<double>(accepted);
+  st.counters["SpisokMode"] = engine.SpisokMode;
+  st.counters["PoiskMode"] = engine.PoiskMode;
+}
+
+void RegisterAll() {
+  benchmark::RegisterBenchmark("BM_LoadSlovar", BM_LoadSlovar)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  for (const bench::QueryClass& q : bench::QueryClasses()) {
+    benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
