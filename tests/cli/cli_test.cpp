@@ -1,0 +1,153 @@
+// lexivor-cli as a black box: output, the report, exit status and error texts.
+#include <gtest/gtest.h>
+
+#include "run_program.h"
+#include "test_support.h"
+
+namespace lexivor {
+namespace {
+
+using test::RunProgram;
+using test::W;
+
+const std::string kExample = LEXIVOR_DATA_DIR "/worked_example.txt";
+
+test::ProgramResult Cli(std::vector<std::string> args) {
+  args.insert(args.begin(), LEXIVOR_CLI);
+  return RunProgram(args);
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(Cli, PrintsTheAcceptedWordsAsTheyStandInTheDictionary) {
+  auto r = Cli({"--first", "к", "--has", "от", "--not", "а", "--count", "о=2", "--pos", "т=3", "--length", "5", kExample});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "котов\nКотом\nкоток\nКОТОВ\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST(Cli, LettersInEitherCaseAndTheEqualsForm) {
+  auto lower = Cli({"--first", "т", "--length=3", kExample});
+  auto upper = Cli({"--first=Т", "--length", "3", kExample});
+  EXPECT_EQ(lower.out, "ток\n");
+  EXPECT_EQ(upper.out, lower.out);
+}
+
+TEST(Cli, ReportFollowsTheWordsAsTheResultPaneShowsIt) {
+  auto r = Cli({"--count", "о=2", "--ending", "ок", "--report", kExample});
+  ASSERT_EQ(r.status, 2) << "an ending cannot go with a count";
+
+  r = Cli({"--count", "о=2", "--pos", "т=3", "--report", kExample});
+  ASSERT_EQ(r.status, 0) << r.err;
+  auto lines = SplitLines(r.out);
+  lines[6 + 2] = "time";
+  EXPECT_EQ(lines, (std::vector<std::string>{"котов", "Котом", "коток", "котова", "отток", "КОТОВ", "", "Затрачено времени на поиск:", "time",
+                                             "", "Условие формирования списка:", " => использовать весь словарь", "",
+                                             "Заданные условия поиска:", " => Наличие букв в слове - О; Т; ",
+                                             " => Количество букв в слове - (О - 2); ", " => Позиции букв в слове - (Т - 3); ",
+                                             "", "Всего соответствует запросу - 6", "Всего слов в словаре - 12", ""}));
+  EXPECT_NE(r.out.find(" => 00 м. "), std::string::npos);
+}
+
+TEST(Cli, ExitsWithOneWhenNoWordIsFound) {
+  auto r = Cli({"--ending", "ёж", kExample});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(Cli({"--ending", "ёж", "--report", kExample}).status, 1);
+}
+
+TEST(Cli, FailedChecksPrintTheirMessagesOnStandardError) {
+  auto none = Cli({kExample});
+  EXPECT_EQ(none.status, 2);
+  EXPECT_EQ(none.err, "Задайте условие сортировки !!!\n");
+  auto empty = Cli({"--first", "", "--has", "", "--length", "5", kExample});
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_EQ(empty.err, "Укажите первую букву слова !!!\nУкажите буквы которые должны присутствовать в слове !!!\n");
+  EXPECT_EQ(empty.out, "");
+}
+
+struct BadCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string error;  // the whole line on standard error
+};
+
+class CliBadOptions : public testing::TestWithParam<BadCase> {};
+
+TEST_P(CliBadOptions, OneClearLineAndStatusTwo) {
+  auto r = Cli(GetParam().args);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "lexivor-cli: " + GetParam().error + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliBadOptions,
+    testing::Values(
+        BadCase{"UnknownLetter", {"--has", "кq", kExample}, "--has: \"q\" is not a Russian letter"},
+        BadCase{"CountEleven", {"--count", "о=11", kExample}, "--count: \"11\" is not a number from 1 to 10"},
+        BadCase{"CountZero", {"--count", "о=0", kExample}, "--count: \"0\" is not a number from 1 to 10"},
+        BadCase{"PositionZero", {"--pos", "т=0", kExample}, "--pos: \"0\" is not a number from 1 to 25"},
+        BadCase{"PositionNotANumber", {"--pos", "т=3x", kExample}, "--pos: \"3x\" is not a number from 1 to 25"},
+        BadCase{"CountWithoutNumber", {"--count", "о", kExample}, "--count: \"о\" is not of the form LETTER=NUMBER"},
+        BadCase{"CountTwoLetters", {"--count", "ок=1", kExample}, "--count: \"ок=1\" must name exactly one letter"},
+        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice"},
+        BadCase{"LengthOne", {"--length", "1", kExample}, "--length: \"1\" is not a number from 2 to 25"},
+        BadCase{"LengthTwentySix", {"--length", "26", kExample}, "--length: \"26\" is not a number from 2 to 25"},
+        BadCase{"SixLetterEnding", {"--ending", "абвгде", kExample}, "--ending: give 1 to 5 Russian letters"},
+        BadCase{"PresentAndAbsent", {"--has", "ок", "--not", "к", kExample},
+                "the letter к cannot be both present (--has, --count, --pos) and absent (--not)"},
+        BadCase{"CountedAndAbsent", {"--count", "ё=1", "--not", "Ё", kExample},
+                "the letter ё cannot be both present (--has, --count, --pos) and absent (--not)"},
+        BadCase{"FirstAndAbsent", {"--first", "к", "--not", "к", kExample},
+                "the letter к cannot be both a first letter (--first) and absent (--not)"},
+        BadCase{"EndingWithAbsence", {"--ending", "ок", "--not", "а", kExample},
+                "--ending cannot be combined with --has, --not, --count or --pos"},
+        BadCase{"UnknownOption", {"--colour", kExample}, "unknown option \"--colour\" (see --help)"},
+        BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
+        BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
+        BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
+        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
+        BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
+                "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
+        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
+  test::TempDir dir;
+  const std::string utf8 = dir.Write("utf8.txt", "\xEF\xBB\xBFкот\r\nЁж\nдом\n");
+  auto r = Cli({"--encoding", "utf-8", "--length", "3", utf8});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "кот\nдом\n");
+  auto cp = Cli({"--encoding", "utf-8", "--output-encoding", "cp1251", "--first", "ё", utf8});
+  EXPECT_EQ(cp.out, W("Ёж") + "\n");
+
+  const std::string bad = dir.Write("bad.txt", "кот\nнаивный\nnaïve\n");
+  auto e = Cli({"--encoding", "utf-8", "--length", "3", bad});
+  EXPECT_EQ(e.status, 2);
+  EXPECT_EQ(e.err, "lexivor-cli: " + bad + ": line 3 is not valid UTF-8 or holds a character that Windows-1251 cannot hold\n");
+}
+
+TEST(Cli, WholeDictionarySearchReadsTheFileAgainWithTheSameEncoding) {
+  test::TempDir dir;
+  const std::string utf8 = dir.Write("utf8.txt", "кот\nдом\n");
+  auto r = Cli({"--encoding", "utf-8", "--has", "о", utf8});
+  EXPECT_EQ(r.out, "кот\nдом\n");
+}
+
+TEST(Cli, HelpAndVersion) {
+  auto help = Cli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: lexivor-cli [OPTIONS] DICTIONARY\n", 0), 0u);
+  EXPECT_NE(help.out.find("--count L=N"), std::string::npos);
+  auto version = Cli({"--version"});
+  EXPECT_EQ(version.out, "lexivor-cli 1.0.43.242\n");
+}
+
+}  // namespace
+}  // namespace lexivor
