@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace lexivor {
 
 std::string SystemErrorText(int error) {
@@ -20,9 +24,21 @@ std::string SystemErrorText(int error) {
 }
 
 std::string FullPath(const std::string& path) {
+#ifdef _WIN32
+  // Through the ANSI interface, as the file is opened: std::filesystem would read the
+  // bytes of a Windows-1251 name as Latin-1 and give them back as UTF-8.
+  std::string full(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return path;
+    if (length < full.size()) return full.substr(0, length);
+    full.resize(length);
+  }
+#else
   std::error_code ec;
   auto full = std::filesystem::absolute(std::filesystem::path(path), ec);
   return ec ? path : full.lexically_normal().string();
+#endif
 }
 
 FileError OpenError(const std::string& path, int error) {
