@@ -1,0 +1,28 @@
+// The program's three kinds of modal box: the error box (stop icon, title of the program,
+// the message with a full stop), the plain message of a failed search condition, and the
+// About box. Each has one "OK" button and the application title as its title.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace lexivor {
+
+/// The title of a program file: its name without folder and extension, the first letter
+/// upper case and every letter after it lower case ("/opt/bin/lexivor" gives "Lexivor").
+QString ApplicationTitle(const QString& programPath);
+
+/// ApplicationTitle of the running program.
+QString ApplicationTitle();
+
+/// `message` with a full stop added when it does not end in one.
+QString WithFullStop(const QString& message);
+
+/// The error box: stop icon, one "OK", the application title, WithFullStop(message).
+void ShowErrorBox(QWidget* parent, const QString& message);
+
+/// A message box with no icon and one "OK", titled with the application title.
+void ShowMessage(QWidget* parent, const QString& text);
+
+}  // namespace lexivor

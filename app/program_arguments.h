@@ -1,0 +1,14 @@
+// The command-line items after the program, as RunFromFile joins them into a dictionary
+// path. On Windows they come from the raw command line split by the program's own rules;
+// elsewhere the system has split them already.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lexivor {
+
+/// The arguments after the program itself, in order, as bytes.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
+
+}  // namespace lexivor

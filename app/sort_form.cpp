@@ -1,0 +1,200 @@
+// The window's life: construction, the first show, the wiring of every event to its
+// handler through the one error guard, the search and the two menu commands.
+#include "sort_form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextCursor>
+#include <QWindow>
+#include <optional>
+
+#include "busy_cursor.h"
+#include "colours.h"
+#include "cp1251_text.h"
+#include "ending_box.h"
+#include "enter_key_preview.h"
+#include "file_error.h"
+#include "gradient_tool_bar.h"
+#include "letter_grid.h"
+#include "letter_grid_model.h"
+#include "message_boxes.h"
+#include "number_box.h"
+#include "report.h"
+
+namespace lexivor {
+namespace {
+
+const QString kCaption = QStringLiteral("Подбор слов по параметрам");
+const QString kAboutText = QStringLiteral(
+    "Подбор русских слов из словарей в формате *.TXT\n\r"
+    "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
+
+// What a search shows while its time runs: the busy cursor from the moment the checks
+// have passed, then the emptied pane, the accepted words in one piece and the two counts.
+class PaneSink : public SearchSink {
+ public:
+  PaneSink(std::optional<BusyCursor>& busy, QPlainTextEdit* pane, QLabel* panel0, QLabel* panel1)
+      : busy_(busy), pane_(pane), panel0_(panel0), panel1_(panel1) {}
+
+  void ClearPane() override {
+    busy_.emplace();
+    pane_->clear();
+  }
+  void Present(const SearchResult& result, const std::string& status0, const std::string& status1) override {
+    pane_->setPlainText(FromCp1251(WordsText(result)));
+    panel0_->setText(FromCp1251(status0));
+    panel1_->setText(FromCp1251(status1));
+  }
+
+ private:
+  std::optional<BusyCursor>& busy_;
+  QPlainTextEdit* pane_;
+  QLabel* panel0_;
+  QLabel* panel1_;
+};
+
+}  // namespace
+
+TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent)
+    : QMainWindow(parent), arguments_(std::move(arguments)) {
+  setObjectName("SortForm");
+  setWindowTitle(kCaption);
+  setFixedSize(kClientWidth, kClientHeight);
+  BuildMenu();
+  BuildToolBar();
+  BuildStatusBar();
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  BuildGrid(client);
+  BuildRightPanel(client);
+  SetTabOrder();
+  keyPreview_ = new EnterKeyPreview([this](int key) { Guard([&] { FormKeyUp(key); }); }, this);
+  Connect();
+}
+
+TSortForm::~TSortForm() = default;
+
+template <typename Handler>
+void TSortForm::Guard(Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
+  }
+}
+
+auto TSortForm::Slot(void (TSortForm::*method)()) {
+  return [this, method] { Guard([&] { (this->*method)(); }); };
+}
+
+void TSortForm::Connect() {
+  connect(OpenKnopka, &QPushButton::clicked, this, Slot(&TSortForm::OpenKnopkaClick));
+  connect(MenuOpen, &QAction::triggered, this, Slot(&TSortForm::OpenKnopkaClick));
+  connect(PoiskKnopka, &QPushButton::clicked, this, Slot(&TSortForm::PoiskKnopkaClick));
+  connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
+  connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
+  connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+
+  connect(FirstCheck, &QCheckBox::toggled, this, Slot(&TSortForm::FirstCheckClick));
+  connect(YesCheck, &QCheckBox::toggled, this, Slot(&TSortForm::YesCheckClick));
+  connect(NoCheck, &QCheckBox::toggled, this, Slot(&TSortForm::NoCheckClick));
+  connect(VsegoCheck, &QCheckBox::toggled, this, Slot(&TSortForm::VsegoCheckClick));
+  connect(PosCheck, &QCheckBox::toggled, this, Slot(&TSortForm::PosCheckClick));
+  connect(DlinaCheck, &QCheckBox::toggled, this, Slot(&TSortForm::DlinaCheckClick));
+  connect(LastCheck, &QCheckBox::toggled, this, Slot(&TSortForm::LastCheckClick));
+
+  connect(MyTable, &LetterGrid::mouseReleased, this, Slot(&TSortForm::MyTableMouseUp));
+  connect(VsegoBox, &NumberBox::closedUp, this, Slot(&TSortForm::VsegoBoxCloseUp));
+  connect(PosBox, &NumberBox::closedUp, this, Slot(&TSortForm::PosBoxCloseUp));
+
+  // Which editor lies over which cell is decided whenever one of its conditions changes:
+  // the current cell, the focus, a list opening (a switch or a mark calls it directly).
+  connect(MyTable->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { PlaceEditors(); });
+  connect(qApp, &QApplication::focusChanged, this, [this] { PlaceEditors(); });
+  for (NumberBox* box : {VsegoBox, PosBox, DlinaBox}) {
+    connect(box, &NumberBox::listOpened, this, [this](QWidget* list) {
+      keyPreview_->Watch(list->windowHandle());
+      PlaceEditors();
+    });
+  }
+}
+
+void TSortForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The native window exists now but is not on the screen yet: an error of the first show
+  // is reported before the window appears.
+  keyPreview_->Watch(windowHandle());
+  if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+  Guard([this] { FormShow(); });
+}
+
+void TSortForm::FormShow() {
+  state_ = ConditionState();
+  model_->AllChanged();
+  VsegoBox->SetRange(0, 10);
+  PosBox->SetRange(0, 25);
+  DlinaBox->SetRange(2, 25);
+  DlinaBox->setCurrentIndex(3);
+  MyTable->SetCellWidth(kVsegoCol, LetterGrid::kNumberCellWidth);
+  MyTable->SetCellWidth(kPosCol, LetterGrid::kNumberCellWidth);
+  engine_.Slovar = WordList::Empty();
+  engine_.Spisok.Clear();
+  checksEnabled_ = false;
+  SetSlovarFile("");
+  StatusPanel0->setFixedWidth(kOuterWidth / 2);
+  QPalette panel = RPanel->palette();
+  panel.setColor(QPalette::Window, colours::kGainsboro);
+  RPanel->setPalette(panel);
+  QPalette pane = OknoSort->palette();  // the pane follows the panel's colour
+  pane.setColor(QPalette::Base, colours::kGainsboro);
+  OknoSort->setPalette(pane);
+  MyToolBar->SetGradient(colours::kSilver, colours::kGainsboro);
+  RunFromFile();
+}
+
+void TSortForm::FormKeyUp(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) PoiskKnopkaClick();
+}
+
+PoiskSettings TSortForm::ReadSettings() const {
+  PoiskSettings settings;
+  settings.FirstCheck = FirstCheck->isChecked();
+  settings.YesCheck = YesCheck->isChecked();
+  settings.NoCheck = NoCheck->isChecked();
+  settings.VsegoCheck = VsegoCheck->isChecked();
+  settings.PosCheck = PosCheck->isChecked();
+  settings.DlinaCheck = DlinaCheck->isChecked();
+  settings.LastCheck = LastCheck->isChecked();
+  settings.Dlina = DlinaBox->currentText().toInt();
+  settings.LastText = ToCp1251(LastOkno->text());
+  return settings;
+}
+
+void TSortForm::PoiskKnopkaClick() {
+  const PoiskSettings settings = ReadSettings();
+  std::optional<BusyCursor> busy;
+  PaneSink sink(busy, OknoSort, StatusPanel0, StatusPanel1);
+  const SearchResult result = engine_.Run(state_, settings, sink);
+  if (result.outcome != SearchResult::Outcome::Done) {
+    ShowMessage(this, FromCp1251(result.message));
+    return;
+  }
+  // The report goes after the words as one more line, as the pane appends a line.
+  QTextCursor end(OknoSort->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(FromCp1251(MakeReport(result, state_, settings) + "\r\n"));
+}
+
+void TSortForm::MenuExitClick() { close(); }
+
+void TSortForm::MenuHelpClick() { ShowMessage(this, kAboutText); }
+
+}  // namespace lexivor

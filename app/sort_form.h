@@ -1,0 +1,178 @@
+// TSortForm, the program's one window: the letter grid at the left; at the right the
+// condition switches, the two buttons and the result pane; the menu shown as a tool bar at
+// the top and a status bar of two panels at the bottom. The window owns the condition
+// state and one search engine: the grid and the switches write the state, a search fills
+// the settings from the controls and runs the engine, and the window shows what it found.
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+#include <vector>
+
+#include "condition_state.h"
+#include "search_engine.h"
+
+class QAction;
+class QCheckBox;
+class QFileDialog;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+
+namespace lexivor {
+
+class EndingBox;
+class EnterKeyPreview;
+class GradientToolBar;
+class LetterGrid;
+class LetterGridModel;
+class NumberBox;
+
+class TSortForm : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr int kClientWidth = 512;
+  static constexpr int kClientHeight = 646;
+  /// The outer width the layout was drawn for; the first status panel takes half of it.
+  static constexpr int kOuterWidth = 520;
+
+  /// `arguments`: the command-line items after the program; RunFromFile joins them.
+  explicit TSortForm(std::vector<std::string> arguments, QWidget* parent = nullptr);
+  ~TSortForm() override;
+
+  // The controls, in the order of the layout.
+  QStatusBar* StatusInfo = nullptr;
+  QLabel* StatusPanel0 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  LetterGrid* MyTable = nullptr;
+  NumberBox* VsegoBox = nullptr;
+  NumberBox* PosBox = nullptr;
+  QFileDialog* OpenFile = nullptr;
+  QFrame* RPanel = nullptr;
+  QFrame* KPanel = nullptr;
+  QPushButton* PoiskKnopka = nullptr;
+  QPushButton* OpenKnopka = nullptr;
+  QFrame* UPanel = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  QLabel* FirstL = nullptr;
+  QLabel* YesL = nullptr;
+  QLabel* NoL = nullptr;
+  QLabel* VsegoL = nullptr;
+  QLabel* PosL = nullptr;
+  QLabel* DlinaL = nullptr;
+  QLabel* LastL = nullptr;
+  QCheckBox* LastCheck = nullptr;
+  QCheckBox* DlinaCheck = nullptr;
+  QCheckBox* PosCheck = nullptr;
+  QCheckBox* VsegoCheck = nullptr;
+  QCheckBox* NoCheck = nullptr;
+  QCheckBox* YesCheck = nullptr;
+  QCheckBox* FirstCheck = nullptr;
+  NumberBox* DlinaBox = nullptr;
+  EndingBox* LastOkno = nullptr;
+  QFrame* OPanel = nullptr;
+  QPlainTextEdit* OknoSort = nullptr;
+  QMenu* N1 = nullptr;
+  QAction* MenuOpen = nullptr;
+  QAction* MenuSaveAs = nullptr;
+  QAction* MenuExit = nullptr;
+  QMenu* N6 = nullptr;
+  QAction* MenuHelp = nullptr;
+  GradientToolBar* MyToolBar = nullptr;
+  QFileDialog* SaveFile = nullptr;
+
+  /// The letter conditions and the grid texts.
+  const ConditionState& State() const { return state_; }
+  /// The dictionary, the working list and the file name.
+  const SearchEngine& Engine() const { return engine_; }
+  /// The settings as a search would read them from the controls now.
+  PoiskSettings ReadSettings() const;
+  /// The five switches have been enabled by a first successful load.
+  bool ChecksEnabled() const { return checksEnabled_; }
+  /// The cell last offered for selection.
+  int SelCol() const { return selCol_; }
+  int SelRow() const { return selRow_; }
+
+  // Handlers of the window's events, each run through Guard.
+  void FormShow();
+  void FormKeyUp(int key);
+  void PoiskKnopkaClick();
+  void OpenKnopkaClick();
+  void RunFromFile();
+  void MenuSaveAsClick();
+  void MenuExitClick();
+  void MenuHelpClick();
+
+  // The letter grid.
+  bool MyTableSelectCell(int column, int row);
+  void MyTableMouseUp();
+  void VsegoBoxCloseUp();
+  void PosBoxCloseUp();
+  void ColColor();
+
+  // The condition switches.
+  void FirstCheckClick();
+  void YesCheckClick();
+  void NoCheckClick();
+  void VsegoCheckClick();
+  void PosCheckClick();
+  void DlinaCheckClick();
+  void LastCheckClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  // Layout, one part of the window each.
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildStatusBar();
+  void BuildGrid(QWidget* client);
+  void BuildRightPanel(QWidget* client);
+  void BuildConditions(QWidget* parent);
+  void SetTabOrder();
+  void Connect();
+
+  /// Runs a handler; an error it throws ends it and is shown in the error box. This is the
+  /// one place where the window catches errors.
+  template <typename Handler>
+  void Guard(Handler&& handler);
+  /// A slot that runs `method` through Guard.
+  auto Slot(void (TSortForm::*method)());
+
+  /// After a successful load: the button, the count, the caption and, once, the switches.
+  void ShowLoaded();
+  void SetSlovarFile(const std::string& path);
+
+  /// Shows or hides the number editors by the rule of which editor lies over which cell.
+  void PlaceEditors();
+  void PlaceEditor(NumberBox* box, int column, const QCheckBox* on);
+  /// Stores the number chosen in `box` in the record and the cell it lies over.
+  void StoreChosenNumber(NumberBox* box, int column);
+
+  /// A label's band in a colour, or in the panel's colour when `on` is false.
+  void SetBand(QLabel* label, bool on, const QColor& colour);
+  static void SetTextColour(QLabel* label, const QColor& colour);
+  bool ColumnOn(int column) const;
+  void GridRowChanged(int row);
+  void GridChanged();
+
+  ConditionState state_;
+  SearchEngine engine_;
+  std::vector<std::string> arguments_;
+  LetterGridModel* model_ = nullptr;
+  EnterKeyPreview* keyPreview_ = nullptr;
+  bool shown_ = false;
+  bool checksEnabled_ = false;
+  int selCol_ = 0;
+  int selRow_ = 0;
+  /// The row each editor lies over, -1 while hidden.
+  int vsegoRow_ = -1;
+  int posRow_ = -1;
+};
+
+}  // namespace lexivor

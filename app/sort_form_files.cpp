@@ -1,0 +1,67 @@
+// Opening a dictionary from the dialog or the command line, and saving it under a free
+// ".poisk" name. A load that fails throws before anything of the window has changed.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include "command_line.h"
+#include "cp1251_text.h"
+#include "dictionary_saver.h"
+#include "file_type_registration.h"
+#include "short_file_name.h"
+#include "sort_form.h"
+#include "unique_file_name.h"
+
+namespace lexivor {
+namespace {
+
+const QString kDefaultExtension = QStringLiteral(".poisk");
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+void TSortForm::SetSlovarFile(const std::string& path) { engine_.SlovarFile = path; }
+
+void TSortForm::OpenKnopkaClick() {
+  if (OpenFile->exec() != QDialog::Accepted || OpenFile->selectedFiles().isEmpty()) return;
+  const std::string path = LocalPath(OpenFile->selectedFiles().first());
+  engine_.LoadSlovar(path);
+  SetSlovarFile(path);
+  PoiskKnopka->setEnabled(true);
+  ShowLoaded();
+}
+
+void TSortForm::RunFromFile() {
+  if (arguments_.empty()) {
+    SetSlovarFile("");
+    return;
+  }
+  SetSlovarFile(DictionaryFromArguments(arguments_));
+  engine_.LoadSlovar(engine_.SlovarFile);
+  PoiskKnopka->setEnabled(true);
+  MenuSaveAs->setVisible(true);
+  ShowLoaded();
+}
+
+void TSortForm::ShowLoaded() {
+  StatusPanel0->setText(FromCp1251(SlovarCountText(engine_.Slovar->size())));
+  setWindowTitle(QStringLiteral("Поиск слов в словаре - ") + ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())) +
+                 QStringLiteral(" - "));
+  if (checksEnabled_) return;
+  for (QCheckBox* check : {FirstCheck, YesCheck, NoCheck, DlinaCheck, LastCheck}) check->setEnabled(true);
+  checksEnabled_ = true;
+}
+
+void TSortForm::MenuSaveAsClick() {
+  // The type is registered first, every time, so that even a cancelled save leaves it.
+  RegisterFileType();
+  if (SaveFile->exec() != QDialog::Accepted || SaveFile->selectedFiles().isEmpty()) return;
+  const std::string target = UniqueFileName(LocalPath(SaveFile->selectedFiles().first()), LocalPath(kDefaultExtension));
+  SaveDictionary(QFile::decodeName(target.c_str()), *engine_.Slovar);
+}
+
+}  // namespace lexivor
