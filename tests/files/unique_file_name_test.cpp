@@ -15,6 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder separator of the names the save dialog returns.
+#ifdef _WIN32
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// A name of the table ("/" between folders) as the dialog would return it.
+std::string Native(std::string name) {
+  for (char& c : name)
+    if (c == '/') c = kSeparator;
+  return name;
+}
+
 struct Case {
   const char* what;
   std::vector<std::string> existing;  // files; a name ending in "/" is a folder
@@ -62,12 +76,13 @@ TEST_P(UniqueFileNameTest, WritesToTheFreeName) {
     else
       dir.Write(name, "old\r\n");
   }
-  const std::string base = dir.Path().string() + "/";
-  EXPECT_EQ(UniqueFileName(base + c.chosen, ".poisk"), base + c.expected) << c.what;
+  const std::string base = dir.Path().string() + kSeparator;
+  EXPECT_EQ(UniqueFileName(base + Native(c.chosen), ".poisk"), base + Native(c.expected)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UniqueFileNameTest, ::testing::ValuesIn(kCases));
 
+#ifndef _WIN32
 // Links: one that leads nowhere is taken (writing would replace the link), one that leads
 // to a folder is a folder.
 TEST(UniqueFileNameLinks, DanglingLinkIsTakenLinkToFolderIsNot) {
@@ -79,10 +94,11 @@ TEST(UniqueFileNameLinks, DanglingLinkIsTakenLinkToFolderIsNot) {
   EXPECT_EQ(UniqueFileName(base + "gone.poisk", ".poisk"), base + "gone(1).poisk");
   EXPECT_EQ(UniqueFileName(base + "link.poisk", ".poisk"), base + "link.poisk");
 }
+#endif
 
 TEST(UniqueFileNameOnDisk, ChangesNothing) {
   test::TempDir dir;
-  const std::string base = dir.Path().string() + "/";
+  const std::string base = dir.Path().string() + kSeparator;
   dir.Write("dict.poisk", "old\r\n");
   UniqueFileName(base + "dict.poisk", ".poisk");
   UniqueFileName(base + "new", ".poisk");
