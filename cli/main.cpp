@@ -11,6 +11,7 @@
 #include "file_error.h"
 #include "report.h"
 #include "search_engine.h"
+#include "system_text.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data()
 int Search(const cli::CliOptions& o) {
   SearchEngine engine;
   if (o.input == cli::Encoding::Utf8) engine.SetDecoder([](std::string bytes) { return cli::Utf8ToCp1251(bytes); });
-  engine.SlovarFile = o.dictionary;
-  engine.LoadSlovar(o.dictionary);
+  engine.SlovarFile = cli::SystemFileName(o.dictionary);
+  engine.LoadSlovar(engine.SlovarFile);
 
   SearchSink sink;  // the tool prints after the run
   SearchResult result = engine.Run(o.state, o.settings, sink);
@@ -60,7 +61,8 @@ int Search(const cli::CliOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  cli::PrepareStandardStreams();
+  std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
   std::string error;
   auto options = cli::ParseOptions(args, error);
   if (!options) return Fail(error);
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     if (std::fflush(stdout) != 0) return Fail("cannot write the output");
     return status;
   } catch (const FileError& e) {
-    return Fail(e.what());
+    return Fail(cli::SystemTextToUtf8(e.what()));
   } catch (const cli::EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
   } catch (const std::bad_alloc&) {

@@ -3,6 +3,9 @@
 
 #include "run_program.h"
 #include "test_support.h"
+#ifdef _WIN32
+#include "windows_support.h"
+#endif
 
 namespace lexivor {
 namespace {
@@ -112,10 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
         BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
-        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
+        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""}
+#ifndef _WIN32  // the Windows texts: CliOnWindows below
+        ,
         BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
-        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"}),
+        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"}
+#endif
+        ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
@@ -148,6 +155,32 @@ TEST(Cli, HelpAndVersion) {
   auto version = Cli({"--version"});
   EXPECT_EQ(version.out, "lexivor-cli 1.0.43.242\n");
 }
+
+#ifdef _WIN32
+TEST(CliOnWindows, ADictionaryThatCannotBeOpenedGivesWindowsOwnDescription) {
+  test::TempDir dir;
+  const std::string missing = (dir.Path() / "missing" / "words.txt").string();
+  const std::string folder = dir.Path().string();
+  for (auto [path, error] : {std::pair{missing, ERROR_PATH_NOT_FOUND}, std::pair{folder, ERROR_ACCESS_DENIED}}) {
+    auto r = Cli({"--length", "5", path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lexivor-cli: Cannot open file \"" + test::WindowsFullPath(path) + "\". " +
+                         test::WindowsDescriptionUtf8(error) + "\n");
+  }
+}
+
+// Arguments reach the tool in UTF-8 whatever the code page, and the dictionary's Russian
+// name reaches the file system.
+TEST(CliOnWindows, RussianArgumentsAndFileNames) {
+  test::TempDir dir;
+  const std::string path = dir.Path().string() + "\\ёжик и слон.txt";
+  const std::filesystem::path name(reinterpret_cast<const char8_t*>(path.c_str()));
+  ASSERT_TRUE(std::ofstream(name, std::ios::binary) << W("Ёжик\r\nслон\r\n"));
+  auto r = Cli({"--first", "Ё", path});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Ёжик\n");
+}
+#endif
 
 }  // namespace
 }  // namespace lexivor

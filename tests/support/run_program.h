@@ -2,10 +2,14 @@
 // status, for tests that treat a program as a black box.
 #pragma once
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <fstream>
@@ -13,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace lexivor::test {
 
@@ -23,6 +29,85 @@ struct ProgramResult {
   std::string err;
 };
 
+#ifdef _WIN32
+namespace detail {
+
+inline std::wstring Widen(const std::string& utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                      wide.data(), static_cast<int>(wide.size()))));
+  return wide;
+}
+
+// One argument quoted so that the C library's splitting of the command line gives it back.
+inline std::wstring Quote(const std::wstring& arg) {
+  if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) return arg;
+  std::wstring quoted = L"\"";
+  for (size_t i = 0;; ++i) {
+    size_t backslashes = 0;
+    while (i < arg.size() && arg[i] == L'\\') ++i, ++backslashes;
+    if (i == arg.size()) {
+      quoted.append(backslashes * 2, L'\\');
+      break;
+    }
+    quoted.append(arg[i] == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+    quoted += arg[i];
+  }
+  return quoted + L"\"";
+}
+
+inline std::string ReadAndRemove(const std::wstring& name) {
+  std::string bytes;
+  HANDLE file = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (file != INVALID_HANDLE_VALUE) {
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    CloseHandle(file);
+  }
+  DeleteFileW(name.c_str());
+  return bytes;
+}
+
+}  // namespace detail
+
+/// Runs argv[0] with the arguments argv[1..] (UTF-8), standard input empty. The command line
+/// is built with the quoting that the C library's splitting undoes.
+inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
+  wchar_t folder[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  GetTempFileNameW(folder, L"lxo", 0, outName);
+  GetTempFileNameW(folder, L"lxe", 0, errName);
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  auto open = [&](const wchar_t* name, DWORD access, DWORD disposition) {
+    return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition, 0, nullptr);
+  };
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = open(outName, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = open(errName, GENERIC_WRITE, CREATE_ALWAYS);
+
+  std::wstring commandLine;
+  for (const std::string& a : argv) commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quote(detail::Widen(a));
+  ProgramResult result;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(startup.hStdInput);
+  CloseHandle(startup.hStdOutput);
+  CloseHandle(startup.hStdError);
+  result.out = detail::ReadAndRemove(outName);
+  result.err = detail::ReadAndRemove(errName);
+  return result;
+}
+#else
 /// Runs argv[0] with the arguments argv[1..], standard input empty.
 inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
   char outName[] = "/tmp/lexivor-out-XXXXXX", errName[] = "/tmp/lexivor-err-XXXXXX";
@@ -57,5 +142,6 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
   unlink(errName);
   return result;
 }
+#endif
 
 }  // namespace lexivor::test

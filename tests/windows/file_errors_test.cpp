@@ -23,9 +23,7 @@ using V = std::vector<std::string>;
 // The message the engine must give for `path`, with GetFullPathNameA as the oracle for the
 // full path, as the system's own file routines expand it.
 std::string ExpectedOpenError(const std::string& path, DWORD error) {
-  char full[MAX_PATH * 4];
-  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-  return "Cannot open file \"" + std::string(full, length) + "\". " + WindowsDescription(error);
+  return "Cannot open file \"" + test::WindowsFullPath(path) + "\". " + WindowsDescription(error);
 }
 
 std::string OpenErrorOf(const std::string& path) {

@@ -1,5 +1,6 @@
-// Helpers for the Windows-only tests: the system's own description of an error code, the
-// folder of the running test program, and a string value read back from the registry.
+// Helpers for tests built as Windows programs: the system's own description of an error
+// code, full paths as Windows expands them, the running test program, and temporary folders
+// with ANSI (Windows-1251) names.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,27 @@ inline std::string WindowsDescription(DWORD error) {
   while (!text.empty() && (text.back() == '.' || text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
     text.pop_back();
   return text;
+}
+
+/// The same description in UTF-8, as lexivor-cli prints it.
+inline std::string WindowsDescriptionUtf8(DWORD error) {
+  wchar_t buffer[1024];
+  DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                buffer, 1024, nullptr);
+  while (length > 0 && (buffer[length - 1] == L'.' || buffer[length - 1] == L'\r' || buffer[length - 1] == L'\n' ||
+                        buffer[length - 1] == L' '))
+    --length;
+  std::string text(static_cast<size_t>(length) * 4, '\0');
+  text.resize(static_cast<size_t>(
+      WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(length), text.data(), static_cast<int>(text.size()), nullptr, nullptr)));
+  return text;
+}
+
+/// The full path of `path` as GetFullPathNameA expands it.
+inline std::string WindowsFullPath(const std::string& path) {
+  char full[MAX_PATH * 4];
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  return std::string(full, length);
 }
 
 /// The full path of the running program, as GetModuleFileNameA gives it.
