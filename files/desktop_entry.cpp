@@ -1,4 +1,4 @@
-// Texts of the Linux desktop registration, written as the freedesktop.org specifications
+// Texts of the Linux desktop registration, written to the freedesktop.org standards
 // (Shared MIME-info Database, Desktop Entry, MIME Applications Associations) ask.
 #include "desktop_entry.h"
 
