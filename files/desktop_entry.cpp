@@ -1,5 +1,5 @@
 // Texts of the Linux desktop registration, written to the freedesktop.org standards
-// (Shared MIME-info Database, Desktop Entry, MIME Applications Associations) ask.
+// (Shared MIME-info Database, Desktop Entry, MIME Applications Associations).
 #include "desktop_entry.h"
 
 #include <vector>
