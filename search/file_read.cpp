@@ -1,11 +1,15 @@
-// Reading a whole file in one piece. On Windows the file is opened with reading shared and
-// writing denied to others, so a file another program holds open for writing fails to
+// Reading files in one piece or in pieces. On Windows a file is opened with reading shared
+// and writing denied to others, so a file another program holds open for writing fails to
 // open; POSIX has no such mandatory sharing mode and reads the file as it is.
+#include "file_read.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "file_error.h"
 #include "word_list.h"
@@ -28,73 +32,203 @@ constexpr uint64_t kMaxFileSize = std::numeric_limits<uint32_t>::max();
 constexpr int kTooLarge = ERROR_FILE_TOO_LARGE;
 constexpr int kNoMemory = ERROR_NOT_ENOUGH_MEMORY;
 
-std::string ReadAll(const std::string& path) {
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) throw OpenError(path, static_cast<int>(GetLastError()));
-  struct Closer {
-    HANDLE h;
-    ~Closer() { CloseHandle(h); }
-  } closer{file};
-  LARGE_INTEGER size;
-  if (!GetFileSizeEx(file, &size)) throw OpenError(path, static_cast<int>(GetLastError()));
-  if (static_cast<uint64_t>(size.QuadPart) > kMaxFileSize) throw OpenError(path, kTooLarge);
-  std::string bytes(static_cast<size_t>(size.QuadPart), '\0');
-  size_t done = 0;
-  while (done < bytes.size()) {
-    DWORD got = 0;
-    DWORD want = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 30));
-    if (!ReadFile(file, bytes.data() + done, want, &got, nullptr)) throw OpenError(path, static_cast<int>(GetLastError()));
-    if (got == 0) break;
-    done += got;
+// A file open for reading; every failure throws the open error naming the file.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path) : path_(path) {
+    file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file_ == INVALID_HANDLE_VALUE) Fail();
+    LARGE_INTEGER size;
+    if (!GetFileSizeEx(file_, &size)) Fail();
+    size_ = static_cast<uint64_t>(size.QuadPart);
+    if (size_ > kMaxFileSize) throw OpenError(path_, kTooLarge);
   }
-  bytes.resize(done);
-  return bytes;
-}
+  ~InputFile() {
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  /// Room to start reading into: the file's size and one byte more, to see its end.
+  size_t FirstCapacity() const { return static_cast<size_t>(size_) + 1; }
+  /// Reads up to `n` bytes; 0 at the end of the file.
+  size_t Read(char* into, size_t n) {
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(n, size_t{1} << 30));
+    if (!ReadFile(file_, into, want, &got, nullptr)) Fail();
+    return got;
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  [[noreturn]] void Fail() const { throw OpenError(path_, static_cast<int>(GetLastError())); }
+
+  std::string path_;
+  HANDLE file_ = INVALID_HANDLE_VALUE;
+  uint64_t size_ = 0;
+};
 #else
 constexpr int kTooLarge = EFBIG;
 constexpr int kNoMemory = ENOMEM;
 
-std::string ReadAll(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw OpenError(path, errno);
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) throw OpenError(path, errno);
-  if (S_ISDIR(st.st_mode)) throw OpenError(path, EISDIR);
-  if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > kMaxFileSize) throw OpenError(path, kTooLarge);
-
-  // Regular files are read at their size (one byte more, to see the end without growing);
-  // pipes and devices until their end.
-  std::string bytes(S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) + 1 : 1 << 16, '\0');
-  size_t done = 0;
-  for (;;) {
-    if (done == bytes.size()) {
-      if (bytes.size() >= kMaxFileSize) throw OpenError(path, kTooLarge);
-      bytes.resize(std::min<uint64_t>(bytes.size() * 2 + 4096, kMaxFileSize + 1));
-    }
-    ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw OpenError(path, errno);
-    }
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
+// A file open for reading; every failure throws the open error naming the file.
+class InputFile {
+ public:
+  explicit InputFile(const std::string& path) : path_(path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) throw OpenError(path_, errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) Fail(errno);
+    if (S_ISDIR(st.st_mode)) Fail(EISDIR);
+    regular_ = S_ISREG(st.st_mode);
+    size_ = regular_ ? static_cast<uint64_t>(st.st_size) : 0;
+    if (size_ > kMaxFileSize) Fail(kTooLarge);
   }
-  if (done > kMaxFileSize) throw OpenError(path, kTooLarge);
-  bytes.resize(done);
+  ~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  InputFile(const InputFile&) = delete;
+  InputFile& operator=(const InputFile&) = delete;
+
+  /// Room to start reading into: a regular file's size and one byte more, to see its end
+  /// without growing; for pipes and devices a first guess.
+  size_t FirstCapacity() const { return regular_ ? static_cast<size_t>(size_) + 1 : size_t{1} << 16; }
+  /// Reads up to `n` bytes; 0 at the end of the file.
+  size_t Read(char* into, size_t n) {
+    for (;;) {
+      const ssize_t got = ::read(fd_, into, n);
+      if (got >= 0) return static_cast<size_t>(got);
+      if (errno != EINTR) Fail(errno);
+    }
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  [[noreturn]] void Fail(int error) const { throw OpenError(path_, error); }
+
+  std::string path_;
+  int fd_ = -1;
+  bool regular_ = false;
+  uint64_t size_ = 0;
+};
+#endif
+
+// Reads the rest of `file` into `buffer`, after the `done` bytes it holds, growing it as
+// needed; returns the number of bytes it then holds. Buffer has Data(), Capacity() and
+// Grow(capacity, keep).
+template <typename Buffer>
+size_t ReadRest(InputFile& file, Buffer& buffer, size_t done) {
+  for (;;) {
+    if (done == buffer.Capacity()) {
+      if (done >= kMaxFileSize) throw OpenError(file.Path(), kTooLarge);
+      buffer.Grow(std::min<uint64_t>(done * 2 + 4096, kMaxFileSize + 1), done);
+    }
+    const size_t got = file.Read(buffer.Data() + done, buffer.Capacity() - done);
+    if (got == 0) break;
+    done += got;
+  }
+  if (done > kMaxFileSize) throw OpenError(file.Path(), kTooLarge);
+  return done;
+}
+
+// A std::string as the buffer of ReadRest.
+class StringBuffer {
+ public:
+  explicit StringBuffer(std::string& s) : s_(s) {}
+  char* Data() { return s_.data(); }
+  size_t Capacity() const { return s_.size(); }
+  void Grow(size_t capacity, size_t /*keep*/) { s_.resize(capacity); }
+
+ private:
+  std::string& s_;
+};
+
+// A page block, with `padding` bytes kept free after the capacity, as the buffer of ReadRest.
+class BlockBuffer {
+ public:
+  BlockBuffer(size_t capacity, size_t padding) : block_(capacity + padding), padding_(padding) {}
+  char* Data() { return block_.data(); }
+  size_t Capacity() const { return block_.size() - padding_; }
+  void Grow(size_t capacity, size_t keep) {
+    PageBlock bigger(capacity + padding_);
+    std::memcpy(bigger.data(), block_.data(), keep);
+    block_ = std::move(bigger);
+  }
+  PageBlock Take() { return std::move(block_); }
+
+ private:
+  PageBlock block_;
+  size_t padding_;
+};
+
+std::string ReadAll(const std::string& path) {
+  InputFile file(path);
+  std::string bytes(file.FirstCapacity(), '\0');
+  StringBuffer buffer(bytes);
+  bytes.resize(ReadRest(file, buffer, 0));
   return bytes;
 }
-#endif
+
+FileText ReadAllText(const std::string& path, size_t padding) {
+  InputFile file(path);
+  BlockBuffer buffer(file.FirstCapacity(), padding);
+  FileText text;
+  text.size = ReadRest(file, buffer, 0);
+  text.block = buffer.Take();
+  std::memset(text.block.data() + text.size, 0, padding);
+  return text;
+}
+
+// The file's bytes after its first `equal` bytes turned out equal to `known` and the next
+// `got` bytes, in `piece`, did not.
+std::string ReadChanged(InputFile& file, std::string_view known, size_t equal, const char* piece, size_t got) {
+  std::string bytes(std::max(known.size(), equal + got) + 1, '\0');
+  std::memcpy(bytes.data(), known.data(), equal);
+  std::memcpy(bytes.data() + equal, piece, got);
+  StringBuffer buffer(bytes);
+  bytes.resize(ReadRest(file, buffer, equal + got));
+  return bytes;
+}
+
+std::optional<std::string> ReadIfChanged(const std::string& path, std::string_view known) {
+  // Small enough to stay in the cache while it is compared.
+  constexpr size_t kPiece = size_t{1} << 18;
+  InputFile file(path);
+  std::vector<char> piece(kPiece);
+  size_t equal = 0;
+  for (;;) {
+    const size_t got = file.Read(piece.data(), piece.size());
+    if (got == 0) break;
+    if (got > known.size() - equal || std::memcmp(piece.data(), known.data() + equal, got) != 0)
+      return ReadChanged(file, known, equal, piece.data(), got);
+    equal += got;
+  }
+  if (equal == known.size()) return std::nullopt;
+  return std::string(known.substr(0, equal));
+}
 
 }  // namespace
 
 std::string ReadFileBytes(const std::string& path) {
   try {
     return ReadAll(path);
+  } catch (const std::bad_alloc&) {
+    throw OpenError(path, kNoMemory);
+  }
+}
+
+FileText ReadFileText(const std::string& path, size_t padding) {
+  try {
+    return ReadAllText(path, padding);
+  } catch (const std::bad_alloc&) {
+    throw OpenError(path, kNoMemory);
+  }
+}
+
+std::optional<std::string> ReadFileIfChanged(const std::string& path, std::string_view known) {
+  try {
+    return ReadIfChanged(path, known);
   } catch (const std::bad_alloc&) {
     throw OpenError(path, kNoMemory);
   }

@@ -1,10 +1,31 @@
-// The matchers' word tests over the indexed word list.
+// The matchers' word tests over the indexed word list. The working list is walked in blocks:
+// first the bit tests on each word's record (presence, absence, and for the ending its last
+// four characters) pick the candidates of a block without a branch per word, then only those
+// are read letter by letter, the one-byte position test before the count. Each word's result
+// is the same in any order of the tests; the Match fields, which the tests leave as they were
+// for the last word that reached them in the order count, position, are written once at the
+// end for those words.
 #include "matchers.h"
+
+#include <algorithm>
+#include <optional>
 
 #include "cp1251.h"
 
 namespace lexivor {
 namespace {
+
+constexpr size_t kBlock = 1024;
+
+// The code page's lower-casing as a table the compiler can see into.
+const std::array<unsigned char, 256>& LowerTable() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c) t[c] = cp1251::Lower(static_cast<unsigned char>(c));
+    return t;
+  }();
+  return table;
+}
 
 LetterSet SetOf(const std::vector<char>& letters) {
   LetterSet set = 0;
@@ -12,46 +33,171 @@ LetterSet SetOf(const std::vector<char>& letters) {
   return set;
 }
 
-int CountLetter(std::string_view word, char letter) {
-  int count = 0;
-  for (char c : word) count += cp1251::Lower(static_cast<unsigned char>(c)) == static_cast<unsigned char>(letter);
-  return count;
-}
-
-// Every entry is evaluated and its Match written; the list passes when it is not empty and
-// every entry matches (an empty count or position list rejects every word).
+// The result of a count or position list: not empty and every entry matching. With
+// `write`, every entry's Match is set first, as the matchers' rules describe.
 template <typename Matches>
-bool AllEntriesMatch(std::vector<TBukvaNumber>& entries, Matches matches) {
-  bool result = false;
-  for (TBukvaNumber& e : entries) e.Match = matches(e);
-  for (const TBukvaNumber& e : entries) {
-    if (!e.Match) return false;
-    result = true;
+bool AllEntries(std::vector<TBukvaNumber>& entries, bool write, Matches matches) {
+  if (write) {
+    for (TBukvaNumber& e : entries) e.Match = matches(e);
+    return !entries.empty() && std::all_of(entries.begin(), entries.end(), [](const TBukvaNumber& e) { return e.Match; });
   }
-  return result;
+  return !entries.empty() && std::all_of(entries.begin(), entries.end(), matches);
 }
 
-bool CountMatches(const TBukvaNumber& e, std::string_view word, LetterSet letters) {
-  const bool occurs = letters & LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
-  if (e.Number == 0) return !occurs;
-  return occurs && CountLetter(word, e.Bukva) == e.Number;
-}
+// What the bit test of the ending compares: the ending's last four characters against a
+// word's Tail. A byte of the mask keeps the bits in which no two bytes that lower-case alike
+// differ; a character that has no such single bit is left out (mask byte 0) and found by the
+// letter-by-letter test alone.
+struct EndingBits {
+  uint32_t expected = 0;
+  uint32_t mask = 0;
 
-bool PositionMatches(const TBukvaNumber& e, std::string_view word) {
-  if (e.Number == 0) return true;
-  return word.size() >= e.Number && cp1251::Lower(static_cast<unsigned char>(word[e.Number - 1])) ==
-                                        static_cast<unsigned char>(e.Bukva);
-}
+  EndingBits(std::string_view ending, const std::array<unsigned char, 256>& lower) {
+    const size_t k = std::min<size_t>(ending.size(), 4);
+    for (size_t j = 0; j < k; ++j) {
+      const auto c = static_cast<unsigned char>(ending[ending.size() - 1 - j]);
+      if (auto keep = KeptBits(c, lower)) {
+        const int shift = 24 - 8 * static_cast<int>(j);
+        expected |= uint32_t{c} << shift;
+        mask |= uint32_t{*keep} << shift;
+      }
+    }
+  }
 
-// The word's last k characters equal the ending, case ignored; a word shorter than the
-// ending is compared whole and so never equals it.
-bool EndsWith(std::string_view word, std::string_view ending) {
-  if (word.size() < ending.size()) return false;
-  const char* tail = word.data() + (word.size() - ending.size());
-  for (size_t j = 0; j < ending.size(); ++j)
-    if (cp1251::Lower(static_cast<unsigned char>(tail[j])) != cp1251::Lower(static_cast<unsigned char>(ending[j])))
-      return false;
-  return true;
+ private:
+  // The bits of a byte to compare so that exactly the bytes lower-casing like c agree with c.
+  static std::optional<uint8_t> KeptBits(unsigned char c, const std::array<unsigned char, 256>& lower) {
+    if (c == 0) return std::nullopt;  // a shorter word's tail holds 0 in front of its start
+    unsigned differ = 0;
+    int alike = 0;
+    for (int b = 0; b < 256; ++b)
+      if (lower[b] == lower[c]) {
+        differ |= static_cast<unsigned>(b) ^ c;
+        ++alike;
+      }
+    if (alike > 2 || (differ & (differ - 1)) != 0) return std::nullopt;
+    return static_cast<uint8_t>(~differ);
+  }
+};
+
+// The tests of one matcher, prepared once for the whole walk.
+class WordTests {
+ public:
+  WordTests(const MatcherRule& rule, ConditionLists& lists, std::string_view ending, const WordList& source)
+      : lists_(lists),
+        source_(source),
+        lower_(LowerTable()),
+        yes_(rule.tests & kPresence ? SetOf(lists.YesBukvy) : 0),
+        no_(rule.tests & kAbsence ? SetOf(lists.NoBukvy) : 0),
+        yesPacked_(PackedLetters(yes_)),
+        noPacked_(PackedLetters(no_)),
+        yesYo_(yes_ & LetterBit(kYoIndex)),
+        noYo_(no_ & LetterBit(kYoIndex)),
+        emptyUnexamined_(!rule.examinesEmpty),
+        count_(rule.tests & kCount),
+        position_(rule.tests & kPosition),
+        ends_(rule.tests & kEnding),
+        ending_(ending),
+        endingBits_(ends_ ? ending : std::string_view(), lower_) {}
+
+  bool Count() const { return count_; }
+  bool Position() const { return position_; }
+  /// Whether some word needs reading letter by letter after the bit tests.
+  bool ReadsLetters() const { return count_ || position_ || ends_; }
+
+  /// Presence, absence and the ending's last characters, from the word's record alone.
+  bool PassesBitTests(uint32_t at) const {
+    const uint32_t letters = source_.Packed(at);
+    bool pass = ((letters & yesPacked_) == yesPacked_) & ((letters & noPacked_) == 0);
+    if (yesYo_ | noYo_) {
+      const bool yo = source_.HasYo(at);
+      pass &= (yo | !yesYo_) & !(yo & noYo_);
+    }
+    // Matchers 3 to 9 let an empty word through presence and absence unexamined.
+    if (emptyUnexamined_ && letters == 0) pass |= source_.Length(at) == 0;
+    if (ends_) pass &= ((source_.Tail(at) ^ endingBits_.expected) & endingBits_.mask) == 0;
+    return pass;
+  }
+
+  /// Positions, counts and the whole ending for a word that passed the bit tests; leaves
+  /// the Match fields alone.
+  bool PassesLetterTests(uint32_t at) const {
+    const std::string_view word = source_[at];
+    if (position_ && !PositionTest(word, false)) return false;
+    if (count_ && !CountTest(at, false)) return false;
+    return !ends_ || EndsWith(word);
+  }
+
+  /// The count test of word `at`; with `write`, also its Match fields.
+  bool CountTest(uint32_t at, bool write) const {
+    const std::string_view word = source_[at];
+    const LetterSet letters = source_.Letters(at);
+    return AllEntries(lists_.VsegoBukvy, write, [&](const TBukvaNumber& e) { return CountMatches(e, word, letters); });
+  }
+
+  /// The position test of `word`; with `write`, also its Match fields.
+  bool PositionTest(std::string_view word, bool write) const {
+    return AllEntries(lists_.PosBukvy, write, [&](const TBukvaNumber& e) { return PositionMatches(e, word); });
+  }
+
+  std::string_view Word(uint32_t at) const { return source_[at]; }
+
+ private:
+  bool CountMatches(const TBukvaNumber& e, std::string_view word, LetterSet letters) const {
+    const bool occurs = letters & LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
+    if (e.Number == 0) return !occurs;
+    if (!occurs) return false;
+    int count = 0;
+    for (char c : word) count += lower_[static_cast<unsigned char>(c)] == static_cast<unsigned char>(e.Bukva);
+    return count == e.Number;
+  }
+
+  bool PositionMatches(const TBukvaNumber& e, std::string_view word) const {
+    if (e.Number == 0) return true;
+    return word.size() >= e.Number &&
+           lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva);
+  }
+
+  // The word's last k characters equal the ending, case ignored; a word shorter than the
+  // ending is compared whole and so never equals it.
+  bool EndsWith(std::string_view word) const {
+    if (word.size() < ending_.size()) return false;
+    const char* tail = word.data() + (word.size() - ending_.size());
+    for (size_t j = 0; j < ending_.size(); ++j)
+      if (lower_[static_cast<unsigned char>(tail[j])] != lower_[static_cast<unsigned char>(ending_[j])]) return false;
+    return true;
+  }
+
+  ConditionLists& lists_;
+  const WordList& source_;
+  const std::array<unsigned char, 256>& lower_;
+  const LetterSet yes_, no_;
+  const uint32_t yesPacked_, noPacked_;
+  const bool yesYo_, noYo_;
+  const bool emptyUnexamined_, count_, position_, ends_;
+  const std::string_view ending_;
+  const EndingBits endingBits_;
+};
+
+// Leaves the Match fields as testing word by word in the order count, position would have:
+// the count entries as for the last word that passed the bit tests, the position entries as
+// for the last one that also passed the count test. Walks back from the end, so it usually
+// reads a few words; only a count that almost no word meets makes it read many.
+void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
+  if (!tests.Count() && !tests.Position()) return;
+  bool countWritten = false;
+  for (size_t i = spisok.size(); i-- > 0;) {
+    const uint32_t at = spisok.IndexAt(i);
+    if (!tests.PassesBitTests(at)) continue;
+    if (tests.Count()) {
+      const bool passes = tests.CountTest(at, !countWritten);
+      countWritten = true;
+      if (!tests.Position()) return;
+      if (!passes) continue;
+    }
+    tests.PositionTest(tests.Word(at), true);
+    return;
+  }
 }
 
 }  // namespace
@@ -59,27 +205,24 @@ bool EndsWith(std::string_view word, std::string_view ending) {
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
                 std::vector<uint32_t>& accepted) {
   if (mode < 1 || mode > 11 || spisok.empty()) return;
-  const MatcherRule rule = kMatcherRules[mode];
-  const WordList& source = *spisok.Source();
-  const LetterSet yes = rule.tests & kPresence ? SetOf(lists.YesBukvy) : 0;
-  const LetterSet no = rule.tests & kAbsence ? SetOf(lists.NoBukvy) : 0;
-  const bool count = rule.tests & kCount, position = rule.tests & kPosition, ends = rule.tests & kEnding;
-
-  for (size_t i = 0; i < spisok.size(); ++i) {
-    const uint32_t at = spisok.IndexAt(i);
-    const std::string_view word = source[at];
-    const LetterSet letters = source.Letters(at);
-    if (!word.empty() || rule.examinesEmpty) {
-      if ((letters & yes) != yes) continue;
-      if (letters & no) continue;
+  const WordTests tests(kMatcherRules[mode], lists, ending, *spisok.Source());
+  uint32_t block[kBlock];
+  for (size_t from = 0; from < spisok.size(); from += kBlock) {
+    const size_t to = std::min(spisok.size(), from + kBlock);
+    size_t candidates = 0;
+    for (size_t i = from; i < to; ++i) {
+      const uint32_t at = spisok.IndexAt(i);
+      block[candidates] = at;
+      candidates += tests.PassesBitTests(at);
     }
-    if (count && !AllEntriesMatch(lists.VsegoBukvy, [&](const TBukvaNumber& e) { return CountMatches(e, word, letters); }))
+    if (!tests.ReadsLetters()) {
+      accepted.insert(accepted.end(), block, block + candidates);
       continue;
-    if (position && !AllEntriesMatch(lists.PosBukvy, [&](const TBukvaNumber& e) { return PositionMatches(e, word); }))
-      continue;
-    if (ends && !EndsWith(word, ending)) continue;
-    accepted.push_back(at);
+    }
+    for (size_t k = 0; k < candidates; ++k)
+      if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);
   }
+  WriteMatches(tests, spisok);
 }
 
 }  // namespace lexivor

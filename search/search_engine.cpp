@@ -1,9 +1,12 @@
 // The pre-filter, the matchers' frame and the search run.
 #include "search_engine.h"
 
+#include <algorithm>
+
 #include "cp1251.h"
 #include "criteria_check.h"
 #include "file_error.h"
+#include "file_read.h"
 #include "matchers.h"
 
 namespace lexivor {
@@ -16,14 +19,29 @@ LetterSet FirstLetters(const BukvaTable& table) {
   return set;
 }
 
-// Positions of the words of `list` for which keep(i) holds, in order.
+// Positions 0..count-1 for which keep(i) holds, in order. The positions of a block are
+// written whether kept or not and the end advanced by the test's result, so no branch
+// depends on the word.
 template <typename Keep>
-std::vector<uint32_t> Select(const WordList& list, Keep keep) {
+std::vector<uint32_t> Select(size_t count, Keep keep) {
+  constexpr size_t kBlock = 1024;
   std::vector<uint32_t> indices;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (keep(i)) indices.push_back(static_cast<uint32_t>(i));
+  uint32_t block[kBlock];
+  for (size_t from = 0; from < count; from += kBlock) {
+    const size_t to = std::min(count, from + kBlock);
+    size_t kept = 0;
+    for (size_t i = from; i < to; ++i) {
+      block[kept] = static_cast<uint32_t>(i);
+      kept += keep(i);
+    }
+    indices.insert(indices.end(), block, block + kept);
+  }
   return indices;
 }
+
+// Whether word i of `list` starts with one of the letters of `first` (a word without a
+// first letter has kNoFirstLetter, whose bit is never in a letter set).
+bool StartsWithOneOf(const WordList& list, size_t i, LetterSet first) { return (first >> list.FirstLetter(i)) & 1; }
 
 }  // namespace
 
@@ -60,9 +78,8 @@ std::string ResultCountText(size_t count) {
 SearchEngine::SearchEngine() : Slovar(WordList::Empty()) {}
 
 std::shared_ptr<const WordList> SearchEngine::ReadDictionary(const std::string& path) const {
-  std::string bytes = ReadFileBytes(path);
-  if (decoder_) bytes = decoder_(std::move(bytes));
-  return WordList::Parse(std::move(bytes));
+  if (!decoder_) return WordList::ReadFile(path);
+  return WordList::Parse(decoder_(ReadFileBytes(path)));
 }
 
 void SearchEngine::LoadSlovar(const std::string& path) { Slovar = ReadDictionary(path); }
@@ -81,10 +98,7 @@ void SearchEngine::SortSpisok_1(const BukvaTable& table) {
   Spisok.Clear();
   const LetterSet first = FirstLetters(table);
   const WordList& list = *Slovar;
-  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) {
-                       const int f = list.FirstLetter(i);
-                       return f != kNoFirstLetter && (first & LetterBit(f));
-                     }));
+  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
 }
 
 void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings) {
@@ -92,9 +106,8 @@ void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& se
   const LetterSet first = FirstLetters(table);
   const WordList& list = *Slovar;
   const auto length = static_cast<int64_t>(settings.Dlina);
-  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) {
-                       const int f = list.FirstLetter(i);
-                       return list.Length(i) == length && f != kNoFirstLetter && (first & LetterBit(f));
+  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
+                       return (list.Length(i) == length) & StartsWithOneOf(list, i, first);
                      }));
 }
 
@@ -102,18 +115,23 @@ void SearchEngine::SortSpisok_3(const PoiskSettings& settings) {
   Spisok.Clear();
   const WordList& list = *Slovar;
   const auto length = static_cast<int64_t>(settings.Dlina);
-  Spisok.SetSelected(Slovar, Select(list, [&](size_t i) { return list.Length(i) == length; }));
+  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return list.Length(i) == length; }));
 }
 
 void SearchEngine::SortSpisok_4() {
   Spisok.Clear();
-  std::string bytes = ReadFileBytes(SlovarFile);
-  if (decoder_) bytes = decoder_(std::move(bytes));
   // An unchanged file gives the list already indexed; only new content is indexed anew.
-  if (bytes == Slovar->Bytes())
-    Spisok.SetAll(Slovar);
-  else
-    Spisok.SetAll(WordList::Parse(std::move(bytes)));
+  if (decoder_) {
+    std::string bytes = decoder_(ReadFileBytes(SlovarFile));
+    if (bytes == Slovar->Bytes())
+      Spisok.SetAll(Slovar);
+    else
+      Spisok.SetAll(WordList::Parse(std::move(bytes)));
+    return;
+  }
+  // Compared piece by piece as it is read, so an unchanged file is never held twice.
+  std::optional<std::string> changed = ReadFileIfChanged(SlovarFile, Slovar->Bytes());
+  Spisok.SetAll(changed ? WordList::Parse(std::move(*changed)) : Slovar);
 }
 
 SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,

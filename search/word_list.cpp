@@ -1,56 +1,124 @@
-// Cutting a dictionary file into words and indexing them in one pass.
+// Cutting a dictionary text into words and indexing them. Two passes over the bytes: the
+// first counts the lines, so the index is taken once at its exact size; the second finds
+// each line end eight bytes at a time and ORs the letters of the word between.
 #include "word_list.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
+
+#include "file_read.h"
 
 namespace lexivor {
 namespace {
 
-constexpr uint64_t kLineEnd = uint64_t{1} << 63;
-
-// Per byte: its letter bit when it is a Russian letter in either case, or kLineEnd for
-// CR and LF. One look-up per byte both indexes the word and finds its end.
-constexpr std::array<uint64_t, 256> MakeByteInfo() {
-  std::array<uint64_t, 256> info{};
+// Per byte: its letter bit (LetterIndex order) when it is a Russian letter in either case, else 0.
+constexpr std::array<LetterSet, 256> MakeLetterBits() {
+  std::array<LetterSet, 256> bits{};
   for (int c = 0; c < 256; ++c) {
-    int index = LetterIndex(static_cast<unsigned char>(c));
-    if (index >= 0) info[c] = LetterBit(index);
+    const int index = LetterIndex(static_cast<unsigned char>(c));
+    if (index >= 0) bits[c] = LetterBit(index);
   }
-  info['\r'] = kLineEnd;
-  info['\n'] = kLineEnd;
-  return info;
+  return bits;
 }
-constexpr std::array<uint64_t, 256> kByteInfo = MakeByteInfo();
+constexpr std::array<LetterSet, 256> kLetterBits = MakeLetterBits();
+
+// Number of words in p[0, n): one per line end (CR, or LF not after a CR) and one for a
+// last line without a line end. p[n] must be readable.
+size_t CountWords(const unsigned char* p, size_t n) {
+  size_t ends = 0;
+  for (size_t i = 0; i < n; ++i)
+    ends += static_cast<size_t>(p[i] == '\r') + (p[i] == '\n') - ((p[i] == '\r') & (p[i + 1] == '\n'));
+  return ends + (n > 0 && p[n - 1] != '\r' && p[n - 1] != '\n');
+}
+
+// The high bit of every byte of x that is CR or LF; exact up to the lowest such byte, which
+// is all FindLineEnd reads.
+uint64_t LineEndBytes(uint64_t x) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+  const uint64_t lf = x ^ (kOnes * '\n'), cr = x ^ (kOnes * '\r');
+  return (((lf - kOnes) & ~lf) | ((cr - kOnes) & ~cr)) & kHigh;
+}
+
+// Position of the first CR or LF in p[from, n), or n. Reads up to 7 bytes past n.
+size_t FindLineEnd(const unsigned char* p, size_t from, size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (size_t at = from; at < n; at += 8) {
+      uint64_t x;
+      std::memcpy(&x, p + at, 8);
+      if (const uint64_t ends = LineEndBytes(x)) return std::min(n, at + (std::countr_zero(ends) >> 3));
+    }
+    return n;
+  } else {
+    size_t at = from;
+    while (at < n && p[at] != '\r' && p[at] != '\n') ++at;
+    return at;
+  }
+}
+
+// The last four bytes of p[start, end), the last one in the high byte, 0 in front of the start.
+uint32_t TailOf(const unsigned char* p, size_t start, size_t end) {
+  if (end - start >= 4)
+    return uint32_t{p[end - 4]} | uint32_t{p[end - 3]} << 8 | uint32_t{p[end - 2]} << 16 | uint32_t{p[end - 1]} << 24;
+  uint32_t tail = 0;
+  for (size_t k = start; k < end; ++k) tail = tail >> 8 | uint32_t{p[k]} << 24;
+  return tail;
+}
 
 }  // namespace
 
 std::shared_ptr<const WordList> WordList::Parse(std::string bytes) {
   auto list = std::make_shared<WordList>();
-  list->bytes_ = std::move(bytes);
-  const auto* p = reinterpret_cast<const unsigned char*>(list->bytes_.data());
-  const void* nul = std::memchr(p, 0, list->bytes_.size());
-  const size_t n = nul ? static_cast<const unsigned char*>(nul) - p : list->bytes_.size();
+  list->text_ = PageBlock(bytes.size() + kPadding);
+  std::memcpy(list->text_.data(), bytes.data(), bytes.size());
+  std::memset(list->text_.data() + bytes.size(), 0, kPadding);
+  list->textSize_ = bytes.size();
+  list->Index();
+  return list;
+}
 
-  auto& entries = list->entries_;
-  entries.reserve(n / 10 + 1);
+std::shared_ptr<const WordList> WordList::ReadFile(const std::string& path) {
+  FileText text = ReadFileText(path, kPadding);
+  auto list = std::make_shared<WordList>();
+  list->text_ = std::move(text.block);
+  list->textSize_ = text.size;
+  list->Index();
+  return list;
+}
+
+void WordList::Index() {
+  const auto* p = reinterpret_cast<const unsigned char*>(text_.data());
+  const void* nul = std::memchr(p, 0, textSize_);
+  const size_t n = nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - p) : textSize_;
+
+  count_ = CountWords(p, n);
+  // Columns from the widest element down, so each starts aligned for its type.
+  index_ = PageBlock(count_ * (4 * sizeof(uint32_t) + 1));
+  char* column = index_.data();
+  letters_ = reinterpret_cast<uint32_t*>(column);
+  offsets_ = reinterpret_cast<uint32_t*>(column += count_ * sizeof(uint32_t));
+  lengths_ = reinterpret_cast<uint32_t*>(column += count_ * sizeof(uint32_t));
+  tails_ = reinterpret_cast<uint32_t*>(column += count_ * sizeof(uint32_t));
+  firsts_ = reinterpret_cast<uint8_t*>(column += count_ * sizeof(uint32_t));
+
   size_t i = 0;
-  while (i < n) {
+  for (size_t w = 0; w < count_; ++w) {
     const size_t start = i;
-    uint64_t letters = 0;
-    for (; i < n; ++i) {
-      const uint64_t v = kByteInfo[p[i]];
-      if (v & kLineEnd) break;
-      letters |= v;
-    }
-    const int first = i > start ? LetterIndex(p[start]) : -1;
-    const uint64_t firstBits = static_cast<uint64_t>(first >= 0 ? first : kNoFirstLetter) << kFirstShift;
-    entries.push_back({static_cast<uint32_t>(start), static_cast<uint32_t>(i - start), letters | firstBits});
+    const size_t end = FindLineEnd(p, start, n);
+    LetterSet letters = 0;
+    for (size_t k = start; k < end; ++k) letters |= kLetterBits[p[k]];
+    const int first = end > start ? LetterIndex(p[start]) : -1;
+    const bool yo = letters & LetterBit(kYoIndex);
+    letters_[w] = PackedLetters(letters);
+    offsets_[w] = static_cast<uint32_t>(start);
+    lengths_[w] = static_cast<uint32_t>(end - start);
+    tails_[w] = TailOf(p, start, end);
+    firsts_[w] = static_cast<uint8_t>((first >= 0 ? first : kNoFirstLetter) | (yo ? kYoFlag : 0));
+    i = end;
     if (i < n && p[i] == '\r') ++i;
     if (i < n && p[i] == '\n') ++i;
   }
-  entries.shrink_to_fit();
-  return list;
 }
 
 std::shared_ptr<const WordList> WordList::Empty() {
@@ -61,7 +129,7 @@ std::shared_ptr<const WordList> WordList::Empty() {
 std::string WordList::Format() const {
   std::string out;
   size_t total = 0;
-  for (const Entry& e : entries_) total += e.length + 2;
+  for (size_t i = 0; i < size(); ++i) total += lengths_[i] + 2;
   out.reserve(total);
   for (size_t i = 0; i < size(); ++i) {
     out += (*this)[i];

@@ -1,7 +1,10 @@
-// A word list read from a dictionary file: the file's bytes in one piece and, per word,
-// a small record (where the word stands, its length, its letters as a 33-bit set and its
-// first letter), so that the letter, first-letter and length conditions become bit and
-// integer tests. Words are views into the bytes; no word is ever copied.
+// A word list read from a dictionary file: the file's bytes in one piece and, per word, a
+// small record (where the word stands, its length, its letters as a set, its first letter
+// and its last four characters), so that the letter, first-letter, length and ending
+// conditions start as bit and integer tests. Words are views into the bytes; no word is ever
+// copied. The records are kept column by column, so that a pre-filter on first letters or
+// lengths walks one small array instead of every record, and kept small (17 bytes a word):
+// the 32 letters other than ё fill 32 bits, and ё rides in the first-letter byte.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "alphabet.h"
+#include "page_block.h"
 
 namespace lexivor {
 
@@ -19,6 +23,16 @@ using LetterSet = uint64_t;
 inline constexpr LetterSet LetterBit(int letterIndex) { return LetterSet{1} << letterIndex; }
 inline constexpr int kNoFirstLetter = 63;
 
+/// The index's own form of a letter set: the 32 letters other than ё, in alphabet order, one
+/// bit each (ё, LetterIndex 6, is kept apart). A letter set is its packed letters plus ё.
+inline constexpr uint32_t PackedLetters(LetterSet set) {
+  return static_cast<uint32_t>((set & 0x3F) | ((set >> 7) << 6));
+}
+inline constexpr int kYoIndex = 6;
+inline constexpr LetterSet UnpackedLetters(uint32_t packed, bool yo) {
+  return (packed & LetterSet{0x3F}) | ((LetterSet{packed} >> 6) << 7) | (LetterSet{yo} << kYoIndex);
+}
+
 /// An immutable list of words in file order, empty words and duplicates included.
 class WordList {
  public:
@@ -26,37 +40,54 @@ class WordList {
   /// CR, then one LF, is skipped); a last line without a line end is a word; a line end
   /// at the very end adds no empty word; a NUL byte ends the text.
   static std::shared_ptr<const WordList> Parse(std::string bytes);
+  /// Reads a dictionary file and cuts it as Parse does, without a copy of its bytes.
+  /// Throws FileError as ReadFileBytes.
+  static std::shared_ptr<const WordList> ReadFile(const std::string& path);
   /// The empty list.
   static std::shared_ptr<const WordList> Empty();
 
-  size_t size() const { return entries_.size(); }
-  bool empty() const { return entries_.empty(); }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
   /// Word i, exactly as it stands in the file.
-  std::string_view operator[](size_t i) const {
-    return {bytes_.data() + entries_[i].offset, entries_[i].length};
-  }
+  std::string_view operator[](size_t i) const { return {text_.data() + offsets_[i], lengths_[i]}; }
   /// Length of word i in bytes (which is its number of characters).
-  uint32_t Length(size_t i) const { return entries_[i].length; }
+  uint32_t Length(size_t i) const { return lengths_[i]; }
   /// The letters that occur in word i, in either case.
-  LetterSet Letters(size_t i) const { return entries_[i].info & kLetterMask; }
+  LetterSet Letters(size_t i) const { return UnpackedLetters(letters_[i], HasYo(i)); }
+  /// The letters of word i other than ё, packed (see PackedLetters).
+  uint32_t Packed(size_t i) const { return letters_[i]; }
+  /// Whether ё or Ё occurs in word i.
+  bool HasYo(size_t i) const { return firsts_[i] & kYoFlag; }
   /// LetterIndex of the first character of word i when it is a letter, else kNoFirstLetter.
-  int FirstLetter(size_t i) const { return static_cast<int>(entries_[i].info >> kFirstShift); }
+  int FirstLetter(size_t i) const { return firsts_[i] & ~kYoFlag; }
+  /// The last four bytes of word i as they stand, the last one in the high byte; bytes in
+  /// front of a shorter word's start are 0.
+  uint32_t Tail(size_t i) const { return tails_[i]; }
   /// The bytes the list was cut from.
-  const std::string& Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return {text_.data(), textSize_}; }
 
   /// The words in the dictionary text format: each followed by CR LF, bytes unchanged.
   std::string Format() const;
 
+  /// Bytes readable after the text, so that line ends can be sought eight bytes at a time.
+  static constexpr size_t kPadding = 8;
+
+  WordList() = default;
+
  private:
-  static constexpr LetterSet kLetterMask = (LetterSet{1} << kLetterCount) - 1;
-  static constexpr int kFirstShift = 40;
-  struct Entry {
-    uint32_t offset;
-    uint32_t length;
-    uint64_t info;  // letter set in bits 0..32, first letter from bit 40
-  };
-  std::string bytes_;
-  std::vector<Entry> entries_;
+  void Index();
+
+  PageBlock text_;         // the bytes, then kPadding zero bytes
+  size_t textSize_ = 0;
+  size_t count_ = 0;
+  static constexpr uint8_t kYoFlag = 0x80;  // in firsts_, beside the first letter's index
+
+  PageBlock index_;        // the columns below, one after the other
+  uint32_t* letters_ = nullptr;
+  uint32_t* offsets_ = nullptr;
+  uint32_t* lengths_ = nullptr;
+  uint32_t* tails_ = nullptr;
+  uint8_t* firsts_ = nullptr;
 };
 
 /// Reads a whole file as bytes. Throws FileError "Cannot open file "%s". %s" when it

@@ -1,0 +1,502 @@
+// The indexed engine against a plain reading of the search rules: a reference that cuts the
+// file into words itself, lower-cases every word, walks the condition lists letter by letter
+// and sets the Match fields entry by entry. Both get the same random condition sets, of the
+// kinds the window can make, over an edge-case fixture, the generated dictionaries and files
+// changed on disk after loading. Seeds are fixed; the number of sets is smaller in builds
+// without optimisation (Debug, sanitizers), where the reference is slow on a million words.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+
+#include "cp1251.h"
+#include "search_engine.h"
+#include "test_support.h"
+
+namespace lexivor {
+namespace {
+
+using test::U;
+using test::W;
+
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kOptimised = true;
+#else
+constexpr bool kOptimised = false;
+#endif
+
+// ---------------------------------------------------------------------------------------
+// The reference: the rules as written, with no index and no shortcut.
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A line ends at CR LF, CR or LF; a NUL ends the text; a last line without a line end is a word.
+std::vector<std::string> CutIntoWords(const std::string& bytes) {
+  const std::string text = bytes.substr(0, bytes.find('\0'));
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = i;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    words.push_back(text.substr(i, end - i));
+    i = end;
+    if (i < text.size() && text[i] == '\r') ++i;
+    if (i < text.size() && text[i] == '\n') ++i;
+  }
+  return words;
+}
+
+std::string LowerWord(const std::string& word) {
+  std::string lower = word;
+  for (char& c : lower) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+struct RefEntry {
+  char bukva;
+  uint8_t number;
+  bool match;
+};
+
+struct RefLists {
+  std::string yes, no;
+  std::vector<RefEntry> vsego, pos;
+};
+
+// Rows in alphabet order; counts and positions only for present letters, their numbers read
+// from the grid's text and kept in 8 bits.
+RefLists BuildLists(const ConditionState& state) {
+  RefLists lists;
+  for (int row = 0; row < kLetterCount; ++row) {
+    const TBukvaRec& r = state.Rec(row);
+    if (r.Yes) lists.yes += LowAlfavit[row];
+    if (r.No) lists.no += LowAlfavit[row];
+    if (r.Yes && r.Vsego) lists.vsego.push_back({LowAlfavit[row], static_cast<uint8_t>(std::stoi(state.Cell(kVsegoCol, row))), false});
+    if (r.Yes && r.Pos) lists.pos.push_back({LowAlfavit[row], static_cast<uint8_t>(std::stoi(state.Cell(kPosCol, row))), false});
+  }
+  return lists;
+}
+
+bool Presence(const std::string& lw, const std::string& yes) {
+  for (char c : yes)
+    if (lw.find(c) == std::string::npos) return false;
+  return true;
+}
+
+bool Absence(const std::string& lw, const std::string& no) {
+  for (char c : no)
+    if (lw.find(c) != std::string::npos) return false;
+  return true;
+}
+
+// Every entry's Match first, then the reading in list order that stops at the first false.
+template <typename Matches>
+bool ReadMatches(std::vector<RefEntry>& entries, Matches matches) {
+  for (RefEntry& e : entries) {
+    e.match = false;
+    if (matches(e)) e.match = true;
+  }
+  bool result = false;
+  for (const RefEntry& e : entries) {
+    if (!e.match) return false;
+    result = true;
+  }
+  return result;
+}
+
+bool Count(const std::string& lw, std::vector<RefEntry>& entries) {
+  return ReadMatches(entries, [&](const RefEntry& e) {
+    size_t n = 0;
+    for (size_t p = 1; p <= lw.size(); ++p) n += lw[p - 1] == e.bukva;
+    return n == e.number;
+  });
+}
+
+bool Position(const std::string& lw, std::vector<RefEntry>& entries) {
+  return ReadMatches(entries, [&](const RefEntry& e) {
+    return e.number == 0 || (lw.size() >= e.number && lw[e.number - 1] == e.bukva);
+  });
+}
+
+// The last k characters (the whole word when it is not longer) equal the ending, case ignored.
+bool Ending(const std::string& word, const std::string& ending) {
+  const size_t k = ending.size();
+  const std::string t = word.size() <= k ? word : word.substr(word.size() - k);
+  return LowerWord(t) == LowerWord(ending);
+}
+
+struct RefRun {
+  SearchResult::Outcome outcome = SearchResult::Outcome::GuardFailed;
+  int failedChecks = 0;
+  int SpisokMode = 0;
+  int PoiskMode = 0;
+  std::vector<std::string> words;
+  RefLists lists;  // after the matcher, Match fields included
+};
+
+// Words as they stand and lower-cased, in file order.
+struct RefWords {
+  std::vector<std::string> words, lower;
+  explicit RefWords(const std::string& bytes) : words(CutIntoWords(bytes)) {
+    for (const std::string& w : words) lower.push_back(LowerWord(w));
+  }
+};
+
+class Reference {
+ public:
+  explicit Reference(std::string path) : path_(std::move(path)), bytes_(ReadBytes(path_)), slovar_(bytes_) {}
+
+  size_t size() const { return slovar_.words.size(); }
+  const std::vector<std::string>& Slovar() const { return slovar_.words; }
+
+  RefRun Run(const ConditionState& state, const PoiskSettings& s) const {
+    RefRun run;
+    if (!Guard(state, s)) return run;
+    run.failedChecks = FailedChecks(state, s);
+    if (run.failedChecks > 0) {
+      run.outcome = SearchResult::Outcome::CheckFailed;
+      return run;
+    }
+    run.outcome = SearchResult::Outcome::Done;
+    run.SpisokMode = s.FirstCheck ? (s.DlinaCheck ? 2 : 1) : (s.DlinaCheck ? 3 : 4);
+    run.PoiskMode = Matcher(s);
+    run.lists = BuildLists(state);
+    if (run.SpisokMode == 4) {
+      // The file read again; cut anew only when it changed, since cutting a million words
+      // is what would make this test slow.
+      const std::string bytes = ReadBytes(path_);
+      std::optional<RefWords> changed;
+      if (bytes != bytes_) changed.emplace(bytes);
+      const RefWords& reread = changed ? *changed : slovar_;
+      for (size_t i = 0; i < reread.words.size(); ++i)
+        if (Accepts(run.PoiskMode, reread.words[i], reread.lower[i], s.LastText, run.lists)) run.words.push_back(reread.words[i]);
+      return run;
+    }
+    for (size_t i = 0; i < slovar_.words.size(); ++i)
+      if (PassesPreFilter(run.SpisokMode, slovar_.words[i], state, s) &&
+          Accepts(run.PoiskMode, slovar_.words[i], slovar_.lower[i], s.LastText, run.lists))
+        run.words.push_back(slovar_.words[i]);
+    return run;
+  }
+
+ private:
+  static bool Guard(const ConditionState& state, const PoiskSettings& s) {
+    for (const TBukvaRec& r : state.Table())
+      if (r.First || r.Yes || r.No || r.Vsego > 0 || r.Pos > 0) return true;
+    return s.DlinaCheck || (s.LastCheck && !s.LastText.empty());
+  }
+
+  static int FailedChecks(const ConditionState& state, const PoiskSettings& s) {
+    bool first = false, yes = false, no = false, vsego = false, pos = false;
+    for (const TBukvaRec& r : state.Table()) {
+      first |= r.First;
+      yes |= r.Yes;
+      no |= r.No;
+      vsego |= r.Vsego > 0;
+      pos |= r.Pos > 0;
+    }
+    return (s.FirstCheck && !first) + (s.YesCheck && !yes) + (s.NoCheck && !no) + (s.VsegoCheck && !vsego) +
+           (s.PosCheck && !pos) + (s.LastCheck && s.LastText.empty());
+  }
+
+  static int Matcher(const PoiskSettings& s) {
+    const bool y = s.YesCheck, n = s.NoCheck, v = s.VsegoCheck, p = s.PosCheck;
+    if (y) return !n && !v && !p ? 1 : n && !v && !p ? 2 : n && v && !p ? 3 : n && v && p ? 4
+                : !n && v && p ? 5 : !n && v && !p ? 6 : !n && !v && p ? 7 : 8;
+    if (n && !v && !p) return 9;
+    return s.LastCheck ? 10 : 11;
+  }
+
+  // Modes 1 to 3: the first character lower-cased is one of the first letters, the length is Dlina.
+  static bool PassesPreFilter(int mode, const std::string& w, const ConditionState& state, const PoiskSettings& s) {
+    bool firstOk = false;
+    for (const TBukvaRec& r : state.Table())
+      if (r.First && !w.empty() && static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0]))) == r.Bukva) firstOk = true;
+    const bool lengthOk = static_cast<int64_t>(w.size()) == s.Dlina;
+    return (mode == 1 && firstOk) || (mode == 2 && firstOk && lengthOk) || (mode == 3 && lengthOk);
+  }
+
+  // Presence, absence, count, position and ending, in this order, as each matcher has them.
+  static bool Accepts(int matcher, const std::string& w, const std::string& lw, const std::string& ending,
+                      RefLists& lists) {
+    static const char* const kTests[12] = {"", "P", "PA", "PAC", "PACS", "PCS", "PC", "PS", "PAS", "A", "E", ""};
+    const std::string_view tests = kTests[matcher];
+    const auto has = [&](char t) { return tests.find(t) != std::string_view::npos; };
+    const bool examine = matcher <= 2 || !w.empty();
+    if (has('P') && examine && !Presence(lw, lists.yes)) return false;
+    if (has('A') && examine && !Absence(lw, lists.no)) return false;
+    if (has('C') && !Count(lw, lists.vsego)) return false;
+    if (has('S') && !Position(lw, lists.pos)) return false;
+    if (has('E') && !Ending(w, ending)) return false;
+    return true;
+  }
+
+  std::string path_;
+  std::string bytes_;
+  RefWords slovar_;
+};
+
+// ---------------------------------------------------------------------------------------
+// Random condition sets of the kinds the window makes: marks only under a switch that is on,
+// an absent letter never first or present, counts and positions only on present letters
+// under their switches (which need the presence switch), the ending never together with
+// letter conditions. Most sets take their letters from a word of the dictionary, so that
+// they find something; a few fail the checks.
+
+struct Conditions {
+  ConditionState state;
+  PoiskSettings settings;
+};
+
+class ConditionMaker {
+ public:
+  ConditionMaker(const std::vector<std::string>& words, uint32_t seed) : rng_(seed) {
+    for (const std::string& w : words)
+      if (!w.empty()) samples_.push_back(LowerWord(w));
+    if (samples_.empty()) samples_.push_back(W("кот"));
+  }
+
+  Conditions Next() {
+    Conditions c;
+    PoiskSettings& s = c.settings;
+    const std::string word = samples_[Pick(samples_.size())];
+    s.FirstCheck = Chance(35);
+    s.DlinaCheck = Chance(30);
+    s.Dlina = Chance(70) ? static_cast<int>(std::clamp<size_t>(word.size(), 2, 25)) : 2 + static_cast<int>(Pick(24));
+    if (Chance(20)) {
+      s.LastCheck = true;
+      s.LastText = EndingOf(word);
+    } else {
+      s.YesCheck = Chance(65);
+      s.NoCheck = Chance(50);
+      s.VsegoCheck = s.YesCheck && Chance(40);
+      s.PosCheck = s.YesCheck && Chance(40);
+    }
+    if (s.FirstCheck) MarkFirst(c.state, word);
+    if (s.YesCheck) MarkPresent(c.state, word);
+    if (s.NoCheck) MarkAbsent(c.state, word);
+    if (s.VsegoCheck) SetCounts(c.state, word);
+    if (s.PosCheck) SetPositions(c.state, word);
+    if (Chance(4)) c.state = CellReadsZero(c.state);
+    if (Chance(3)) Unsettle(c);
+    return c;
+  }
+
+ private:
+  size_t Pick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng_); }
+  bool Chance(int percent) { return Pick(100) < static_cast<size_t>(percent); }
+  int RandomRow() { return static_cast<int>(Pick(kLetterCount)); }
+  // Rows of the word's letters, in word order.
+  static std::vector<int> RowsOf(const std::string& word) {
+    std::vector<int> rows;
+    for (char ch : word)
+      if (int row = LetterIndex(static_cast<unsigned char>(ch)); row >= 0) rows.push_back(row);
+    return rows;
+  }
+  int RowFrom(const std::string& word, int percent) {
+    const std::vector<int> rows = RowsOf(word);
+    return !rows.empty() && Chance(percent) ? rows[Pick(rows.size())] : RandomRow();
+  }
+
+  void MarkFirst(ConditionState& st, const std::string& word) {
+    const int first = word.empty() ? -1 : LetterIndex(static_cast<unsigned char>(word[0]));
+    st.SetMark(kFirstCol, first >= 0 && Chance(70) ? first : RandomRow(), true);
+    for (size_t n = Pick(3); n > 0; --n) st.SetMark(kFirstCol, RandomRow(), true);
+  }
+  void MarkPresent(ConditionState& st, const std::string& word) {
+    for (size_t n = 1 + Pick(3); n > 0; --n) st.SetMark(kYesCol, RowFrom(word, 85), true);
+  }
+  void MarkAbsent(ConditionState& st, const std::string& word) {
+    const std::vector<int> inWord = RowsOf(word);
+    for (size_t n = 1 + Pick(3); n > 0; --n) {
+      int row = RandomRow();
+      if (Chance(70))
+        for (int tries = 0; tries < 5 && std::find(inWord.begin(), inWord.end(), row) != inWord.end(); ++tries)
+          row = RandomRow();
+      if (!st.Rec(row).First && !st.Rec(row).Yes) st.SetMark(kNoCol, row, true);
+    }
+  }
+  void SetCounts(ConditionState& st, const std::string& word) {
+    for (int row = 0; row < kLetterCount; ++row) {
+      if (!st.Rec(row).Yes || !Chance(60)) continue;
+      const auto inWord = std::count(word.begin(), word.end(), LowAlfavit[row]);
+      st.SetNumber(kVsegoCol, row, static_cast<uint8_t>(inWord >= 1 && inWord <= 10 && Chance(75) ? inWord : 1 + Pick(10)));
+    }
+  }
+  void SetPositions(ConditionState& st, const std::string& word) {
+    for (int row = 0; row < kLetterCount; ++row) {
+      if (!st.Rec(row).Yes || !Chance(60)) continue;
+      const size_t at = word.find(LowAlfavit[row]);
+      st.SetNumber(kPosCol, row, static_cast<uint8_t>(at != std::string::npos && at < 25 && Chance(75) ? at + 1 : 1 + Pick(25)));
+    }
+  }
+  // 1 to 5 letters: mostly the word's own tail, else random letters (ё among them).
+  std::string EndingOf(const std::string& word) {
+    const size_t k = 1 + Pick(5);
+    const std::vector<int> rows = RowsOf(word);
+    std::string ending;
+    if (rows.size() >= k && Chance(80)) {
+      for (size_t i = rows.size() - k; i < rows.size(); ++i) ending += LowAlfavit[rows[i]];
+      return ending;
+    }
+    for (size_t i = 0; i < k; ++i) ending += LowAlfavit[RandomRow()];
+    return ending;
+  }
+  // A count or position stored for a remembered row while that row's cell still reads "0".
+  ConditionState CellReadsZero(const ConditionState& st) {
+    GridTexts texts = st.Texts();
+    const int col = Chance(50) ? kVsegoCol : kPosCol;
+    for (int row = 0; row < kLetterCount; ++row)
+      if ((col == kVsegoCol ? st.Rec(row).Vsego : st.Rec(row).Pos) > 0 && Chance(50)) texts[col][row] = "0";
+    return ConditionState::FromRaw(st.Table(), texts);
+  }
+  // Sets that fail the checks: a switch with nothing behind it, an empty ending, nothing at all.
+  void Unsettle(Conditions& c) {
+    switch (Pick(3)) {
+      case 0: c.settings.FirstCheck = true; c.state.ClearColumn(kFirstCol); break;
+      case 1: c.settings = PoiskSettings{}; c.settings.LastCheck = true; c.state = ConditionState(); break;
+      default: c = Conditions{}; break;
+    }
+  }
+
+  std::mt19937 rng_;
+  std::vector<std::string> samples_;
+};
+
+// A readable account of a condition set, for failure messages.
+std::string Describe(const Conditions& c) {
+  const PoiskSettings& s = c.settings;
+  std::ostringstream out;
+  out << "switches " << (s.FirstCheck ? "F" : "-") << (s.YesCheck ? "Y" : "-") << (s.NoCheck ? "N" : "-")
+      << (s.VsegoCheck ? "V" : "-") << (s.PosCheck ? "P" : "-") << (s.DlinaCheck ? "D" : "-") << (s.LastCheck ? "L" : "-")
+      << " length " << s.Dlina << " ending '" << U(s.LastText) << "' |";
+  for (int row = 0; row < kLetterCount; ++row) {
+    const TBukvaRec& r = c.state.Rec(row);
+    if (!r.First && !r.Yes && !r.No && !r.Vsego && !r.Pos) continue;
+    out << ' ' << U(std::string(1, UpAlfavit[row])) << (r.First ? "F" : "") << (r.Yes ? "Y" : "") << (r.No ? "N" : "");
+    if (r.Vsego) out << "V" << int{r.Vsego} << "'" << c.state.Cell(kVsegoCol, row) << "'";
+    if (r.Pos) out << "P" << int{r.Pos} << "'" << c.state.Cell(kPosCol, row) << "'";
+  }
+  return out.str();
+}
+
+// ---------------------------------------------------------------------------------------
+// The comparison.
+
+std::vector<std::string> AcceptedWords(const std::shared_ptr<const WordList>& source, const std::vector<uint32_t>& at) {
+  std::vector<std::string> words;
+  for (uint32_t i : at) words.emplace_back((*source)[i]);
+  return words;
+}
+
+void ExpectSameEntries(const std::vector<TBukvaNumber>& engine, const std::vector<RefEntry>& ref, const char* list) {
+  ASSERT_EQ(engine.size(), ref.size()) << list;
+  for (size_t i = 0; i < ref.size(); ++i) {
+    EXPECT_EQ(engine[i].Bukva, ref[i].bukva) << list << " entry " << i;
+    EXPECT_EQ(engine[i].Number, ref[i].number) << list << " entry " << i;
+    EXPECT_EQ(engine[i].Match, ref[i].match) << list << " entry " << i << ": Match";
+  }
+}
+
+// The whole run, then the chosen matcher alone, so that the Match fields it leaves are seen.
+void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Conditions& c) {
+  SCOPED_TRACE(Describe(c));
+  const RefRun expected = ref.Run(c.state, c.settings);
+  SearchSink sink;
+  const SearchResult result = engine.Run(c.state, c.settings, sink);
+  ASSERT_EQ(result.outcome, expected.outcome) << result.message;
+  if (expected.outcome == SearchResult::Outcome::CheckFailed) {
+    EXPECT_EQ(std::count(result.message.begin(), result.message.end(), '\n'), expected.failedChecks);
+  }
+  if (expected.outcome != SearchResult::Outcome::Done) return;
+  EXPECT_EQ(result.SpisokMode, expected.SpisokMode);
+  EXPECT_EQ(result.PoiskMode, expected.PoiskMode);
+  EXPECT_EQ(result.slovarCount, ref.size());
+  ASSERT_EQ(AcceptedWords(result.source, result.accepted), expected.words);
+
+  engine.SpisokMode = expected.SpisokMode;
+  engine.AddInArrayBukva(c.state);
+  const SearchEngine::MatchOutcome match = engine.PoiskVariant(expected.PoiskMode, c.state, c.settings);
+  ASSERT_TRUE(match.guardPassed);
+  EXPECT_EQ(AcceptedWords(engine.Spisok.Source(), match.accepted), expected.words);
+  EXPECT_EQ(std::string(engine.Lists.YesBukvy.begin(), engine.Lists.YesBukvy.end()), expected.lists.yes);
+  EXPECT_EQ(std::string(engine.Lists.NoBukvy.begin(), engine.Lists.NoBukvy.end()), expected.lists.no);
+  ExpectSameEntries(engine.Lists.VsegoBukvy, expected.lists.vsego, "VsegoBukvy");
+  ExpectSameEntries(engine.Lists.PosBukvy, expected.lists.pos, "PosBukvy");
+}
+
+// Loads `path` into an engine and compares `sets` random condition sets with the reference.
+void CompareOver(const std::string& path, int sets, uint32_t seed) {
+  const Reference ref(path);
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  ConditionMaker maker(ref.Slovar(), seed);
+  for (int i = 0; i < sets && !testing::Test::HasFatalFailure(); ++i) {
+    SCOPED_TRACE("set " + std::to_string(i));
+    ExpectSameAsReference(engine, ref, maker.Next());
+  }
+}
+
+const std::string kEdgeCases = LEXIVOR_DATA_DIR "/edge-case-words.txt";
+
+bool Exists(const std::string& path) { return std::ifstream(path).good(); }
+
+TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, 3000, 1); }
+
+TEST(Differential, TextAfterANulIsNotRead) {
+  test::TempDir dir;
+  const std::string path = dir.Write("nul.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
+  CompareOver(path, 300, 2);
+}
+
+TEST(Differential, GeneratedHeadWords) {
+  const std::string path = LEXIVOR_DICT_DIR "/russian-words.txt";
+  if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
+  CompareOver(path, kOptimised ? 150 : 8, 3);
+}
+
+TEST(Differential, GeneratedWordForms) {
+  const std::string path = LEXIVOR_DICT_DIR "/russian-forms.txt";
+  if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
+  CompareOver(path, kOptimised ? 25 : 2, 4);
+}
+
+// A search over the whole dictionary reads the file again: after the file changed on disk it
+// works on the new content, however it changed, while Slovar stays as loaded.
+TEST(Differential, FileChangedAfterLoading) {
+  const std::string original = ReadBytes(kEdgeCases);
+  const std::string changes[] = {
+      original,                                        // unchanged
+      original + W("\r\nкость\r\nнеизвестность"),     // longer
+      original.substr(0, original.size() / 2),         // shorter
+      W("Кость") + original.substr(5),                 // same size, first bytes differ
+      original.substr(0, original.size() - 1) + "x",  // same size, last byte differs
+      "",                                              // emptied
+  };
+  for (size_t n = 0; n < std::size(changes); ++n) {
+    SCOPED_TRACE("change " + std::to_string(n));
+    test::TempDir dir;
+    const std::string path = dir.Write("dict.txt", original);
+    SearchEngine engine;
+    engine.SlovarFile = path;
+    engine.LoadSlovar(path);
+    const Reference loaded(path);
+    dir.Write("dict.txt", changes[n]);
+    ConditionMaker maker(loaded.Slovar(), 5 + static_cast<uint32_t>(n));
+    for (int i = 0; i < 200 && !testing::Test::HasFatalFailure(); ++i) {
+      Conditions c = maker.Next();
+      // The reference takes its Slovar from the file as loaded and its mode-4 list from disk.
+      ExpectSameAsReference(engine, loaded, c);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lexivor
