@@ -105,17 +105,26 @@ class WordTests {
   /// Whether some word needs reading letter by letter after the bit tests.
   bool ReadsLetters() const { return count_ || position_ || ends_; }
 
-  /// Presence, absence and the ending's last characters, from the word's record alone.
+  bool Letters() const { return yes_ | no_; }
+  bool Ending() const { return ends_; }
+
+  /// Presence, absence and the ending's last characters, from the word's record alone. A
+  /// matcher without letter tests or without an ending reads nothing for them (kLetters,
+  /// kEnding false), so the walk reads only the columns it needs.
+  template <bool kLetters = true, bool kEnding = true>
   bool PassesBitTests(uint32_t at) const {
-    const uint32_t letters = source_.Packed(at);
-    bool pass = ((letters & yesPacked_) == yesPacked_) & ((letters & noPacked_) == 0);
-    if (yesYo_ | noYo_) {
-      const bool yo = source_.HasYo(at);
-      pass &= (yo | !yesYo_) & !(yo & noYo_);
+    bool pass = true;
+    if (kLetters) {
+      const uint32_t letters = source_.Packed(at);
+      pass = ((letters & yesPacked_) == yesPacked_) & ((letters & noPacked_) == 0);
+      if (yesYo_ | noYo_) {
+        const bool yo = source_.HasYo(at);
+        pass &= (yo | !yesYo_) & !(yo & noYo_);
+      }
+      // Matchers 3 to 9 let an empty word through presence and absence unexamined.
+      if (emptyUnexamined_ && letters == 0) pass |= source_.Length(at) == 0;
     }
-    // Matchers 3 to 9 let an empty word through presence and absence unexamined.
-    if (emptyUnexamined_ && letters == 0) pass |= source_.Length(at) == 0;
-    if (ends_) pass &= ((source_.Tail(at) ^ endingBits_.expected) & endingBits_.mask) == 0;
+    if (kEnding && ends_) pass &= ((source_.Tail(at) ^ endingBits_.expected) & endingBits_.mask) == 0;
     return pass;
   }
 
@@ -123,9 +132,27 @@ class WordTests {
   /// the Match fields alone.
   bool PassesLetterTests(uint32_t at) const {
     const std::string_view word = source_[at];
-    if (position_ && !PositionTest(word, false)) return false;
-    if (count_ && !CountTest(at, false)) return false;
+    if (position_) {
+      if (lists_.PosBukvy.empty()) return false;
+      for (const TBukvaNumber& e : lists_.PosBukvy)
+        if (!PositionMatches(e, word)) return false;
+    }
+    if (count_) {
+      if (lists_.VsegoBukvy.empty()) return false;
+      const LetterSet letters = source_.Letters(at);
+      for (const TBukvaNumber& e : lists_.VsegoBukvy)
+        if (!CountMatches(e, word, letters)) return false;
+    }
     return !ends_ || EndsWith(word);
+  }
+
+  /// Asks the processor for the bytes of word `at`, which the letter tests will read soon.
+  void Prefetch(uint32_t at) const {
+#if defined(__GNUC__)
+    __builtin_prefetch(source_[at].data());
+#else
+    (void)at;
+#endif
   }
 
   /// The count test of word `at`; with `write`, also its Match fields.
@@ -200,28 +227,50 @@ void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
   }
 }
 
+// The walk over the working list in blocks, for one kind of matcher and working list.
+template <bool kLetters, bool kEnding, bool kAll>
+void Walk(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  uint32_t block[kBlock];
+  for (size_t from = 0; from < spisok.size(); from += kBlock) {
+    const size_t to = std::min(spisok.size(), from + kBlock);
+    size_t candidates = 0;
+    for (size_t i = from; i < to; ++i) {
+      const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
+      block[candidates] = at;
+      candidates += tests.PassesBitTests<kLetters, kEnding>(at);
+    }
+    if (!tests.ReadsLetters()) {
+      accepted.insert(accepted.end(), block, block + candidates);
+      continue;
+    }
+    // The words' bytes lie far apart in memory; asking for them a few words ahead hides the wait.
+    constexpr size_t kAhead = 8;
+    for (size_t k = 0; k < std::min(candidates, kAhead); ++k) tests.Prefetch(block[k]);
+    for (size_t k = 0; k < candidates; ++k) {
+      if (k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
+      if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);
+    }
+  }
+}
+
+template <bool kLetters, bool kEnding>
+void Walk(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  if (spisok.TakesAll())
+    Walk<kLetters, kEnding, true>(tests, spisok, accepted);
+  else
+    Walk<kLetters, kEnding, false>(tests, spisok, accepted);
+}
+
 }  // namespace
 
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
                 std::vector<uint32_t>& accepted) {
   if (mode < 1 || mode > 11 || spisok.empty()) return;
   const WordTests tests(kMatcherRules[mode], lists, ending, *spisok.Source());
-  uint32_t block[kBlock];
-  for (size_t from = 0; from < spisok.size(); from += kBlock) {
-    const size_t to = std::min(spisok.size(), from + kBlock);
-    size_t candidates = 0;
-    for (size_t i = from; i < to; ++i) {
-      const uint32_t at = spisok.IndexAt(i);
-      block[candidates] = at;
-      candidates += tests.PassesBitTests(at);
-    }
-    if (!tests.ReadsLetters()) {
-      accepted.insert(accepted.end(), block, block + candidates);
-      continue;
-    }
-    for (size_t k = 0; k < candidates; ++k)
-      if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);
-  }
+  if (tests.Letters())
+    tests.Ending() ? Walk<true, true>(tests, spisok, accepted) : Walk<true, false>(tests, spisok, accepted);
+  else
+    tests.Ending() ? Walk<false, true>(tests, spisok, accepted) : Walk<false, false>(tests, spisok, accepted);
   WriteMatches(tests, spisok);
 }
 

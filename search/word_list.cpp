@@ -25,11 +25,17 @@ constexpr std::array<LetterSet, 256> MakeLetterBits() {
 constexpr std::array<LetterSet, 256> kLetterBits = MakeLetterBits();
 
 // Number of words in p[0, n): one per line end (CR, or LF not after a CR) and one for a
-// last line without a line end. p[n] must be readable.
+// last line without a line end. p[n] must be readable. Counted in runs of 255 bytes into a
+// byte-wide sum, which the compiler turns into vector instructions on whole registers.
 size_t CountWords(const unsigned char* p, size_t n) {
   size_t ends = 0;
-  for (size_t i = 0; i < n; ++i)
-    ends += static_cast<size_t>(p[i] == '\r') + (p[i] == '\n') - ((p[i] == '\r') & (p[i + 1] == '\n'));
+  for (size_t run = 0; run < n; run += 255) {
+    const size_t to = std::min(n, run + 255);
+    uint8_t inRun = 0;
+    for (size_t i = run; i < to; ++i)
+      inRun += static_cast<uint8_t>((p[i] == '\r') + (p[i] == '\n') - ((p[i] == '\r') & (p[i + 1] == '\n')));
+    ends += inRun;
+  }
   return ends + (n > 0 && p[n - 1] != '\r' && p[n - 1] != '\n');
 }
 

@@ -33,6 +33,8 @@ class WorkingList {
   }
 
   size_t size() const { return all_ ? source_->size() : indices_.size(); }
+  /// Whether the candidates are every word of the source, so candidate i is word i.
+  bool TakesAll() const { return all_; }
   bool empty() const { return size() == 0; }
   /// Position in the source list of candidate i.
   uint32_t IndexAt(size_t i) const { return all_ ? static_cast<uint32_t>(i) : indices_[i]; }
