@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace lexivor {
 namespace {
 
@@ -30,6 +34,14 @@ std::string WithExtension(const std::string& path, const std::string& extension)
 
 // A name is taken when it denotes an entry that is not a folder. A dangling symbolic link
 // counts as taken: writing there would replace the link.
+#ifdef _WIN32
+// Asked through the ANSI interface, as the file will be written: std::filesystem would read
+// the bytes of a Windows-1251 name as Latin-1 and look at another name.
+bool FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+#else
 bool FileExists(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -39,6 +51,7 @@ bool FileExists(const std::string& path) {
   const fs::file_status link = fs::symlink_status(p, ec);
   return fs::is_symlink(link);
 }
+#endif
 
 }  // namespace
 
