@@ -47,8 +47,8 @@ LetterGrid::LetterGrid(QWidget* parent) : QTableView(parent) {
 void LetterGrid::SetCellWidth(int column, int width) { setColumnWidth(column, width + kLineWidth); }
 
 QRect LetterGrid::CellRect(const QModelIndex& index, const QWidget* widget) const {
-  const QRect section = visualRect(index);
-  const QRect cell(section.topLeft(), QSize(section.width() - kLineWidth, section.height() - kLineWidth));
+  // The view's rectangle of a cell leaves out the grid line that follows it.
+  const QRect cell = visualRect(index);
   return QRect(viewport()->mapTo(widget, cell.topLeft()), cell.size());
 }
 

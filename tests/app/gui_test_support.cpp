@@ -1,0 +1,152 @@
+// Driving the window with QTest events and answering its modal boxes from a timer.
+#include "gui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+#include <fstream>
+
+#include "letter_grid.h"
+
+namespace lexivor::test {
+
+std::string DataFile(const std::string& name) { return std::string(LEXIVOR_DATA_DIR) + "/" + name; }
+
+std::unique_ptr<TSortForm> ShowForm(std::vector<std::string> arguments) {
+  auto form = std::make_unique<TSortForm>(std::move(arguments));
+  form->show();
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  return form;
+}
+
+namespace {
+
+QPoint CellCentre(TSortForm& form, int column, int row) {
+  return form.MyTable->visualRect(form.MyTable->model()->index(row, column)).center();
+}
+
+}  // namespace
+
+void ClickCell(TSortForm& form, int column, int row, Qt::MouseButton button) {
+  QTest::mouseClick(form.MyTable->viewport(), button, {}, CellCentre(form, column, row));
+}
+
+void DoubleClickCell(TSortForm& form, int column, int row) {
+  const QPoint at = CellCentre(form, column, row);
+  QWidget* viewport = form.MyTable->viewport();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+}
+
+void Click(QWidget* widget, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, widget->rect().center()); }
+
+void Type(QWidget* target, const QString& text) {
+  for (QChar c : text) QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void KeyClickThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
+void KeyPressThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyPress(window->windowHandle(), key, modifiers);
+}
+
+void KeyReleaseThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyRelease(window->windowHandle(), key, modifiers);
+}
+
+void ChooseFromList(QWidget* widget, const QString& text) {
+  auto* box = qobject_cast<QComboBox*>(widget);
+  ASSERT_TRUE(box);
+  Click(box);
+  ASSERT_TRUE(box->view()->isVisible()) << "the list did not open";
+  const int row = box->findText(text);
+  ASSERT_GE(row, 0) << text.toStdString();
+  QAbstractItemView* list = box->view();
+  list->scrollTo(list->model()->index(row, 0));
+  const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+BoxAnswerer::BoxAnswerer(QWidget* mainWindow, Closer close) : mainWindow_(mainWindow), close_(std::move(close)) {
+  if (!close_) {
+    close_ = [](QMessageBox* box) {
+      ASSERT_EQ(box->buttons().size(), 1);
+      QTest::mouseClick(box->buttons().first(), Qt::LeftButton);
+    };
+  }
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start(10);
+}
+
+BoxAnswerer::~BoxAnswerer() {
+  // A box still open now would block the next test; let the timer get to it.
+  QTest::qWait(30);
+  timer_.stop();
+}
+
+void BoxAnswerer::Poll() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box || box == handled_ || !box->isVisible()) return;
+  handled_ = box;
+  SeenBox seen;
+  seen.title = box->windowTitle();
+  seen.text = box->text();
+  seen.icon = box->icon();
+  for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+  seen.mainWindowOnScreen = mainWindow_ && mainWindow_->windowHandle() && mainWindow_->windowHandle()->isVisible();
+  seen_.push_back(seen);
+  close_(box);
+}
+
+void BoxAnswerer::PressEnterInBox(QMessageBox* box) { QTest::keyPress(box->windowHandle(), Qt::Key_Return); }
+
+FileDialogAnswerer::FileDialogAnswerer(QString path) : path_(std::move(path)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start(10);
+}
+
+FileDialogAnswerer::~FileDialogAnswerer() { timer_.stop(); }
+
+void FileDialogAnswerer::Poll() {
+  auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  if (!dialog || answered_ || !dialog->isVisible()) return;
+  answered_ = true;
+  title_ = dialog->windowTitle();
+  filters_ = dialog->nameFilters();
+  if (path_.isEmpty()) {
+    dialog->reject();
+    return;
+  }
+  // As a user types the name into the dialog's name field and presses its button.
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_TRUE(name) << "the file dialog has no name field";
+  name->setText(path_);
+  QMetaObject::invokeMethod(dialog, "accept");
+}
+
+TempFolder::TempFolder() {
+  QTemporaryDir dir(QDir::tempPath() + "/lexivor-gui-XXXXXX");
+  dir.setAutoRemove(false);
+  path_ = dir.path().toStdString();
+}
+
+TempFolder::~TempFolder() { QDir(QString::fromStdString(path_)).removeRecursively(); }
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+}  // namespace lexivor::test

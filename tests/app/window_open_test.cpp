@@ -1,0 +1,147 @@
+// Opening a dictionary: from the command line when the window is first shown, and from
+// the open dialog; what the window shows afterwards, and what it keeps when a file cannot
+// be opened.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWindow>
+#include <filesystem>
+
+#include "gui_test_support.h"
+#include "message_boxes.h"
+#include "number_box.h"
+
+namespace lexivor {
+namespace {
+
+using test::BoxAnswerer;
+using test::DataFile;
+using test::FileDialogAnswerer;
+using test::ShowForm;
+using test::TempFolder;
+
+const std::string kWords = "small_russian_words.txt";  // 86 words
+
+// The five switches a first load enables, then the two that the presence switch enables.
+void ExpectSwitchesAfterFirstLoad(TSortForm& form) {
+  for (QCheckBox* check : {form.FirstCheck, form.YesCheck, form.NoCheck, form.DlinaCheck, form.LastCheck})
+    EXPECT_TRUE(check->isEnabled()) << check->objectName().toStdString();
+  EXPECT_FALSE(form.VsegoCheck->isEnabled());
+  EXPECT_FALSE(form.PosCheck->isEnabled());
+  EXPECT_TRUE(form.ChecksEnabled());
+}
+
+TEST(OpenFromCommandLine, LoadsAndMakesTheWindowReady) {
+  BoxAnswerer answerer;
+  auto form = ShowForm({DataFile(kWords)});
+  EXPECT_TRUE(answerer.Seen().empty());
+  EXPECT_EQ(form->Engine().Slovar->size(), 86u);
+  EXPECT_EQ(form->Engine().SlovarFile, DataFile(kWords));
+  EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - small_russian_words - ");
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 86");
+  EXPECT_TRUE(form->StatusPanel1->text().isEmpty());
+  EXPECT_TRUE(form->PoiskKnopka->isEnabled());
+  EXPECT_TRUE(form->MenuSaveAs->isVisible());
+  ExpectSwitchesAfterFirstLoad(*form);
+  for (QCheckBox* check : form->findChildren<QCheckBox*>()) EXPECT_FALSE(check->isChecked());
+}
+
+TEST(OpenFromCommandLine, ArgumentsAreJoinedWithSingleBlanks) {
+  // A path with blanks that arrived unquoted comes as several arguments.
+  TempFolder folder;
+  std::filesystem::create_directories(folder.File("my dicts"));
+  test::WriteFile(folder.File("my dicts/two words.poisk"), "\xEA\xEE\xF2\r\n\xF2\xEE\xEA\r\n");
+  const std::string path = folder.File("my dicts/two words.poisk");
+  const size_t first = path.find(' '), second = path.find(' ', first + 1);
+  auto form = ShowForm({path.substr(0, first), path.substr(first + 1, second - first - 1), path.substr(second + 1)});
+  EXPECT_EQ(form->Engine().SlovarFile, path);
+  EXPECT_EQ(form->Engine().Slovar->size(), 2u);
+  EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - two words - ");
+}
+
+TEST(OpenFromCommandLine, FileThatCannotBeOpenedIsReportedBeforeTheWindowAppears) {
+  const std::string missing = QDir::tempPath().toStdString() + "/lexivor-no-such-dictionary.txt";
+  auto form = std::make_unique<TSortForm>(std::vector<std::string>{missing});
+  BoxAnswerer answerer(form.get());
+  form->show();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  const test::SeenBox& box = answerer.Seen()[0];
+  EXPECT_FALSE(box.mainWindowOnScreen);
+  EXPECT_EQ(box.title, ApplicationTitle());
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.buttons.size(), 1);
+  EXPECT_EQ(box.text, QString::fromStdString("Cannot open file \"" + missing + "\". No such file or directory."));
+
+  // The window then shows with the first show done and nothing loaded.
+  EXPECT_TRUE(form->windowHandle()->isVisible());
+  EXPECT_EQ(form->Engine().SlovarFile, missing);
+  EXPECT_EQ(form->Engine().Slovar->size(), 0u);
+  EXPECT_EQ(form->windowTitle(), "Подбор слов по параметрам");
+  EXPECT_TRUE(form->StatusPanel0->text().isEmpty());
+  EXPECT_EQ(form->StatusPanel0->width(), 260);
+  EXPECT_EQ(form->DlinaBox->currentText(), "5");
+  EXPECT_FALSE(form->PoiskKnopka->isEnabled());
+  EXPECT_FALSE(form->MenuSaveAs->isVisible());
+  EXPECT_FALSE(form->ChecksEnabled());
+  EXPECT_FALSE(form->FirstCheck->isEnabled());
+
+  // The dialog still opens a dictionary; the save command stays hidden.
+  FileDialogAnswerer dialog(QString::fromStdString(DataFile(kWords)));
+  form->OpenKnopka->click();
+  EXPECT_EQ(form->Engine().Slovar->size(), 86u);
+  EXPECT_FALSE(form->MenuSaveAs->isVisible());
+}
+
+TEST(OpenFromDialog, DialogTitleAndFiltersAndTheLoadedDictionary) {
+  auto form = ShowForm();
+  FileDialogAnswerer dialog(QString::fromStdString(DataFile(kWords)));
+  test::Click(form->OpenKnopka);
+  ASSERT_TRUE(dialog.Answered());
+  EXPECT_EQ(dialog.Title(), "Укажите текстовый файл со словарем");
+  EXPECT_EQ(dialog.Filters(), QStringList({"Текстовые файлы (*.txt)", "Словари для Lexivor (*.poisk)"}));
+  EXPECT_EQ(form->Engine().SlovarFile, DataFile(kWords));
+  EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - small_russian_words - ");
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 86");
+  EXPECT_TRUE(form->PoiskKnopka->isEnabled());
+  EXPECT_FALSE(form->MenuSaveAs->isVisible()) << "offered only after a load from the command line";
+  ExpectSwitchesAfterFirstLoad(*form);
+}
+
+TEST(OpenFromDialog, CancelChangesNothing) {
+  auto form = ShowForm({DataFile(kWords)});
+  FileDialogAnswerer dialog("");
+  form->MenuOpen->trigger();
+  ASSERT_TRUE(dialog.Answered());
+  EXPECT_EQ(form->Engine().Slovar->size(), 86u);
+  EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - small_russian_words - ");
+}
+
+TEST(OpenFromDialog, SecondDictionaryReplacesTheFirstAndLeavesSwitchesAlone) {
+  TempFolder folder;
+  test::WriteFile(folder.File("dict.poisk"), "");
+  auto form = ShowForm({DataFile(kWords)});
+  // The ending switch disables the presence and absence switches; a later load keeps that.
+  test::Click(form->LastCheck);
+  ASSERT_TRUE(form->LastCheck->isChecked());
+  form->OknoSort->setPlainText("the last search");
+
+  FileDialogAnswerer dialog(QString::fromStdString(folder.File("dict.poisk")));
+  form->MenuOpen->trigger();
+  EXPECT_EQ(form->Engine().Slovar->size(), 0u);
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 0");
+  EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - dict - ");
+  EXPECT_TRUE(form->PoiskKnopka->isEnabled());
+  EXPECT_FALSE(form->YesCheck->isEnabled());
+  EXPECT_FALSE(form->NoCheck->isEnabled());
+  EXPECT_TRUE(form->LastCheck->isChecked());
+  EXPECT_EQ(form->OknoSort->toPlainText(), "the last search");
+  EXPECT_TRUE(form->MenuSaveAs->isVisible());
+}
+
+}  // namespace
+}  // namespace lexivor
