@@ -9,12 +9,16 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "sort_form.h"
 
 class QWidget;
+
+/// QStrings in test messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace lexivor::test {
 
