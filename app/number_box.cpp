@@ -59,7 +59,9 @@ void NumberBox::hidePopup() {
   QComboBox::hidePopup();
   if (!listOpen_) return;
   listOpen_ = false;
-  emit closedUp();
+  // The list closes before the clicked item becomes the current one; tell of the closing
+  // when the choice is done.
+  QMetaObject::invokeMethod(this, &NumberBox::closedUp, Qt::QueuedConnection);
 }
 
 }  // namespace lexivor

@@ -42,10 +42,9 @@ void ClickCell(TSortForm& form, int column, int row, Qt::MouseButton button) {
 }
 
 void DoubleClickCell(TSortForm& form, int column, int row) {
-  const QPoint at = CellCentre(form, column, row);
-  QWidget* viewport = form.MyTable->viewport();
-  QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
-  QTest::mouseDClick(viewport, Qt::LeftButton, {}, at);
+  // Through the window system, which makes the second press of the pair a double click.
+  const QPoint at = form.MyTable->viewport()->mapTo(&form, CellCentre(form, column, row));
+  QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, at);
 }
 
 void Click(QWidget* widget, Qt::MouseButton button) { QTest::mouseClick(widget, button, {}, widget->rect().center()); }
@@ -76,7 +75,11 @@ void ChooseFromList(QWidget* widget, const QString& text) {
   QAbstractItemView* list = box->view();
   list->scrollTo(list->model()->index(row, 0));
   const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+  // A release that comes within a double-click time of the opening is taken for the end
+  // of the opening click and chooses nothing; a user's choosing click comes later.
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();  // what follows the click in the event loop
 }
 
 BoxAnswerer::BoxAnswerer(QWidget* mainWindow, Closer close) : mainWindow_(mainWindow), close_(std::move(close)) {

@@ -31,7 +31,7 @@ std::unique_ptr<TSortForm> ShowForm(std::vector<std::string> arguments = {});
 
 /// A left click (press and release) on grid cell (column, row).
 void ClickCell(TSortForm& form, int column, int row, Qt::MouseButton button = Qt::LeftButton);
-/// A double click on a grid cell: press, release, double-click press, release.
+/// A double click on a grid cell: press, release, press (the double click), release.
 void DoubleClickCell(TSortForm& form, int column, int row);
 /// A mouse click on a widget's centre.
 void Click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton);
