@@ -7,6 +7,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "file_read.h"
 
@@ -72,6 +75,34 @@ uint32_t TailOf(const unsigned char* p, size_t start, size_t end) {
   return tail;
 }
 
+// Where a word starts near the middle of p[0, n): after the first line end at or past the
+// middle, CR LF taken whole. An LF right after a CR belongs to that CR's line end. Returns n
+// when no line end follows the middle.
+size_t HalfWay(const unsigned char* p, size_t n) {
+  size_t at = FindLineEnd(p, n / 2, n);
+  if (at == n) return n;
+  if (p[at] == '\r' && at + 1 < n && p[at + 1] == '\n') ++at;
+  return at + 1;
+}
+
+// Runs both jobs, the second on a thread of its own when `split` holds and a thread can be
+// had; otherwise one after the other.
+template <typename First, typename Second>
+void InParallel(First first, Second second, bool split) {
+  std::optional<std::thread> helper;
+  if (split) {
+    try {
+      helper.emplace(second);
+    } catch (const std::system_error&) {
+    }
+  }
+  first();
+  if (helper)
+    helper->join();
+  else
+    second();
+}
+
 }  // namespace
 
 std::shared_ptr<const WordList> WordList::Parse(std::string bytes) {
@@ -98,7 +129,14 @@ void WordList::Index() {
   const void* nul = std::memchr(p, 0, textSize_);
   const size_t n = nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - p) : textSize_;
 
-  count_ = CountWords(p, n);
+  // A large text is cut in two at a word's start and each half is counted and indexed on a
+  // core of its own; the halves' words are the text's words, since a word never spans the cut.
+  const size_t cut = n >= kTwoHalvesFrom ? HalfWay(p, n) : n;
+  size_t firstHalf = 0, secondHalf = 0;
+  InParallel([&] { firstHalf = CountWords(p, cut); }, [&] { secondHalf = CountWords(p + cut, n - cut); },
+             cut < n);
+  count_ = firstHalf + secondHalf;
+
   // Columns from the widest element down, so each starts aligned for its type.
   index_ = PageBlock(count_ * (4 * sizeof(uint32_t) + 1));
   char* column = index_.data();
@@ -108,10 +146,15 @@ void WordList::Index() {
   tails_ = reinterpret_cast<uint32_t*>(column += count_ * sizeof(uint32_t));
   firsts_ = reinterpret_cast<uint8_t*>(column += count_ * sizeof(uint32_t));
 
-  size_t i = 0;
-  for (size_t w = 0; w < count_; ++w) {
+  InParallel([&] { IndexWords(p, 0, cut, 0, firstHalf); }, [&] { IndexWords(p, cut, n, firstHalf, count_); },
+             cut < n);
+}
+
+void WordList::IndexWords(const unsigned char* p, size_t from, size_t to, size_t firstWord, size_t endWord) {
+  size_t i = from;
+  for (size_t w = firstWord; w < endWord; ++w) {
     const size_t start = i;
-    const size_t end = FindLineEnd(p, start, n);
+    const size_t end = FindLineEnd(p, start, to);
     LetterSet letters = 0;
     for (size_t k = start; k < end; ++k) letters |= kLetterBits[p[k]];
     const int first = end > start ? LetterIndex(p[start]) : -1;
@@ -122,8 +165,8 @@ void WordList::Index() {
     tails_[w] = TailOf(p, start, end);
     firsts_[w] = static_cast<uint8_t>((first >= 0 ? first : kNoFirstLetter) | (yo ? kYoFlag : 0));
     i = end;
-    if (i < n && p[i] == '\r') ++i;
-    if (i < n && p[i] == '\n') ++i;
+    if (i < to && p[i] == '\r') ++i;
+    if (i < to && p[i] == '\n') ++i;
   }
 }
 

@@ -40,6 +40,7 @@ std::string ReadBytes(const std::string& path) {
 std::vector<std::string> CutIntoWords(const std::string& bytes) {
   const std::string text = bytes.substr(0, bytes.find('\0'));
   std::vector<std::string> words;
+  words.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   size_t i = 0;
   while (i < text.size()) {
     size_t end = i;
@@ -445,6 +446,46 @@ void CompareOver(const std::string& path, int sets, uint32_t seed) {
 }
 
 const std::string kEdgeCases = LEXIVOR_DATA_DIR "/edge-case-words.txt";
+
+// The letters of a word as the rules see them: every letter of its lower-cased form.
+LetterSet LettersOf(const std::string& word) {
+  LetterSet set = 0;
+  for (char c : LowerWord(word))
+    if (int row = LetterIndex(static_cast<unsigned char>(c)); row >= 0) set |= LetterBit(row);
+  return set;
+}
+
+// A large text is indexed in two halves; whatever stands at the middle (inside a word, CR,
+// LF, CR LF across it, LF CR, blank lines), the words and their records are the text's.
+TEST(Differential, LargeTextCutInTwo) {
+  const std::string fixture = ReadBytes(kEdgeCases);
+  std::string body;
+  while (body.size() < (size_t{9} << 19)) body += fixture + "\r\n";  // 4.5 MB
+  const std::string middles[] = {"", "\r", "\n", "\r\n", "\n\r", "\r\r\n\n", W("ё"), W("\r\nЁ")};
+  for (const std::string& middle : middles) {
+    for (size_t shift = 0; shift < (kOptimised ? 3 : 1); ++shift) {
+      // The middle's bytes placed at the half-way point or a byte or two after it.
+      std::string text = body;
+      text.replace(text.size() / 2 - 1 + shift, middle.size(), middle);
+      SCOPED_TRACE("middle " + testing::PrintToString(middle) + " shifted " + std::to_string(shift));
+      const auto list = WordList::Parse(text);
+      const std::vector<std::string> words = CutIntoWords(text);
+      ASSERT_EQ(list->size(), words.size());
+      std::string formatted;
+      formatted.reserve(text.size() + words.size());
+      for (const std::string& w : words) formatted.append(w).append("\r\n");
+      ASSERT_EQ(list->Format(), formatted);
+      // The records of the words around the cut (the text repeats, so its middle word is the
+      // middle of the list, give or take a few).
+      for (size_t i = words.size() / 2 - 500; i < words.size() / 2 + 500; ++i) {
+        ASSERT_EQ(list->Letters(i), LettersOf(words[i])) << "word " << i;
+        const int first = words[i].empty() ? -1 : LetterIndex(static_cast<unsigned char>(words[i][0]));
+        ASSERT_EQ(list->FirstLetter(i), first >= 0 ? first : kNoFirstLetter) << "word " << i;
+        ASSERT_EQ(list->Length(i), words[i].size()) << "word " << i;
+      }
+    }
+  }
+}
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
