@@ -78,7 +78,12 @@ TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent)
   Connect();
 }
 
-TSortForm::~TSortForm() = default;
+TSortForm::~TSortForm() {
+  // Tearing the children down moves the focus and the current cell; the editors must not
+  // be placed among half-destroyed controls.
+  disconnect(qApp, nullptr, this, nullptr);
+  disconnect(MyTable->selectionModel(), nullptr, this, nullptr);
+}
 
 template <typename Handler>
 void TSortForm::Guard(Handler&& handler) {
