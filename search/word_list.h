@@ -80,7 +80,7 @@ class WordList {
   /// Indexes the words firstWord..endWord-1, which stand in p[from, to).
   void IndexWords(const unsigned char* p, size_t from, size_t to, size_t firstWord, size_t endWord);
   /// From this text size on, two threads index the two halves.
-  static constexpr size_t kTwoHalvesFrom = size_t{1} << 22;
+  static constexpr size_t kTwoHalvesFrom = size_t{1} << 20;
 
   PageBlock text_;         // the bytes, then kPadding zero bytes
   size_t textSize_ = 0;

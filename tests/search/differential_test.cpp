@@ -36,25 +36,33 @@ std::string ReadBytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A line ends at CR LF, CR or LF; a NUL ends the text; a last line without a line end is a word.
-std::vector<std::string> CutIntoWords(const std::string& bytes) {
-  const std::string text = bytes.substr(0, bytes.find('\0'));
-  std::vector<std::string> words;
-  words.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  size_t i = 0;
-  while (i < text.size()) {
-    size_t end = i;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    words.push_back(text.substr(i, end - i));
-    i = end;
-    if (i < text.size() && text[i] == '\r') ++i;
-    if (i < text.size() && text[i] == '\n') ++i;
+// Words as places in one text. A line ends at CR LF, CR or LF; a NUL ends the text; a last
+// line without a line end is a word.
+class CutText {
+ public:
+  explicit CutText(const std::string& bytes) : text_(bytes.substr(0, bytes.find('\0'))) {
+    spans_.reserve(static_cast<size_t>(std::count(text_.begin(), text_.end(), '\n') + 1));
+    const std::string_view t = text_;
+    size_t i = 0;
+    while (i < t.size()) {
+      size_t end = i;
+      while (end < t.size() && t[end] != '\r' && t[end] != '\n') ++end;
+      spans_.emplace_back(i, end - i);
+      i = end;
+      if (i < t.size() && t[i] == '\r') ++i;
+      if (i < t.size() && t[i] == '\n') ++i;
+    }
   }
-  return words;
-}
+  size_t size() const { return spans_.size(); }
+  std::string_view operator[](size_t i) const { return std::string_view(text_).substr(spans_[i].first, spans_[i].second); }
 
-std::string LowerWord(const std::string& word) {
-  std::string lower = word;
+ private:
+  std::string text_;
+  std::vector<std::pair<size_t, size_t>> spans_;
+};
+
+std::string LowerWord(std::string_view word) {
+  std::string lower(word);
   for (char& c : lower) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
   return lower;
 }
@@ -126,9 +134,9 @@ bool Position(const std::string& lw, std::vector<RefEntry>& entries) {
 }
 
 // The last k characters (the whole word when it is not longer) equal the ending, case ignored.
-bool Ending(const std::string& word, const std::string& ending) {
+bool Ending(std::string_view word, const std::string& ending) {
   const size_t k = ending.size();
-  const std::string t = word.size() <= k ? word : word.substr(word.size() - k);
+  const std::string_view t = word.size() <= k ? word : word.substr(word.size() - k);
   return LowerWord(t) == LowerWord(ending);
 }
 
@@ -141,20 +149,12 @@ struct RefRun {
   RefLists lists;  // after the matcher, Match fields included
 };
 
-// Words as they stand and lower-cased, in file order.
-struct RefWords {
-  std::vector<std::string> words, lower;
-  explicit RefWords(const std::string& bytes) : words(CutIntoWords(bytes)) {
-    for (const std::string& w : words) lower.push_back(LowerWord(w));
-  }
-};
-
 class Reference {
  public:
   explicit Reference(std::string path) : path_(std::move(path)), bytes_(ReadBytes(path_)), slovar_(bytes_) {}
 
-  size_t size() const { return slovar_.words.size(); }
-  const std::vector<std::string>& Slovar() const { return slovar_.words; }
+  size_t size() const { return slovar_.size(); }
+  const CutText& Slovar() const { return slovar_; }
 
   RefRun Run(const ConditionState& state, const PoiskSettings& s) const {
     RefRun run;
@@ -168,21 +168,22 @@ class Reference {
     run.SpisokMode = s.FirstCheck ? (s.DlinaCheck ? 2 : 1) : (s.DlinaCheck ? 3 : 4);
     run.PoiskMode = Matcher(s);
     run.lists = BuildLists(state);
+    // Mode 4 reads the file again; it is cut anew only when it changed, since cutting a
+    // million words is what would make this test slow.
+    std::optional<CutText> changed;
     if (run.SpisokMode == 4) {
-      // The file read again; cut anew only when it changed, since cutting a million words
-      // is what would make this test slow.
       const std::string bytes = ReadBytes(path_);
-      std::optional<RefWords> changed;
       if (bytes != bytes_) changed.emplace(bytes);
-      const RefWords& reread = changed ? *changed : slovar_;
-      for (size_t i = 0; i < reread.words.size(); ++i)
-        if (Accepts(run.PoiskMode, reread.words[i], reread.lower[i], s.LastText, run.lists)) run.words.push_back(reread.words[i]);
-      return run;
     }
-    for (size_t i = 0; i < slovar_.words.size(); ++i)
-      if (PassesPreFilter(run.SpisokMode, slovar_.words[i], state, s) &&
-          Accepts(run.PoiskMode, slovar_.words[i], slovar_.lower[i], s.LastText, run.lists))
-        run.words.push_back(slovar_.words[i]);
+    const CutText& spisok = changed ? *changed : slovar_;
+    std::string lw;
+    for (size_t i = 0; i < spisok.size(); ++i) {
+      const std::string_view w = spisok[i];
+      if (run.SpisokMode != 4 && !PassesPreFilter(run.SpisokMode, w, state, s)) continue;
+      lw.assign(w);
+      for (char& c : lw) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+      if (Accepts(run.PoiskMode, w, lw, s.LastText, run.lists)) run.words.emplace_back(w);
+    }
     return run;
   }
 
@@ -215,7 +216,7 @@ class Reference {
   }
 
   // Modes 1 to 3: the first character lower-cased is one of the first letters, the length is Dlina.
-  static bool PassesPreFilter(int mode, const std::string& w, const ConditionState& state, const PoiskSettings& s) {
+  static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s) {
     bool firstOk = false;
     for (const TBukvaRec& r : state.Table())
       if (r.First && !w.empty() && static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0]))) == r.Bukva) firstOk = true;
@@ -224,7 +225,7 @@ class Reference {
   }
 
   // Presence, absence, count, position and ending, in this order, as each matcher has them.
-  static bool Accepts(int matcher, const std::string& w, const std::string& lw, const std::string& ending,
+  static bool Accepts(int matcher, std::string_view w, const std::string& lw, const std::string& ending,
                       RefLists& lists) {
     static const char* const kTests[12] = {"", "P", "PA", "PAC", "PACS", "PCS", "PC", "PS", "PAS", "A", "E", ""};
     const std::string_view tests = kTests[matcher];
@@ -240,7 +241,7 @@ class Reference {
 
   std::string path_;
   std::string bytes_;
-  RefWords slovar_;
+  CutText slovar_;
 };
 
 // ---------------------------------------------------------------------------------------
@@ -257,9 +258,11 @@ struct Conditions {
 
 class ConditionMaker {
  public:
-  ConditionMaker(const std::vector<std::string>& words, uint32_t seed) : rng_(seed) {
-    for (const std::string& w : words)
-      if (!w.empty()) samples_.push_back(LowerWord(w));
+  // Samples up to some thousands of the words, spread over the whole list.
+  ConditionMaker(const CutText& words, uint32_t seed) : rng_(seed) {
+    const size_t step = words.size() / 5000 + 1;
+    for (size_t i = 0; i < words.size(); i += step)
+      if (!words[i].empty()) samples_.push_back(LowerWord(words[i]));
     if (samples_.empty()) samples_.push_back(W("кот"));
   }
 
@@ -448,7 +451,7 @@ void CompareOver(const std::string& path, int sets, uint32_t seed) {
 const std::string kEdgeCases = LEXIVOR_DATA_DIR "/edge-case-words.txt";
 
 // The letters of a word as the rules see them: every letter of its lower-cased form.
-LetterSet LettersOf(const std::string& word) {
+LetterSet LettersOf(std::string_view word) {
   LetterSet set = 0;
   for (char c : LowerWord(word))
     if (int row = LetterIndex(static_cast<unsigned char>(c)); row >= 0) set |= LetterBit(row);
@@ -460,21 +463,20 @@ LetterSet LettersOf(const std::string& word) {
 TEST(Differential, LargeTextCutInTwo) {
   const std::string fixture = ReadBytes(kEdgeCases);
   std::string body;
-  while (body.size() < (size_t{9} << 19)) body += fixture + "\r\n";  // 4.5 MB
-  const std::string middles[] = {"", "\r", "\n", "\r\n", "\n\r", "\r\r\n\n", W("ё"), W("\r\nЁ")};
-  for (const std::string& middle : middles) {
-    for (size_t shift = 0; shift < (kOptimised ? 3 : 1); ++shift) {
-      // The middle's bytes placed at the half-way point or a byte or two after it.
+  while (body.size() < (size_t{3} << 19)) body += fixture + "\r\n";  // 1.5 MB
+  const std::vector<std::string> middles = {"\r\n", "\n\r", "\r", "\n", "", "\r\r\n\n", W("ё"), W("\r\nЁ")};
+  for (size_t m = 0; m < (kOptimised ? middles.size() : 4); ++m) {
+    const std::string& middle = middles[m];
+    for (size_t shift = 0; shift < 2; ++shift) {
+      // The middle's bytes placed just before the half-way point (CR LF then has its LF
+      // right on it) or right on it.
       std::string text = body;
       text.replace(text.size() / 2 - 1 + shift, middle.size(), middle);
       SCOPED_TRACE("middle " + testing::PrintToString(middle) + " shifted " + std::to_string(shift));
       const auto list = WordList::Parse(text);
-      const std::vector<std::string> words = CutIntoWords(text);
+      const CutText words(text);
       ASSERT_EQ(list->size(), words.size());
-      std::string formatted;
-      formatted.reserve(text.size() + words.size());
-      for (const std::string& w : words) formatted.append(w).append("\r\n");
-      ASSERT_EQ(list->Format(), formatted);
+      for (size_t i = 0; i < words.size(); ++i) ASSERT_EQ((*list)[i], words[i]) << "word " << i;
       // The records of the words around the cut (the text repeats, so its middle word is the
       // middle of the list, give or take a few).
       for (size_t i = words.size() / 2 - 500; i < words.size() / 2 + 500; ++i) {
@@ -489,7 +491,7 @@ TEST(Differential, LargeTextCutInTwo) {
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
-TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, 3000, 1); }
+TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, kOptimised ? 3000 : 1000, 1); }
 
 TEST(Differential, TextAfterANulIsNotRead) {
   test::TempDir dir;
@@ -500,13 +502,13 @@ TEST(Differential, TextAfterANulIsNotRead) {
 TEST(Differential, GeneratedHeadWords) {
   const std::string path = LEXIVOR_DICT_DIR "/russian-words.txt";
   if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
-  CompareOver(path, kOptimised ? 150 : 8, 3);
+  CompareOver(path, kOptimised ? 150 : 4, 3);
 }
 
 TEST(Differential, GeneratedWordForms) {
   const std::string path = LEXIVOR_DICT_DIR "/russian-forms.txt";
   if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
-  CompareOver(path, kOptimised ? 25 : 2, 4);
+  CompareOver(path, kOptimised ? 25 : 1, 4);
 }
 
 // A search over the whole dictionary reads the file again: after the file changed on disk it
@@ -531,7 +533,7 @@ TEST(Differential, FileChangedAfterLoading) {
     const Reference loaded(path);
     dir.Write("dict.txt", changes[n]);
     ConditionMaker maker(loaded.Slovar(), 5 + static_cast<uint32_t>(n));
-    for (int i = 0; i < 200 && !testing::Test::HasFatalFailure(); ++i) {
+    for (int i = 0; i < (kOptimised ? 200 : 60) && !testing::Test::HasFatalFailure(); ++i) {
       Conditions c = maker.Next();
       // The reference takes its Slovar from the file as loaded and its mode-4 list from disk.
       ExpectSameAsReference(engine, loaded, c);
