@@ -38,6 +38,24 @@ std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
 
 void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
+// The accepted words, one a line, in the output encoding, written in pieces of some tens of
+// kilobytes: a list of a million words is never held whole a second time.
+void WriteWords(const SearchResult& result, cli::Encoding encoding) {
+  constexpr size_t kPiece = size_t{1} << 16;
+  std::string piece;
+  piece.reserve(kPiece);
+  const auto flush = [&] {
+    Write(stdout, encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(piece) : piece);
+    piece.clear();
+  };
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
+    piece += result.Word(i);
+    piece += '\n';
+    if (piece.size() >= kPiece) flush();
+  }
+  flush();
+}
+
 int Search(const cli::CliOptions& o) {
   SearchEngine engine;
   if (o.input == cli::Encoding::Utf8) engine.SetDecoder([](std::string bytes) { return cli::Utf8ToCp1251(bytes); });
@@ -52,9 +70,10 @@ int Search(const cli::CliOptions& o) {
                             o.output));
     return kError;
   }
-  const std::string text =
-      o.report ? PaneText(result, MakeReport(result, o.state, o.settings)) : WordsText(result);
-  Write(stdout, ForOutput(text, o.output));
+  if (o.report)
+    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings)), o.output));
+  else
+    WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;
 }
 

@@ -1,7 +1,10 @@
 // The code page table and conversions built on it.
 #include "cp1251.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace lexivor::cp1251 {
@@ -95,10 +98,34 @@ std::optional<unsigned char> FromUnicode(char32_t u) {
   return static_cast<unsigned char>(kTables.fromUnicode[u]);
 }
 
+// The UTF-8 form of every byte (one to three bytes), so that converting a text is a copy
+// of short pieces into a string sized once.
+struct Utf8Forms {
+  std::array<std::array<char, 4>, 256> bytes{};
+  std::array<uint8_t, 256> length{};
+  Utf8Forms() {
+    for (unsigned c = 0; c < 256; ++c) {
+      std::string form;
+      AppendUtf8(form, Decode(c));
+      std::copy(form.begin(), form.end(), bytes[c].begin());
+      length[c] = static_cast<uint8_t>(form.size());
+    }
+  }
+};
+
 std::string ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size() * 2);
-  for (char c : bytes) AppendUtf8(out, Decode(static_cast<unsigned char>(c)));
+  static const Utf8Forms forms;
+  size_t size = 0;
+  for (char c : bytes) size += forms.length[static_cast<unsigned char>(c)];
+  // Every form is copied as four bytes; the room for the last one's tail is cut off after.
+  std::string out(size + 3, '\0');
+  char* at = out.data();
+  for (char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    std::memcpy(at, forms.bytes[b].data(), 4);
+    at += forms.length[b];
+  }
+  out.resize(size);
   return out;
 }
 
