@@ -107,6 +107,22 @@ TEST(EnterKey, BothEnterKeysWithAnyModifiersSearchWhereverTheFocusIs) {
   EXPECT_EQ(form->LastOkno->text(), "ок") << "Enter typed nothing into the ending box";
 }
 
+TEST(EnterKey, EnterThatChoosesInADropDownListStartsASearchWhenReleased) {
+  // The lists of the boxes belong to the window: Enter there chooses the item on its
+  // press, and its release searches with the length just chosen.
+  auto form = ShowForm({DataFile(kWords)});
+  test::Click(form->DlinaCheck);
+  test::Click(form->DlinaBox);
+  ASSERT_TRUE(form->DlinaBox->IsListOpen());
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Down);
+  test::KeyPressThroughWindow(form.get(), Qt::Key_Return);
+  EXPECT_FALSE(form->DlinaBox->IsListOpen());
+  EXPECT_EQ(form->DlinaBox->currentText(), "6");
+  EXPECT_TRUE(form->OknoSort->toPlainText().isEmpty());
+  test::KeyReleaseThroughWindow(form.get(), Qt::Key_Return);
+  EXPECT_TRUE(form->OknoSort->toPlainText().contains(" => Длина слова - 6\n"));
+}
+
 TEST(Search, PaneGetsTheWordsAndThenTheReportInOnePieceEach) {
   auto form = ShowForm({DataFile(kWords)});
   test::Click(form->DlinaCheck);

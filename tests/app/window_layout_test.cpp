@@ -68,6 +68,11 @@ TEST(WindowLayout, ControlsStandAtTheirClientCoordinates) {
     ASSERT_TRUE(widget) << row.name;
     EXPECT_EQ(InWindow(widget, form.get()), row.rect) << row.name;
   }
+  // Every caption fits its place in the font the window really got (Tahoma or its fallback).
+  for (const QLabel* band : {form->FirstL, form->YesL, form->NoL, form->VsegoL, form->PosL})
+    EXPECT_LE(band->fontMetrics().horizontalAdvance(band->text()), band->width()) << band->text().toStdString();
+  for (const QPushButton* button : {form->OpenKnopka, form->PoiskKnopka})
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8);
   // The labels of the length and the ending are sized to their text and end before the boxes.
   for (const QLabel* label : {form->DlinaL, form->LastL}) {
     EXPECT_EQ(label->pos(), QPoint(28, label == form->DlinaL ? 105 : 127));
