@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "file_error.h"
+#include "in_parallel.h"
 #include "word_list.h"
 
 #ifdef _WIN32
@@ -27,6 +28,8 @@ namespace {
 
 // Words are addressed by 32-bit offsets.
 constexpr uint64_t kMaxFileSize = std::numeric_limits<uint32_t>::max();
+// From this size on, an unchanged file is compared in two halves at once.
+constexpr size_t kHalvesFrom = size_t{1} << 20;
 
 #ifdef _WIN32
 constexpr int kTooLarge = ERROR_FILE_TOO_LARGE;
@@ -57,6 +60,24 @@ class InputFile {
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<size_t>(n, size_t{1} << 30));
     if (!ReadFile(file_, into, want, &got, nullptr)) Fail();
+    return got;
+  }
+  /// The size of a file whose bytes can be read at any place (a disk file), or nothing.
+  std::optional<uint64_t> PlacedSize() const {
+    return GetFileType(file_) == FILE_TYPE_DISK ? std::optional<uint64_t>(size_) : std::nullopt;
+  }
+  /// Reads up to `n` bytes from place `offset` of a disk file; 0 at its end. Only for a file
+  /// that is read this way alone (it moves the position Read goes on from).
+  size_t ReadAt(uint64_t offset, char* into, size_t n) {
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    DWORD got = 0;
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(n, size_t{1} << 30));
+    if (!ReadFile(file_, into, want, &got, &at)) {
+      if (GetLastError() == ERROR_HANDLE_EOF) return 0;
+      Fail();
+    }
     return got;
   }
   const std::string& Path() const { return path_; }
@@ -98,6 +119,16 @@ class InputFile {
   size_t Read(char* into, size_t n) {
     for (;;) {
       const ssize_t got = ::read(fd_, into, n);
+      if (got >= 0) return static_cast<size_t>(got);
+      if (errno != EINTR) Fail(errno);
+    }
+  }
+  /// The size of a file whose bytes can be read at any place (a regular file), or nothing.
+  std::optional<uint64_t> PlacedSize() const { return regular_ ? std::optional<uint64_t>(size_) : std::nullopt; }
+  /// Reads up to `n` bytes from place `offset` of a regular file; 0 at its end.
+  size_t ReadAt(uint64_t offset, char* into, size_t n) {
+    for (;;) {
+      const ssize_t got = ::pread(fd_, into, n, static_cast<off_t>(offset));
       if (got >= 0) return static_cast<size_t>(got);
       if (errno != EINTR) Fail(errno);
     }
@@ -191,9 +222,34 @@ std::string ReadChanged(InputFile& file, std::string_view known, size_t equal, c
   return bytes;
 }
 
+// Small enough to stay in the cache while it is compared.
+constexpr size_t kPiece = size_t{1} << 18;
+
+// Whether the file's bytes from..to-1 are known[from, to), read at their places.
+bool SameAt(InputFile& file, std::string_view known, size_t from, size_t to) {
+  std::vector<char> piece(kPiece);
+  while (from < to) {
+    const size_t got = file.ReadAt(from, piece.data(), std::min(kPiece, to - from));
+    if (got == 0 || std::memcmp(piece.data(), known.data() + from, got) != 0) return false;
+    from += got;
+  }
+  return true;
+}
+
+// A large file of the known size is compared in two halves on two threads. Nothing when it
+// holds exactly `known`; false when it might not (then it is read again from its start).
+bool UnchangedInHalves(const std::string& path, std::string_view known) {
+  InputFile file(path);
+  if (file.PlacedSize() != known.size()) return false;
+  const size_t half = known.size() / 2;
+  bool first = false, second = false;
+  InParallel([&] { first = SameAt(file, known, 0, half); }, [&] { second = SameAt(file, known, half, known.size()); });
+  char beyond;
+  return first && second && file.ReadAt(known.size(), &beyond, 1) == 0;
+}
+
 std::optional<std::string> ReadIfChanged(const std::string& path, std::string_view known) {
-  // Small enough to stay in the cache while it is compared.
-  constexpr size_t kPiece = size_t{1} << 18;
+  if (known.size() >= kHalvesFrom && UnchangedInHalves(path, known)) return std::nullopt;
   InputFile file(path);
   std::vector<char> piece(kPiece);
   size_t equal = 0;

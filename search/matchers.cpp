@@ -11,11 +11,14 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "in_parallel.h"
 
 namespace lexivor {
 namespace {
 
 constexpr size_t kBlock = 1024;
+// From this many candidates on, two threads walk the two halves.
+constexpr size_t kTwoHalvesFrom = size_t{1} << 18;
 
 // The code page's lower-casing as a table the compiler can see into.
 const std::array<unsigned char, 256>& LowerTable() {
@@ -227,12 +230,13 @@ void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
   }
 }
 
-// The walk over the working list in blocks, for one kind of matcher and working list.
+// The walk over candidates begin..end-1 of the working list in blocks, for one kind of
+// matcher and working list.
 template <bool kLetters, bool kEnding, bool kAll>
-void Walk(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
   uint32_t block[kBlock];
-  for (size_t from = 0; from < spisok.size(); from += kBlock) {
-    const size_t to = std::min(spisok.size(), from + kBlock);
+  for (size_t from = begin; from < end; from += kBlock) {
+    const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
     for (size_t i = from; i < to; ++i) {
       const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
@@ -253,12 +257,26 @@ void Walk(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_
   }
 }
 
+// A long working list whose words are read letter by letter is walked in two halves on two
+// threads, the second half's words then appended after the first's, so the order is the
+// working list's. The walk only reads the condition lists; their Match fields are written
+// after it, by WriteMatches. (The bit tests alone are quicker than a thread's start.)
+template <bool kLetters, bool kEnding, bool kAll>
+void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  const size_t size = spisok.size();
+  const size_t half = tests.ReadsLetters() && size >= kTwoHalvesFrom ? size / 2 : size;
+  std::vector<uint32_t> secondHalf;
+  InParallel([&] { Walk<kLetters, kEnding, kAll>(tests, spisok, 0, half, accepted); },
+             [&] { Walk<kLetters, kEnding, kAll>(tests, spisok, half, size, secondHalf); }, half < size);
+  accepted.insert(accepted.end(), secondHalf.begin(), secondHalf.end());
+}
+
 template <bool kLetters, bool kEnding>
-void Walk(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
   if (spisok.TakesAll())
-    Walk<kLetters, kEnding, true>(tests, spisok, accepted);
+    WalkAll<kLetters, kEnding, true>(tests, spisok, accepted);
   else
-    Walk<kLetters, kEnding, false>(tests, spisok, accepted);
+    WalkAll<kLetters, kEnding, false>(tests, spisok, accepted);
 }
 
 }  // namespace
@@ -268,9 +286,9 @@ void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std:
   if (mode < 1 || mode > 11 || spisok.empty()) return;
   const WordTests tests(kMatcherRules[mode], lists, ending, *spisok.Source());
   if (tests.Letters())
-    tests.Ending() ? Walk<true, true>(tests, spisok, accepted) : Walk<true, false>(tests, spisok, accepted);
+    tests.Ending() ? WalkAll<true, true>(tests, spisok, accepted) : WalkAll<true, false>(tests, spisok, accepted);
   else
-    tests.Ending() ? Walk<false, true>(tests, spisok, accepted) : Walk<false, false>(tests, spisok, accepted);
+    tests.Ending() ? WalkAll<false, true>(tests, spisok, accepted) : WalkAll<false, false>(tests, spisok, accepted);
   WriteMatches(tests, spisok);
 }
 

@@ -7,11 +7,9 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <optional>
-#include <system_error>
-#include <thread>
 
 #include "file_read.h"
+#include "in_parallel.h"
 
 namespace lexivor {
 namespace {
@@ -83,24 +81,6 @@ size_t HalfWay(const unsigned char* p, size_t n) {
   if (at == n) return n;
   if (p[at] == '\r' && at + 1 < n && p[at + 1] == '\n') ++at;
   return at + 1;
-}
-
-// Runs both jobs, the second on a thread of its own when `split` holds and a thread can be
-// had; otherwise one after the other.
-template <typename First, typename Second>
-void InParallel(First first, Second second, bool split) {
-  std::optional<std::thread> helper;
-  if (split) {
-    try {
-      helper.emplace(second);
-    } catch (const std::system_error&) {
-    }
-  }
-  first();
-  if (helper)
-    helper->join();
-  else
-    second();
 }
 
 }  // namespace

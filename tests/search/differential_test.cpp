@@ -435,6 +435,13 @@ void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Con
   ExpectSameEntries(engine.Lists.PosBukvy, expected.lists.pos, "PosBukvy");
 }
 
+// After a search that read the file again, the working list is the file as it is now.
+void ExpectWorkingListIsTheFile(const SearchEngine& engine, const std::string& path) {
+  const CutText file(ReadBytes(path));
+  ASSERT_EQ(engine.Spisok.size(), file.size());
+  for (size_t i = 0; i < file.size(); ++i) ASSERT_EQ(engine.Spisok[i], file[i]) << "word " << i;
+}
+
 // Loads `path` into an engine and compares `sets` random condition sets with the reference.
 void CompareOver(const std::string& path, int sets, uint32_t seed) {
   const Reference ref(path);
@@ -537,6 +544,38 @@ TEST(Differential, FileChangedAfterLoading) {
       Conditions c = maker.Next();
       // The reference takes its Slovar from the file as loaded and its mode-4 list from disk.
       ExpectSameAsReference(engine, loaded, c);
+      if (engine.SpisokMode == 4) ExpectWorkingListIsTheFile(engine, path);
+    }
+  }
+}
+
+// The same for a file large enough to be compared in two halves at once: a change in either
+// half, at its very end or in its length is seen.
+TEST(Differential, LargeFileChangedAfterLoading) {
+  const std::string fixture = ReadBytes(kEdgeCases);
+  std::string original;
+  while (original.size() < (size_t{3} << 19)) original += fixture + "\r\n";  // 1.5 MB
+  std::string firstHalf = original, secondHalf = original, last = original;
+  firstHalf[original.size() / 4] = 'x';
+  secondHalf[original.size() * 3 / 4] = 'x';
+  last.back() = 'x';
+  const std::string changes[] = {firstHalf, secondHalf, last, original, original + "x", original.substr(1)};
+  for (size_t n = 0; n < (kOptimised ? std::size(changes) : 2); ++n) {
+    SCOPED_TRACE("change " + std::to_string(n));
+    test::TempDir dir;
+    const std::string path = dir.Write("dict.txt", original);
+    SearchEngine engine;
+    engine.SlovarFile = path;
+    engine.LoadSlovar(path);
+    const Reference loaded(path);
+    dir.Write("dict.txt", changes[n]);
+    ConditionMaker maker(loaded.Slovar(), 11 + static_cast<uint32_t>(n));
+    for (int sets = 0; sets < (kOptimised ? 6 : 1) && !testing::Test::HasFatalFailure();) {
+      Conditions c = maker.Next();
+      if (c.settings.FirstCheck || c.settings.DlinaCheck) continue;  // only searches that read the file again
+      ExpectSameAsReference(engine, loaded, c);
+      if (sets == 0 && engine.SpisokMode == 4) ExpectWorkingListIsTheFile(engine, path);
+      sets += engine.SpisokMode == 4;
     }
   }
 }
