@@ -2,8 +2,8 @@
 // file into words itself, lower-cases every word, walks the condition lists letter by letter
 // and sets the Match fields entry by entry. Both get the same random condition sets, of the
 // kinds the window can make, over an edge-case fixture, the generated dictionaries and files
-// changed on disk after loading. Seeds are fixed; the number of sets is smaller in builds
-// without optimisation (Debug, sanitizers), where the reference is slow on a million words.
+// changed on disk after loading. Seeds are fixed; the number of sets is smaller where the
+// reference is slow on a million words (see kManySets).
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,10 +22,12 @@ namespace {
 using test::U;
 using test::W;
 
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
-constexpr bool kOptimised = true;
+// Builds without optimisation (Debug, sanitizers) and Windows builds, which run under an
+// emulator here, take fewer sets.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
+constexpr bool kManySets = true;
 #else
-constexpr bool kOptimised = false;
+constexpr bool kManySets = false;
 #endif
 
 // ---------------------------------------------------------------------------------------
@@ -472,7 +474,7 @@ TEST(Differential, LargeTextCutInTwo) {
   std::string body;
   while (body.size() < (size_t{3} << 19)) body += fixture + "\r\n";  // 1.5 MB
   const std::vector<std::string> middles = {"\r\n", "\n\r", "\r", "\n", "", "\r\r\n\n", W("ё"), W("\r\nЁ")};
-  for (size_t m = 0; m < (kOptimised ? middles.size() : 4); ++m) {
+  for (size_t m = 0; m < (kManySets ? middles.size() : 4); ++m) {
     const std::string& middle = middles[m];
     for (size_t shift = 0; shift < 2; ++shift) {
       // The middle's bytes placed just before the half-way point (CR LF then has its LF
@@ -498,7 +500,7 @@ TEST(Differential, LargeTextCutInTwo) {
 
 bool Exists(const std::string& path) { return std::ifstream(path).good(); }
 
-TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, kOptimised ? 3000 : 1000, 1); }
+TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, kManySets ? 3000 : 1000, 1); }
 
 TEST(Differential, TextAfterANulIsNotRead) {
   test::TempDir dir;
@@ -509,13 +511,13 @@ TEST(Differential, TextAfterANulIsNotRead) {
 TEST(Differential, GeneratedHeadWords) {
   const std::string path = LEXIVOR_DICT_DIR "/russian-words.txt";
   if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
-  CompareOver(path, kOptimised ? 150 : 4, 3);
+  CompareOver(path, kManySets ? 150 : 4, 3);
 }
 
 TEST(Differential, GeneratedWordForms) {
   const std::string path = LEXIVOR_DICT_DIR "/russian-forms.txt";
   if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
-  CompareOver(path, kOptimised ? 25 : 1, 4);
+  CompareOver(path, kManySets ? 25 : 1, 4);
 }
 
 // A search over the whole dictionary reads the file again: after the file changed on disk it
@@ -540,7 +542,7 @@ TEST(Differential, FileChangedAfterLoading) {
     const Reference loaded(path);
     dir.Write("dict.txt", changes[n]);
     ConditionMaker maker(loaded.Slovar(), 5 + static_cast<uint32_t>(n));
-    for (int i = 0; i < (kOptimised ? 200 : 60) && !testing::Test::HasFatalFailure(); ++i) {
+    for (int i = 0; i < (kManySets ? 200 : 60) && !testing::Test::HasFatalFailure(); ++i) {
       Conditions c = maker.Next();
       // The reference takes its Slovar from the file as loaded and its mode-4 list from disk.
       ExpectSameAsReference(engine, loaded, c);
@@ -560,7 +562,7 @@ TEST(Differential, LargeFileChangedAfterLoading) {
   secondHalf[original.size() * 3 / 4] = 'x';
   last.back() = 'x';
   const std::string changes[] = {firstHalf, secondHalf, last, original, original + "x", original.substr(1)};
-  for (size_t n = 0; n < (kOptimised ? std::size(changes) : 2); ++n) {
+  for (size_t n = 0; n < (kManySets ? std::size(changes) : 2); ++n) {
     SCOPED_TRACE("change " + std::to_string(n));
     test::TempDir dir;
     const std::string path = dir.Write("dict.txt", original);
@@ -570,7 +572,7 @@ TEST(Differential, LargeFileChangedAfterLoading) {
     const Reference loaded(path);
     dir.Write("dict.txt", changes[n]);
     ConditionMaker maker(loaded.Slovar(), 11 + static_cast<uint32_t>(n));
-    for (int sets = 0; sets < (kOptimised ? 6 : 1) && !testing::Test::HasFatalFailure();) {
+    for (int sets = 0; sets < (kManySets ? 6 : 1) && !testing::Test::HasFatalFailure();) {
       Conditions c = maker.Next();
       if (c.settings.FirstCheck || c.settings.DlinaCheck) continue;  // only searches that read the file again
       ExpectSameAsReference(engine, loaded, c);
