@@ -522,6 +522,21 @@ TEST(Differential, GeneratedWordForms) {
 
 // A search over the whole dictionary reads the file again: after the file changed on disk it
 // works on the new content, however it changed, while Slovar stays as loaded.
+// A dictionary loaded from `original`, whose file was then overwritten with `changed`; the
+// reference keeps the loaded content.
+struct LoadedThenChanged {
+  LoadedThenChanged(const std::string& original, const std::string& changed)
+      : path(dir.Write("dict.txt", original)), loaded(path) {
+    engine.SlovarFile = path;
+    engine.LoadSlovar(path);
+    dir.Write("dict.txt", changed);
+  }
+  test::TempDir dir;
+  std::string path;
+  Reference loaded;
+  SearchEngine engine;
+};
+
 TEST(Differential, FileChangedAfterLoading) {
   const std::string original = ReadBytes(kEdgeCases);
   const std::string changes[] = {
@@ -534,13 +549,10 @@ TEST(Differential, FileChangedAfterLoading) {
   };
   for (size_t n = 0; n < std::size(changes); ++n) {
     SCOPED_TRACE("change " + std::to_string(n));
-    test::TempDir dir;
-    const std::string path = dir.Write("dict.txt", original);
-    SearchEngine engine;
-    engine.SlovarFile = path;
-    engine.LoadSlovar(path);
-    const Reference loaded(path);
-    dir.Write("dict.txt", changes[n]);
+    LoadedThenChanged file(original, changes[n]);
+    SearchEngine& engine = file.engine;
+    const Reference& loaded = file.loaded;
+    const std::string& path = file.path;
     ConditionMaker maker(loaded.Slovar(), 5 + static_cast<uint32_t>(n));
     for (int i = 0; i < (kManySets ? 200 : 60) && !testing::Test::HasFatalFailure(); ++i) {
       Conditions c = maker.Next();
@@ -564,13 +576,10 @@ TEST(Differential, LargeFileChangedAfterLoading) {
   const std::string changes[] = {firstHalf, secondHalf, last, original, original + "x", original.substr(1)};
   for (size_t n = 0; n < (kManySets ? std::size(changes) : 2); ++n) {
     SCOPED_TRACE("change " + std::to_string(n));
-    test::TempDir dir;
-    const std::string path = dir.Write("dict.txt", original);
-    SearchEngine engine;
-    engine.SlovarFile = path;
-    engine.LoadSlovar(path);
-    const Reference loaded(path);
-    dir.Write("dict.txt", changes[n]);
+    LoadedThenChanged file(original, changes[n]);
+    SearchEngine& engine = file.engine;
+    const Reference& loaded = file.loaded;
+    const std::string& path = file.path;
     ConditionMaker maker(loaded.Slovar(), 11 + static_cast<uint32_t>(n));
     for (int sets = 0; sets < (kManySets ? 6 : 1) && !testing::Test::HasFatalFailure();) {
       Conditions c = maker.Next();
