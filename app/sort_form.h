@@ -156,6 +156,10 @@ class TSortForm : public QMainWindow {
 
   /// A label's band in a colour, or in the panel's colour when `on` is false.
   void SetBand(QLabel* label, bool on, const QColor& colour);
+  /// The steps shared by the switches of grid columns 1, 3, 4 and 5: on, the band in the
+  /// column's colour and the grid repainted; off, the band in the panel colour and the
+  /// column's conditions erased.
+  void ColumnSwitchClick(const QCheckBox* check, QLabel* band, const QColor& colour, int column);
   static void SetTextColour(QLabel* label, const QColor& colour);
   bool ColumnOn(int column) const;
   void GridRowChanged(int row);

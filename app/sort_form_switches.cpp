@@ -25,16 +25,21 @@ void TSortForm::SetTextColour(QLabel* label, const QColor& colour) {
   label->setPalette(palette);
 }
 
-void TSortForm::FirstCheckClick() {
-  if (FirstCheck->isChecked()) {
-    SetBand(FirstL, true, colours::kCornflowerBlue);
+void TSortForm::ColumnSwitchClick(const QCheckBox* check, QLabel* band, const QColor& colour, int column) {
+  if (check->isChecked()) {
+    SetBand(band, true, colour);
     ColColor();
+    PlaceEditors();
     return;
   }
-  SetTextColour(FirstL, colours::kBlack);
-  SetBand(FirstL, false, {});
-  state_.ClearColumn(kFirstCol);
+  SetBand(band, false, {});
+  state_.ClearColumn(column);
   GridChanged();
+}
+
+void TSortForm::FirstCheckClick() {
+  if (!FirstCheck->isChecked()) SetTextColour(FirstL, colours::kBlack);
+  ColumnSwitchClick(FirstCheck, FirstL, colours::kCornflowerBlue, kFirstCol);
 }
 
 void TSortForm::YesCheckClick() {
@@ -54,40 +59,11 @@ void TSortForm::YesCheckClick() {
   GridChanged();
 }
 
-void TSortForm::NoCheckClick() {
-  if (NoCheck->isChecked()) {
-    SetBand(NoL, true, colours::kPaleTurquoise);
-    ColColor();
-    return;
-  }
-  SetBand(NoL, false, {});
-  state_.ClearColumn(kNoCol);
-  GridChanged();
-}
+void TSortForm::NoCheckClick() { ColumnSwitchClick(NoCheck, NoL, colours::kPaleTurquoise, kNoCol); }
 
-void TSortForm::VsegoCheckClick() {
-  if (VsegoCheck->isChecked()) {
-    SetBand(VsegoL, true, colours::kLightCyan);
-    ColColor();
-    PlaceEditors();
-    return;
-  }
-  SetBand(VsegoL, false, {});
-  state_.ClearColumn(kVsegoCol);
-  GridChanged();
-}
+void TSortForm::VsegoCheckClick() { ColumnSwitchClick(VsegoCheck, VsegoL, colours::kLightCyan, kVsegoCol); }
 
-void TSortForm::PosCheckClick() {
-  if (PosCheck->isChecked()) {
-    SetBand(PosL, true, colours::kAzure);
-    ColColor();
-    PlaceEditors();
-    return;
-  }
-  SetBand(PosL, false, {});
-  state_.ClearColumn(kPosCol);
-  GridChanged();
-}
+void TSortForm::PosCheckClick() { ColumnSwitchClick(PosCheck, PosL, colours::kAzure, kPosCol); }
 
 void TSortForm::DlinaCheckClick() {
   // The chosen length stays chosen while the switch is off.
