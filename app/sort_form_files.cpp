@@ -2,6 +2,7 @@
 // ".poisk" name. A load that fails throws before anything of the window has changed.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -20,7 +21,11 @@ namespace {
 
 const QString kDefaultExtension = QStringLiteral(".poisk");
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+// A dialog's path as the file functions take it: the system's separators ("\\" on Windows,
+// where the free-name rules look for them) in the system's 8-bit encoding.
+std::string LocalPath(const QString& path) {
+  return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
+}
 
 }  // namespace
 
