@@ -7,10 +7,8 @@
 #include <QCheckBox>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextCursor>
 #include <QWindow>
 #include <optional>
 
@@ -26,6 +24,7 @@
 #include "message_boxes.h"
 #include "number_box.h"
 #include "report.h"
+#include "result_pane.h"
 
 namespace lexivor {
 namespace {
@@ -39,22 +38,22 @@ const QString kAboutText = QStringLiteral(
 // have passed, then the emptied pane, the accepted words in one piece and the two counts.
 class PaneSink : public SearchSink {
  public:
-  PaneSink(std::optional<BusyCursor>& busy, QPlainTextEdit* pane, QLabel* panel0, QLabel* panel1)
+  PaneSink(std::optional<BusyCursor>& busy, ResultPane* pane, QLabel* panel0, QLabel* panel1)
       : busy_(busy), pane_(pane), panel0_(panel0), panel1_(panel1) {}
 
   void ClearPane() override {
     busy_.emplace();
-    pane_->clear();
+    pane_->Clear();
   }
   void Present(const SearchResult& result, const std::string& status0, const std::string& status1) override {
-    pane_->setPlainText(FromCp1251(WordsText(result)));
+    pane_->SetUtf8(WordsUtf8(result));
     panel0_->setText(FromCp1251(status0));
     panel1_->setText(FromCp1251(status1));
   }
 
  private:
   std::optional<BusyCursor>& busy_;
-  QPlainTextEdit* pane_;
+  ResultPane* pane_;
   QLabel* panel0_;
   QLabel* panel1_;
 };
@@ -158,9 +157,7 @@ void TSortForm::FormShow() {
   QPalette panel = RPanel->palette();
   panel.setColor(QPalette::Window, colours::kGainsboro);
   RPanel->setPalette(panel);
-  QPalette pane = OknoSort->palette();  // the pane follows the panel's colour
-  pane.setColor(QPalette::Base, colours::kGainsboro);
-  OknoSort->setPalette(pane);
+  OknoSort->SetPaper(colours::kGainsboro);  // the pane follows the panel's colour
   MyToolBar->SetGradient(colours::kSilver, colours::kGainsboro);
   RunFromFile();
 }
@@ -193,9 +190,7 @@ void TSortForm::PoiskKnopkaClick() {
     return;
   }
   // The report goes after the words as one more line, as the pane appends a line.
-  QTextCursor end(OknoSort->document());
-  end.movePosition(QTextCursor::End);
-  end.insertText(FromCp1251(MakeReport(result, state_, settings) + "\r\n"));
+  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings) + "\r\n"));
 }
 
 void TSortForm::MenuExitClick() { close(); }

@@ -19,7 +19,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QStatusBar;
 
@@ -31,6 +30,7 @@ class GradientToolBar;
 class LetterGrid;
 class LetterGridModel;
 class NumberBox;
+class ResultPane;
 
 class TSortForm : public QMainWindow {
   Q_OBJECT
@@ -51,7 +51,7 @@ class TSortForm : public QMainWindow {
   LetterGrid* MyTable = nullptr;
   NumberBox* VsegoBox = nullptr;
   NumberBox* PosBox = nullptr;
-  QFileDialog* OpenFile = nullptr;
+  QFileDialog* OpenFile = nullptr;  ///< made on first use, as SaveFile
   QFrame* RPanel = nullptr;
   QFrame* KPanel = nullptr;
   QPushButton* PoiskKnopka = nullptr;
@@ -75,7 +75,7 @@ class TSortForm : public QMainWindow {
   NumberBox* DlinaBox = nullptr;
   EndingBox* LastOkno = nullptr;
   QFrame* OPanel = nullptr;
-  QPlainTextEdit* OknoSort = nullptr;
+  ResultPane* OknoSort = nullptr;
   QMenu* N1 = nullptr;
   QAction* MenuOpen = nullptr;
   QAction* MenuSaveAs = nullptr;
@@ -143,6 +143,10 @@ class TSortForm : public QMainWindow {
   void Guard(Handler&& handler);
   /// A slot that runs `method` through Guard.
   auto Slot(void (TSortForm::*method)());
+
+  /// The file dialogs, made when first needed.
+  QFileDialog* OpenFileDialog();
+  QFileDialog* SaveFileDialog();
 
   /// After a successful load: the button, the count, the caption and, once, the switches.
   void ShowLoaded();

@@ -29,10 +29,34 @@ std::string LocalPath(const QString& path) {
 
 }  // namespace
 
+// The dialogs are made on first use: making one lists the working folder and reads the MIME
+// database, which would delay the window's first appearance.
+QFileDialog* TSortForm::OpenFileDialog() {
+  if (OpenFile) return OpenFile;
+  OpenFile = new QFileDialog(this, QStringLiteral("Укажите текстовый файл со словарем"));
+  OpenFile->setObjectName("OpenFile");
+  OpenFile->setAcceptMode(QFileDialog::AcceptOpen);
+  OpenFile->setFileMode(QFileDialog::ExistingFile);
+  OpenFile->setNameFilters({QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Словари для Lexivor (*.poisk)")});
+  return OpenFile;
+}
+
+QFileDialog* TSortForm::SaveFileDialog() {
+  if (SaveFile) return SaveFile;
+  SaveFile = new QFileDialog(this, QStringLiteral("Сохранить как словарь для Lexivor "));
+  SaveFile->setObjectName("SaveFile");
+  SaveFile->setAcceptMode(QFileDialog::AcceptSave);
+  SaveFile->setFileMode(QFileDialog::AnyFile);
+  SaveFile->setNameFilters({QStringLiteral("Словари для Lexivor (*.poisk)")});
+  SaveFile->setDefaultSuffix(QStringLiteral("poisk"));
+  SaveFile->setOption(QFileDialog::DontConfirmOverwrite);
+  return SaveFile;
+}
+
 void TSortForm::SetSlovarFile(const std::string& path) { engine_.SlovarFile = path; }
 
 void TSortForm::OpenKnopkaClick() {
-  if (OpenFile->exec() != QDialog::Accepted || OpenFile->selectedFiles().isEmpty()) return;
+  if (OpenFileDialog()->exec() != QDialog::Accepted || OpenFile->selectedFiles().isEmpty()) return;
   const std::string path = LocalPath(OpenFile->selectedFiles().first());
   engine_.LoadSlovar(path);
   SetSlovarFile(path);
@@ -64,7 +88,7 @@ void TSortForm::ShowLoaded() {
 void TSortForm::MenuSaveAsClick() {
   // The type is registered first, every time, so that even a cancelled save leaves it.
   RegisterFileType();
-  if (SaveFile->exec() != QDialog::Accepted || SaveFile->selectedFiles().isEmpty()) return;
+  if (SaveFileDialog()->exec() != QDialog::Accepted || SaveFile->selectedFiles().isEmpty()) return;
   const std::string target = UniqueFileName(LocalPath(SaveFile->selectedFiles().first()), LocalPath(kDefaultExtension));
   SaveDictionary(QFile::decodeName(target.c_str()), *engine_.Slovar);
 }

@@ -3,17 +3,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include "colours.h"
 #include "ending_box.h"
 #include "fonts.h"
+#include "result_pane.h"
 #include "gradient_tool_bar.h"
 #include "letter_cell_painter.h"
 #include "letter_grid.h"
@@ -90,20 +89,6 @@ void TSortForm::BuildMenu() {
   N6 = new QMenu(QStringLiteral("Справка"), this);
   N6->setObjectName("N6");
   MenuHelp = N6->addAction(QStringLiteral("О программе"));
-
-  OpenFile = new QFileDialog(this, QStringLiteral("Укажите текстовый файл со словарем"));
-  OpenFile->setObjectName("OpenFile");
-  OpenFile->setAcceptMode(QFileDialog::AcceptOpen);
-  OpenFile->setFileMode(QFileDialog::ExistingFile);
-  OpenFile->setNameFilters({QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Словари для Lexivor (*.poisk)")});
-
-  SaveFile = new QFileDialog(this, QStringLiteral("Сохранить как словарь для Lexivor "));
-  SaveFile->setObjectName("SaveFile");
-  SaveFile->setAcceptMode(QFileDialog::AcceptSave);
-  SaveFile->setFileMode(QFileDialog::AnyFile);
-  SaveFile->setNameFilters({QStringLiteral("Словари для Lexivor (*.poisk)")});
-  SaveFile->setDefaultSuffix(QStringLiteral("poisk"));
-  SaveFile->setOption(QFileDialog::DontConfirmOverwrite);
 }
 
 void TSortForm::BuildToolBar() {
@@ -176,12 +161,10 @@ void TSortForm::BuildRightPanel(QWidget* client) {
   for (QPushButton* button : {OpenKnopka, PoiskKnopka}) button->setAutoDefault(false);
 
   OPanel = Panel(RPanel, QRect(1, 201, inner, height - 1 - 201), "OPanel");
-  OknoSort = new QPlainTextEdit(OPanel);
+  OknoSort = new ResultPane(OPanel);
   OknoSort->setObjectName("OknoSort");
   OknoSort->setGeometry(inset, inset, OPanel->width() - 2 * inset, OPanel->height() - 2 * inset);
-  OknoSort->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  OknoSort->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  OknoSort->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  OknoSort->setFont(font());  // the editor's text styles do not follow the window's font
 }
 
 void TSortForm::BuildConditions(QWidget* group) {

@@ -26,14 +26,7 @@ int Fail(const std::string& message) {
 
 // Windows-1251 text in the chosen output encoding, with CR LF line ends turned into LF.
 std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
-  std::string text = encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(cp1251Text) : cp1251Text;
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
-  }
-  return out;
+  return CrLfToLf(encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(cp1251Text) : cp1251Text);
 }
 
 void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }

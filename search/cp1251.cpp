@@ -98,6 +98,8 @@ std::optional<unsigned char> FromUnicode(char32_t u) {
   return static_cast<unsigned char>(kTables.fromUnicode[u]);
 }
 
+namespace {
+
 // The UTF-8 form of every byte (one to three bytes), so that converting a text is a copy
 // of short pieces into a string sized once.
 struct Utf8Forms {
@@ -113,18 +115,35 @@ struct Utf8Forms {
   }
 };
 
-std::string ToUtf8(std::string_view bytes) {
+const Utf8Forms& Forms() {
   static const Utf8Forms forms;
+  return forms;
+}
+
+}  // namespace
+
+size_t Utf8Size(std::string_view bytes) {
+  const Utf8Forms& forms = Forms();
   size_t size = 0;
   for (char c : bytes) size += forms.length[static_cast<unsigned char>(c)];
-  // Every form is copied as four bytes; the room for the last one's tail is cut off after.
-  std::string out(size + 3, '\0');
-  char* at = out.data();
+  return size;
+}
+
+char* WriteUtf8(std::string_view bytes, char* at) {
+  const Utf8Forms& forms = Forms();
   for (char c : bytes) {
     const auto b = static_cast<unsigned char>(c);
     std::memcpy(at, forms.bytes[b].data(), 4);
     at += forms.length[b];
   }
+  return at;
+}
+
+std::string ToUtf8(std::string_view bytes) {
+  const size_t size = Utf8Size(bytes);
+  // The room for the last form's tail is cut off after.
+  std::string out(size + 3, '\0');
+  WriteUtf8(bytes, out.data());
   out.resize(size);
   return out;
 }

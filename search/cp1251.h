@@ -22,6 +22,14 @@ std::optional<unsigned char> FromUnicode(char32_t u);
 /// Windows-1251 bytes as UTF-8.
 std::string ToUtf8(std::string_view bytes);
 
+/// The length of the UTF-8 form of `bytes`.
+size_t Utf8Size(std::string_view bytes);
+
+/// Writes the UTF-8 form of `bytes` at `at` and returns the end of what it wrote. Each form is
+/// copied as four bytes, so `at` needs room for Utf8Size(bytes) + 3 bytes: large texts are
+/// built in one buffer sized once, with one table look-up per byte.
+char* WriteUtf8(std::string_view bytes, char* at);
+
 /// UTF-8 as Windows-1251 bytes; nothing when the text is not valid UTF-8 or holds a
 /// character the code page cannot hold.
 std::optional<std::string> FromUtf8(std::string_view utf8);

@@ -86,6 +86,31 @@ std::string WordsText(const SearchResult& result) {
   return text;
 }
 
+std::string WordsUtf8(const SearchResult& result) {
+  size_t size = 0;
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) size += cp1251::Utf8Size(result.Word(i)) + 1;
+  std::string text(size + 3, '\0');  // WriteUtf8 copies four bytes a form
+  char* at = text.data();
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
+    at = cp1251::WriteUtf8(result.Word(i), at);
+    *at++ = '\n';
+  }
+  text.resize(size);
+  return text;
+}
+
+std::string CrLfToLf(std::string text) {
+  size_t kept = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    text[kept++] = text[i];
+  }
+  text.resize(kept);
+  return text;
+}
+
+std::string ShownText(std::string_view crLfText) { return CrLfToLf(cp1251::ToUtf8(crLfText)); }
+
 std::string PaneText(const SearchResult& result, const std::string& report) {
   return WordsText(result) + report + kCrLf;
 }

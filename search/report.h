@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "condition_state.h"
 #include "poisk_settings.h"
@@ -21,6 +22,17 @@ std::string MakeReport(const SearchResult& result, const ConditionState& state, 
 
 /// The accepted words, each followed by CR LF, as they stand in the result pane.
 std::string WordsText(const SearchResult& result);
+
+/// The accepted words as UTF-8, each followed by LF: the result pane's text, built in one
+/// buffer sized once, with no string made for a word.
+std::string WordsUtf8(const SearchResult& result);
+
+/// The text with each CR LF turned into LF.
+std::string CrLfToLf(std::string text);
+
+/// Windows-1251 text with CR LF line ends as UTF-8 with LF line ends, as the result pane and
+/// the terminal show the engine's texts.
+std::string ShownText(std::string_view crLfText);
 
 /// The whole result pane after a run: the words, then the report appended as one more
 /// line (so the text ends with CR LF CR LF).

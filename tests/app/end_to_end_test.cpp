@@ -3,12 +3,12 @@
 // same dictionary. Only the time line of the report may differ.
 #include <gtest/gtest.h>
 
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <functional>
 
 #include "ending_box.h"
 #include "grid_helpers.h"
+#include "result_pane.h"
 #include "run_program.h"
 
 namespace lexivor {

@@ -5,12 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 
 #include "colours.h"
 #include "grid_helpers.h"
+#include "result_pane.h"
 
 namespace lexivor {
 namespace {

@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTextDocument>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +18,7 @@
 #include "letter_grid.h"
 #include "message_boxes.h"
 #include "number_box.h"
+#include "result_pane.h"
 
 namespace lexivor {
 namespace {
@@ -128,7 +127,7 @@ TEST(Search, PaneGetsTheWordsAndThenTheReportInOnePieceEach) {
   test::Click(form->DlinaCheck);
   form->OknoSort->setPlainText("the previous search");
   int changes = 0;
-  QObject::connect(form->OknoSort->document(), &QTextDocument::contentsChange, [&] { ++changes; });
+  QObject::connect(form->OknoSort, &QsciScintilla::textChanged, [&] { ++changes; });
   test::Click(form->PoiskKnopka);
 
   // The sample's five-letter words in the order of the file, then the report.

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -22,6 +21,7 @@
 #include "ending_box.h"
 #include "gradient_tool_bar.h"
 #include "gui_test_support.h"
+#include "result_pane.h"
 #include "letter_grid.h"
 #include "message_boxes.h"
 #include "number_box.h"

@@ -7,12 +7,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWindow>
 #include <filesystem>
 
 #include "gui_test_support.h"
+#include "result_pane.h"
 #include "message_boxes.h"
 #include "number_box.h"
 

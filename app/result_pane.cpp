@@ -1,0 +1,60 @@
+// The pane's set-up mirrors the plain multi-line edit: everything QScintilla adds for source
+// code (margins, folding, lexer, caret line, brace matching) stays off. The text lives in a
+// document without style bytes, since nothing is ever styled: a million-line pane then
+// takes little more memory than its text.
+#include "result_pane.h"
+
+#include <QScrollBar>
+
+namespace lexivor {
+
+ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
+  setUtf8(true);
+  setEolMode(EolUnix);
+  for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
+  setFolding(NoFoldStyle);
+  setCaretLineVisible(false);
+  setBraceMatching(NoBraceMatch);
+  setAutoIndent(false);
+  SendScintilla(SCI_SETHSCROLLBAR, 0UL);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0UL);
+  SendScintilla(SCI_SETEXTRAASCENT, 0UL);
+  setWrapVisualFlags(WrapFlagNone);
+  SetWrapping(true);
+}
+
+void ResultPane::SetWrapping(bool on) {
+  setWrapMode(on ? WrapWord : WrapNone);
+  // Setting the wrap mode hands the scroll bars back to QScintilla, which shows the vertical
+  // one only when needed; the pane shows it always, as the edit it replaces did.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ResultPane::SetUtf8(const std::string& utf8) {
+  // Wrapping while the text goes in would wrap every line at once; switched on after, only
+  // the visible lines are wrapped now and the others while the window is idle.
+  SetWrapping(false);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  SendScintilla(SCI_SETTEXT, 0UL, utf8.c_str());
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_GOTOPOS, 0UL);
+  SetWrapping(true);
+}
+
+void ResultPane::AppendUtf8(const std::string& utf8) {
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.c_str());
+  SendScintilla(SCI_EMPTYUNDOBUFFER);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+}
+
+void ResultPane::SetPaper(const QColor& colour) {
+  setPaper(colour);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Base, colour);
+  setPalette(palette);
+}
+
+}  // namespace lexivor

@@ -1,0 +1,38 @@
+// The result pane OknoSort: a QScintilla editor set up to look and behave as a plain
+// multi-line edit (no margins, no line numbers, no lexer, word wrap, editable), because a
+// million result lines must be set, painted and copied in well under a second. Its text is
+// UTF-8 with LF line ends.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+#include <string>
+
+namespace lexivor {
+
+class ResultPane : public QsciScintilla {
+  Q_OBJECT
+ public:
+  explicit ResultPane(QWidget* parent = nullptr);
+
+  /// Replaces the whole text by `utf8` and shows its beginning. The text is not undoable, and
+  /// long lines are wrapped for the visible part first, the rest while the window is idle.
+  void SetUtf8(const std::string& utf8);
+  /// Appends `utf8` at the end without moving the caret or the view.
+  void AppendUtf8(const std::string& utf8);
+  /// Empties the pane.
+  void Clear() { SetUtf8(std::string()); }
+
+  /// The whole text.
+  QString toPlainText() const { return text(); }
+  /// Replaces the text as a user's paste of everything would, undoably.
+  void setPlainText(const QString& text) { setText(text); }
+
+  /// The pane's paper (the memo's colour); kept in the palette's base colour as well.
+  void SetPaper(const QColor& colour);
+
+ private:
+  /// Word wrap on or off; the vertical scroll bar stays shown either way.
+  void SetWrapping(bool on);
+};
+
+}  // namespace lexivor

@@ -1,0 +1,135 @@
+// The window's figures on the generated dictionary, on the offscreen platform: a whole search
+// as the user meets it (words and report in the pane and the pane painted), the longest gap in
+// the event loop while the pane wraps its lines afterwards, select all + copy, and the memory
+// the full pane takes against the UTF-8 text it shows. Prints one "name: value" line a figure,
+// medians over --runs repetitions.
+//
+//   lexivor-window-bench [--runs N] [DICTIONARY]
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "alphabet.h"
+#include "cp1251.h"
+#include "query_classes.h"
+#include "result_pane.h"
+#include "sort_form.h"
+
+namespace {
+
+using lexivor::TSortForm;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+int Row(const char* utf8Letter) { return lexivor::LetterIndex(static_cast<unsigned char>(lexivor::cp1251::Literal(utf8Letter)[0])); }
+
+// A letter marked in a grid column through the grid's own handlers, its switch on first.
+void Mark(TSortForm& form, QCheckBox* check, int column, const char* letter) {
+  check->setChecked(true);
+  form.MyTableSelectCell(column, Row(letter));
+  form.MyTableMouseUp();
+}
+
+// The time from the click on "Найти" to the painted pane, in milliseconds.
+double TimedSearch(TSortForm& form) {
+  QElapsedTimer clock;
+  clock.start();
+  form.PoiskKnopkaClick();
+  form.OknoSort->viewport()->repaint();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
+// The longest gap between two turns of the event loop in the next `ms` milliseconds.
+double LongestGap(int ms) {
+  QElapsedTimer clock, since;
+  clock.start();
+  since.start();
+  double longest = 0;
+  QTimer tick;
+  tick.setInterval(0);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longest = std::max(longest, static_cast<double>(since.nsecsElapsed()) / 1e6);
+    since.restart();
+    if (clock.elapsed() > ms) QCoreApplication::exit();
+  });
+  tick.start();
+  QCoreApplication::exec();
+  return longest;
+}
+
+void Print(const char* name, double value, const char* unit) { std::printf("%s: %.1f %s\n", name, value, unit); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  int runs = 7;
+  std::string dictionary = lexivor::bench::DictionaryPath();
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+    else dictionary = a;
+  }
+
+  TSortForm form({dictionary});
+  form.show();
+  QCoreApplication::processEvents();
+  lexivor::ResultPane* pane = form.OknoSort;
+
+  // First letter С: about 110,000 forms.
+  Mark(form, form.FirstCheck, 1, "с");
+  std::vector<double> medium;
+  for (int r = 0; r < runs; ++r) medium.push_back(TimedSearch(form));
+  std::printf("words (first letter с): %ld\n", static_cast<long>(pane->lines()) - 14);
+  Print("search, pane filled and painted (first letter с)", Median(medium), "ms");
+  form.FirstCheck->setChecked(false);
+
+  // Without ъ: nearly every form.
+  Mark(form, form.NoCheck, 3, "ъ");
+  std::vector<double> large, gaps, copies;
+  long paneKilobytes = 0, textBytes = 0;
+  for (int r = 0; r < runs; ++r) {
+    pane->Clear();
+    LongestGap(300);
+    const long before = ResidentKilobytes();
+    large.push_back(TimedSearch(form));
+    gaps.push_back(LongestGap(3000));
+    // Freed memory is kept by the allocator: only the first fill shows what the pane takes.
+    if (r == 0) paneKilobytes = ResidentKilobytes() - before;
+    textBytes = pane->length();
+    QElapsedTimer clock;
+    clock.start();
+    pane->selectAll();
+    pane->copy();
+    copies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    pane->selectAll(false);
+    QApplication::clipboard()->clear();
+  }
+  std::printf("words (no ъ): %ld\n", static_cast<long>(pane->lines()) - 14);
+  Print("search, pane filled and painted (no ъ)", Median(large), "ms");
+  Print("longest event-loop gap in the 3 s after (no ъ)", Median(gaps), "ms");
+  Print("select all + copy (no ъ)", Median(copies), "ms");
+  Print("pane text (no ъ)", static_cast<double>(textBytes) / 1e6, "MB");
+  Print("memory of the full pane (no ъ)", static_cast<double>(paneKilobytes) / 1e3, "MB");
+  std::printf("memory / text: %.2f\n", paneKilobytes * 1000.0 / static_cast<double>(textBytes));
+  return 0;
+}

@@ -1,0 +1,108 @@
+// The result pane as a user meets it: editing its text by keys, copying a large pane whole,
+// undo that never brings back a search, a new search that replaces the last and shows its top.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "cp1251.h"
+#include "gui_test_support.h"
+#include "number_box.h"
+#include "result_pane.h"
+
+namespace lexivor {
+namespace {
+
+using test::DataFile;
+using test::ShowForm;
+
+void Keys(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(target, key, modifiers);
+}
+
+// A dictionary of `fives` five-letter and `sixes` six-letter words, all distinct, in
+// Windows-1251 with CR LF; returns the five-letter words as the pane shows them.
+QString WriteWords(const std::string& path, int fives, int sixes) {
+  const std::string letters = cp1251::Literal("абвгдежзиклмнопрстуфхцчшщыэюя");
+  std::ofstream out(path, std::ios::binary);
+  std::string shownFives;
+  for (int length : {5, 6}) {
+    for (int n = 0, count = length == 5 ? fives : sixes; n < count; ++n) {
+      std::string word(static_cast<size_t>(length), letters[0]);
+      for (int i = length - 1, rest = n; i >= 0 && rest > 0; --i, rest /= static_cast<int>(letters.size()))
+        word[static_cast<size_t>(i)] = letters[static_cast<size_t>(rest) % letters.size()];
+      out << word << "\r\n";
+      if (length == 5) shownFives += cp1251::ToUtf8(word) + "\n";
+    }
+  }
+  return QString::fromStdString(shownFives);
+}
+
+void SearchLength(TSortForm& form, const QString& length) {
+  if (!form.DlinaCheck->isChecked()) test::Click(form.DlinaCheck);
+  if (form.DlinaBox->currentText() != length) test::ChooseFromList(form.DlinaBox, length);
+  test::Click(form.PoiskKnopka);
+}
+
+TEST(ResultPane, TypingDeletingPastingAndUndoEditOnlyWhatTheUserDid) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  SearchLength(*form, "5");
+  ResultPane* pane = form->OknoSort;
+  const QString found = pane->toPlainText();
+  ASSERT_TRUE(found.startsWith("кошка\n")) << found;
+
+  pane->setFocus();
+  Keys(pane, Qt::Key_End, Qt::ControlModifier);
+  QTest::keyClicks(pane, "ёжик");
+  Keys(pane, Qt::Key_Backspace);
+  EXPECT_EQ(pane->toPlainText(), found + "ёжи");
+
+  // The first line copied and pasted at the end.
+  Keys(pane, Qt::Key_Home, Qt::ControlModifier);
+  Keys(pane, Qt::Key_End, Qt::ShiftModifier);
+  Keys(pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), "кошка");
+  Keys(pane, Qt::Key_End, Qt::ControlModifier);
+  Keys(pane, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(pane->toPlainText(), found + "ёжикошка");
+
+  // Undo takes back the user's edits, never the search that filled the pane.
+  for (int i = 0; i < 20; ++i) Keys(pane, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(pane->toPlainText(), found);
+}
+
+TEST(ResultPane, ALargePaneIsCopiedWholeAndANewSearchReplacesItFromTheTop) {
+  test::TempFolder folder;
+  const std::string path = folder.File("large.txt");
+  const QString fives = WriteWords(path, 120000, 3000);
+  auto form = ShowForm({path});
+  ResultPane* pane = form->OknoSort;
+
+  SearchLength(*form, "5");
+  const QString text = pane->toPlainText();
+  ASSERT_TRUE(text.startsWith(fives + "\nЗатрачено времени на поиск:\n"));
+  EXPECT_TRUE(text.endsWith("Всего соответствует запросу - 120000\nВсего слов в словаре - 123000\n\n"));
+
+  pane->setFocus();
+  Keys(pane, Qt::Key_A, Qt::ControlModifier);
+  Keys(pane, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QApplication::clipboard()->text() == text) << "the copy differs from the pane";
+
+  Keys(pane, Qt::Key_End, Qt::ControlModifier);
+  ASSERT_GT(pane->firstVisibleLine(), 1000);
+  SearchLength(*form, "6");
+  EXPECT_TRUE(pane->toPlainText().contains("Всего соответствует запросу - 3000\n"));
+  EXPECT_EQ(pane->lines(), 3000 + 14);  // the words, then the report's 14 lines
+  EXPECT_EQ(pane->firstVisibleLine(), 0);
+  int line = -1, index = -1;
+  pane->getCursorPosition(&line, &index);
+  EXPECT_EQ(line, 0);
+  EXPECT_EQ(index, 0);
+}
+
+}  // namespace
+}  // namespace lexivor
