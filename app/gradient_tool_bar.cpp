@@ -1,6 +1,7 @@
 // Painting of the gradient and of the menu buttons.
 #include "gradient_tool_bar.h"
 
+#include <QCursor>
 #include <QLayout>
 #include <QLinearGradient>
 #include <QMenu>
@@ -26,6 +27,9 @@ class MenuButton : public QToolButton {
     QStyleOptionToolButton option;
     initStyleOption(&option);
     option.features &= ~QStyleOptionToolButton::HasMenu;
+    // A modal box opened from the menu swallows the mouse's leaving, so the button would
+    // stay drawn as hovered after it closes: the hover look follows the cursor itself.
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) option.state &= ~QStyle::State_MouseOver;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
   }
 };

@@ -2,7 +2,7 @@
 #include "letter_cell_painter.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include "colours.h"
 #include "condition_state.h"
@@ -66,13 +66,21 @@ void LetterCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& opt
     PaintColumn(painter, cell, index);
   else
     PaintPlain(painter, cell, index);
-  if (grid_->IsFocusedCell(index)) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(grid_);
-    focus.rect = cell;
-    focus.backgroundColor = painter->background().color();
-    grid_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, grid_);
-  }
+  if (grid_->IsFocusedCell(index)) PaintFocusRect(painter, cell);
+  painter->restore();
+}
+
+void LetterCellPainter::PaintFocusRect(QPainter* painter, const QRect& cell) {
+  // Every other pixel of the cell's edge inverted, whatever its colours, after every kind of
+  // selection. The style's own focus frame is not used: styles such as Fusion draw it only
+  // after the focus came by keyboard, so a click would leave the focused cell unmarked.
+  painter->save();
+  QPen dots(Qt::white, 0);
+  dots.setDashPattern({1, 1});
+  painter->setPen(dots);
+  painter->setBrush(Qt::NoBrush);
+  painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  painter->drawRect(cell.adjusted(0, 0, -1, -1));
   painter->restore();
 }
 

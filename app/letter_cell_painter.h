@@ -20,6 +20,8 @@ class LetterCellPainter : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
  private:
+  /// The dotted focus rectangle on the focused cell.
+  static void PaintFocusRect(QPainter* painter, const QRect& cell);
   void PaintPlain(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
   void PaintColumn(QPainter* painter, const QRect& cell, const QModelIndex& index) const;
 

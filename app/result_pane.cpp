@@ -4,7 +4,10 @@
 // takes little more memory than its text.
 #include "result_pane.h"
 
-#include <QScrollBar>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeySequence>
+#include <QMenu>
 
 namespace lexivor {
 
@@ -50,11 +53,48 @@ void ResultPane::AppendUtf8(const std::string& utf8) {
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
 }
 
+void ResultPane::SetTextFont(const QFont& font) {
+  QFont inPoints = font;
+  if (font.pixelSize() > 0) inPoints.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
+  setFont(inPoints);
+}
+
 void ResultPane::SetPaper(const QColor& colour) {
   setPaper(colour);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, colour);
   setPalette(palette);
+}
+
+QMenu* ResultPane::EditMenu() {
+  // The texts of Qt's own text edits: qtbase's translations have them, QScintilla's have no
+  // Russian.
+  const auto text = [](const char* source, QKeySequence::StandardKey key) {
+    QString caption = QCoreApplication::translate("QWidgetTextControl", source);
+    const QKeySequence shortcut(key);
+    if (!shortcut.isEmpty()) caption += QLatin1Char('\t') + shortcut.toString(QKeySequence::NativeText);
+    return caption;
+  };
+  const bool selected = hasSelectedText();
+  auto* menu = new QMenu(this);
+  menu->setObjectName("EditMenu");
+  menu->addAction(text("&Undo", QKeySequence::Undo), this, &QsciScintilla::undo)->setEnabled(isUndoAvailable());
+  menu->addAction(text("&Redo", QKeySequence::Redo), this, &QsciScintilla::redo)->setEnabled(isRedoAvailable());
+  menu->addSeparator();
+  menu->addAction(text("Cu&t", QKeySequence::Cut), this, &QsciScintilla::cut)->setEnabled(selected);
+  menu->addAction(text("&Copy", QKeySequence::Copy), this, &QsciScintilla::copy)->setEnabled(selected);
+  menu->addAction(text("&Paste", QKeySequence::Paste), this, &QsciScintilla::paste)
+      ->setEnabled(SendScintilla(SCI_CANPASTE) != 0);
+  menu->addAction(text("Delete", QKeySequence::UnknownKey), this, &QsciScintilla::removeSelectedText)->setEnabled(selected);
+  menu->addSeparator();
+  menu->addAction(text("Select All", QKeySequence::SelectAll), this, [this] { selectAll(); })->setEnabled(length() > 0);
+  return menu;
+}
+
+void ResultPane::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = EditMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace lexivor

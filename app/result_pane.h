@@ -7,6 +7,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <string>
 
+class QMenu;
+
 namespace lexivor {
 
 class ResultPane : public QsciScintilla {
@@ -27,8 +29,19 @@ class ResultPane : public QsciScintilla {
   /// Replaces the text as a user's paste of everything would, undoably.
   void setPlainText(const QString& text) { setText(text); }
 
+  /// The font of the text; fonts given in pixels are handed to the editor, which works in
+  /// points, at the screen's density.
+  void SetTextFont(const QFont& font);
+
   /// The pane's paper (the memo's colour); kept in the palette's base colour as well.
   void SetPaper(const QColor& colour);
+
+  /// The edit menu of the pane: undo, redo, cut, copy, paste, delete, select all, in the
+  /// words of Qt's own text edits, so that Qt's translations apply to it.
+  QMenu* EditMenu();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   /// Word wrap on or off; the vertical scroll bar stays shown either way.

@@ -147,6 +147,8 @@ class TSortForm : public QMainWindow {
   /// The file dialogs, made when first needed.
   QFileDialog* OpenFileDialog();
   QFileDialog* SaveFileDialog();
+  /// Runs a file dialog; whether a file was chosen.
+  static bool ExecFileDialog(QFileDialog* dialog);
 
   /// After a successful load: the button, the count, the caption and, once, the switches.
   void ShowLoaded();

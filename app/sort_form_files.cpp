@@ -1,6 +1,7 @@
 // Opening a dictionary from the dialog or the command line, and saving it under a free
 // ".poisk" name. A load that fails throws before anything of the window has changed.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -53,10 +54,18 @@ QFileDialog* TSortForm::SaveFileDialog() {
   return SaveFile;
 }
 
+bool TSortForm::ExecFileDialog(QFileDialog* dialog) {
+  const bool accepted = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+  // Enter in the name field's completion list accepts the dialog while the list is still
+  // open; left so, it would stay over the window and take the next click for closing itself.
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  return accepted;
+}
+
 void TSortForm::SetSlovarFile(const std::string& path) { engine_.SlovarFile = path; }
 
 void TSortForm::OpenKnopkaClick() {
-  if (OpenFileDialog()->exec() != QDialog::Accepted || OpenFile->selectedFiles().isEmpty()) return;
+  if (!ExecFileDialog(OpenFileDialog())) return;
   const std::string path = LocalPath(OpenFile->selectedFiles().first());
   engine_.LoadSlovar(path);
   SetSlovarFile(path);
@@ -88,7 +97,7 @@ void TSortForm::ShowLoaded() {
 void TSortForm::MenuSaveAsClick() {
   // The type is registered first, every time, so that even a cancelled save leaves it.
   RegisterFileType();
-  if (SaveFileDialog()->exec() != QDialog::Accepted || SaveFile->selectedFiles().isEmpty()) return;
+  if (!ExecFileDialog(SaveFileDialog())) return;
   const std::string target = UniqueFileName(LocalPath(SaveFile->selectedFiles().first()), LocalPath(kDefaultExtension));
   SaveDictionary(QFile::decodeName(target.c_str()), *engine_.Slovar);
 }

@@ -164,7 +164,7 @@ void TSortForm::BuildRightPanel(QWidget* client) {
   OknoSort = new ResultPane(OPanel);
   OknoSort->setObjectName("OknoSort");
   OknoSort->setGeometry(inset, inset, OPanel->width() - 2 * inset, OPanel->height() - 2 * inset);
-  OknoSort->setFont(font());  // the editor's text styles do not follow the window's font
+  OknoSort->SetTextFont(font());  // the editor's text styles do not follow the window's font
 }
 
 void TSortForm::BuildConditions(QWidget* group) {

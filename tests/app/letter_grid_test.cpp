@@ -323,6 +323,40 @@ TEST(GridPainting, ColumnsTakeTheirColoursOnlyWhileTheirSwitchIsOn) {
   EXPECT_EQ(CellBackground(*form, kFirstCol, kYa), Qt::white);
 }
 
+// The pixels along the top edge of a cell alternate between the cell's colour and its
+// inverse where the dotted focus rectangle lies on it.
+bool HasDottedTopEdge(TSortForm& form, int column, int row) {
+  const QImage image = form.MyTable->viewport()->grab().toImage();
+  const QRect cell = form.MyTable->visualRect(form.MyTable->model()->index(row, column));
+  int changes = 0;
+  for (int x = cell.left() + 2; x < cell.right() - 2; ++x)
+    changes += image.pixelColor(x, cell.top()) != image.pixelColor(x + 1, cell.top());
+  return changes >= cell.width() - 6;
+}
+
+TEST(GridPainting, FocusedCellShowsADottedFocusRectangleAfterEverySelection) {
+  auto form = LoadedForm();
+  SetSwitch(form->FirstCheck, true);
+  struct Case {
+    const char* how;
+    std::function<void(TSortForm&)> select;
+    int column, row;
+  };
+  const Case cases[] = {
+      {"a click on a white cell", [](TSortForm& f) { ClickCell(f, kNoCol, kK); }, kNoCol, kK},
+      {"a click on a coloured cell", [](TSortForm& f) { ClickCell(f, kFirstCol, kO); }, kFirstCol, kO},
+      {"the arrow key", [](TSortForm& f) { QTest::keyClick(f.MyTable, Qt::Key_Down); }, kFirstCol, kO + 1},
+  };
+  for (const Case& c : cases) {
+    c.select(*form);
+    ASSERT_TRUE(form->MyTable->hasFocus()) << c.how;
+    EXPECT_TRUE(HasDottedTopEdge(*form, c.column, c.row)) << c.how;
+    EXPECT_FALSE(HasDottedTopEdge(*form, kNoCol, kYa)) << c.how << ": a cell without the focus";
+  }
+  Click(form->OknoSort);
+  EXPECT_FALSE(HasDottedTopEdge(*form, kFirstCol, kO + 1)) << "the grid without the focus";
+}
+
 TEST(GridPainting, MarkIsDrawnInChartreuse) {
   auto form = LoadedForm();
   SetSwitch(form->NoCheck, true);

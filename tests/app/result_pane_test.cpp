@@ -53,11 +53,11 @@ TEST(ResultPane, TypingDeletingPastingAndUndoEditOnlyWhatTheUserDid) {
   SearchLength(*form, "5");
   ResultPane* pane = form->OknoSort;
   const QString found = pane->toPlainText();
-  ASSERT_TRUE(found.startsWith("кошка\n")) << found;
+  ASSERT_TRUE(found.startsWith("кошка\n")) << found.toStdString();
 
   pane->setFocus();
   Keys(pane, Qt::Key_End, Qt::ControlModifier);
-  QTest::keyClicks(pane, "ёжик");
+  test::Type(pane, "ёжик");
   Keys(pane, Qt::Key_Backspace);
   EXPECT_EQ(pane->toPlainText(), found + "ёжи");
 

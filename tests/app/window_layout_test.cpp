@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -259,6 +260,36 @@ TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
   EXPECT_EQ(box.text,
             "Подбор русских слов из словарей в формате *.TXT\n\r"
             "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
+}
+
+TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {
+  auto form = ShowForm();
+  QToolButton* help = nullptr;
+  for (QToolButton* button : form->MyToolBar->findChildren<QToolButton*>())
+    if (button->text() == "Справка") help = button;
+  ASSERT_TRUE(help);
+  const QImage resting = help->grab().toImage();
+
+  // The mouse comes onto the button, presses it, and chooses "О программе" from its menu
+  // down below; the box is answered, and the mouse is no longer over the button.
+  QTest::mouseMove(help);
+  QTimer::singleShot(50, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      const QPoint at = menu->actionGeometry(form->MenuHelp).center();
+      QCursor::setPos(menu->mapToGlobal(at));
+      QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    }
+  });
+  test::BoxAnswerer answerer(form.get());
+  QTest::mousePress(help, Qt::LeftButton);
+  QTest::mouseRelease(help, Qt::LeftButton);
+  QTest::qWait(50);
+  ASSERT_EQ(answerer.Seen().size(), 1u) << "the About box was not shown";
+  ASSERT_FALSE(help->rect().contains(help->mapFromGlobal(QCursor::pos())));
+  // An X server delivers no leaving to the button while the menu and the box hold the
+  // mouse, so it still counts as under the mouse; it must not be drawn so.
+  help->setAttribute(Qt::WA_UnderMouse, true);
+  EXPECT_EQ(help->grab().toImage(), resting) << "the button is still drawn as hovered";
 }
 
 TEST(WindowLayout, ExitClosesTheWindow) {

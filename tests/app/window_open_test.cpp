@@ -5,7 +5,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QWindow>
@@ -110,6 +117,49 @@ TEST(OpenFromDialog, DialogTitleAndFiltersAndTheLoadedDictionary) {
   EXPECT_TRUE(form->PoiskKnopka->isEnabled());
   EXPECT_FALSE(form->MenuSaveAs->isVisible()) << "offered only after a load from the command line";
   ExpectSwitchesAfterFirstLoad(*form);
+}
+
+TEST(OpenFromDialog, EnterInTheNameCompletionListLeavesNoListOverTheWindow) {
+  // A user types the start of a name, the completion list opens, Enter takes the name and
+  // accepts the dialog; the next click in the window must reach its control.
+  TempFolder folder;
+  std::filesystem::copy_file(DataFile(kWords), folder.File("words.txt"));
+  auto form = ShowForm();
+  bool listShown = false;
+  QTimer driver;
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    if (dialog->directory().absolutePath() != QString::fromStdString(folder.Path())) {
+      dialog->setDirectory(QString::fromStdString(folder.Path()));
+      return;
+    }
+    if (name->text().isEmpty()) {
+      name->setFocus();
+      QTest::keyClicks(name, "wo");
+      return;
+    }
+    QWidget* list = name->completer() ? name->completer()->popup() : nullptr;
+    if (list && list->isVisible()) {
+      listShown = true;
+      driver.stop();
+      QTest::keyClick(list, Qt::Key_Down);
+      QTest::keyClick(list, Qt::Key_Return);
+    }
+  });
+  driver.start(20);
+  QTimer::singleShot(5000, [] {  // no completion list came: give up rather than hang
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  test::Click(form->OpenKnopka);
+  ASSERT_TRUE(listShown) << "the completion list never opened";
+  EXPECT_EQ(form->Engine().SlovarFile, folder.File("words.txt"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  BoxAnswerer answerer(form.get());
+  test::Click(form->LastCheck);
+  EXPECT_TRUE(form->LastCheck->isChecked()) << "the first click after the dialog was lost";
 }
 
 TEST(OpenFromDialog, CancelChangesNothing) {

@@ -1,0 +1,105 @@
+// Qt's own texts in the program's language: the standard open and save dialogs, the message
+// box button and the result pane's edit menu, with the program set up as it starts. Each
+// dialog is also kept as a picture in the build tree, to be looked at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "gui_test_support.h"
+#include "program_start.h"
+#include "result_pane.h"
+
+namespace lexivor {
+namespace {
+
+using test::DataFile;
+using test::ShowForm;
+
+// Every visible caption of a dialog: its labels and its buttons, without accelerator marks.
+QStringList Captions(QWidget* dialog) {
+  QStringList captions;
+  for (auto* label : dialog->findChildren<QLabel*>())
+    if (label->isVisible()) captions << label->text().remove('&');
+  for (auto* button : dialog->findChildren<QAbstractButton*>())
+    if (button->isVisible() && !button->text().isEmpty()) captions << button->text().remove('&');
+  return captions;
+}
+
+// Opens the dialog of `open` through the window, keeps its captions and a picture, cancels it.
+QStringList DialogCaptions(const std::function<void()>& open, const QString& picture) {
+  QStringList captions;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    poll.stop();
+    captions = Captions(dialog);
+    QDir().mkpath(LEXIVOR_SCREENSHOTS);
+    dialog->grab().save(QStringLiteral(LEXIVOR_SCREENSHOTS "/%1.png").arg(picture));
+    dialog->reject();
+  });
+  poll.start(20);
+  open();
+  return captions;
+}
+
+class RussianTexts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    SetUpApplication();
+    // Saving registers the file type for the user: into a folder of the test's own.
+    home_ = new test::TempFolder;
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(home_->File("data")));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(home_->File("config")));
+  }
+  static void TearDownTestSuite() { delete home_; }
+  static test::TempFolder* home_;
+};
+test::TempFolder* RussianTexts::home_ = nullptr;
+
+TEST_F(RussianTexts, OpenAndSaveDialogsSpeakRussian) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  const QStringList open = DialogCaptions([&] { form->OpenKnopkaClick(); }, "dialog-open");
+  EXPECT_TRUE(open.contains("Открыть")) << open.join(" | ").toStdString();
+  EXPECT_TRUE(open.contains("Отмена")) << open.join(" | ").toStdString();
+  for (const char* english : {"Look in:", "File name:", "Files of type:", "Open", "Cancel"})
+    EXPECT_FALSE(open.contains(english)) << english;
+
+  const QStringList save = DialogCaptions([&] { form->MenuSaveAsClick(); }, "dialog-save");
+  EXPECT_TRUE(save.contains("Сохранить")) << save.join(" | ").toStdString();
+  for (const char* english : {"Look in:", "File name:", "Save", "Cancel"}) EXPECT_FALSE(save.contains(english)) << english;
+}
+
+TEST_F(RussianTexts, MessageBoxButtonAndPaneEditMenu) {
+  auto form = ShowForm();
+  test::BoxAnswerer answerer(form.get());
+  form->MenuHelp->trigger();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  // Qt's Russian for "OK" is "OK"; a box's other buttons show the translation.
+  QMessageBox question(QMessageBox::Question, "Lexivor", "?", QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  QStringList buttons;
+  for (QAbstractButton* button : question.buttons()) buttons << button->text().remove('&');
+  buttons.sort();
+  EXPECT_EQ(buttons, QStringList({"Да", "Нет", "Отмена"}));
+
+  QMenu* menu = form->OknoSort->EditMenu();
+  QStringList items;
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator()) items << action->text().section('\t', 0, 0).remove('&');
+  delete menu;
+  EXPECT_EQ(items.size(), 7);
+  for (const char* english : {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"})
+    EXPECT_FALSE(items.contains(english)) << english << " in " << items.join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace lexivor
