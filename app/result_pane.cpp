@@ -12,6 +12,18 @@
 namespace lexivor {
 
 ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
+  // A document of text alone in place of the styled one the editor starts with: nothing is
+  // ever styled, and a styled document keeps a byte of style for every byte of text. The
+  // editor hands the new document back as a long, which holds a pointer only where long is
+  // as wide (not on 64-bit Windows, which keeps the styled document).
+  if constexpr (sizeof(long) >= sizeof(void*)) {
+    const long plain = SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, plain);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, plain);  // the editor holds its own reference now
+  }
+  wrapLater_.setSingleShot(true);
+  wrapLater_.setInterval(0);
+  connect(&wrapLater_, &QTimer::timeout, this, [this] { SetWrapping(true); });
   setUtf8(true);
   setEolMode(EolUnix);
   for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
@@ -35,15 +47,17 @@ void ResultPane::SetWrapping(bool on) {
 }
 
 void ResultPane::SetUtf8(const std::string& utf8) {
-  // Wrapping while the text goes in would wrap every line at once; switched on after, only
-  // the visible lines are wrapped now and the others while the window is idle.
+  // Wrapping while the text goes in would wrap every line at once, and every change made to
+  // a wrapped document of a million lines costs as much again. So wrapping is off while the
+  // text and whatever the same handler appends go in, and comes back once the window is
+  // idle: then the visible lines are wrapped at once and the others a piece at a time.
   SetWrapping(false);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   SendScintilla(SCI_SETTEXT, 0UL, utf8.c_str());
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_GOTOPOS, 0UL);
-  SetWrapping(true);
+  wrapLater_.start();
 }
 
 void ResultPane::AppendUtf8(const std::string& utf8) {

@@ -4,6 +4,7 @@
 // UTF-8 with LF line ends.
 #pragma once
 
+#include <QTimer>
 #include <Qsci/qsciscintilla.h>
 #include <string>
 
@@ -16,8 +17,8 @@ class ResultPane : public QsciScintilla {
  public:
   explicit ResultPane(QWidget* parent = nullptr);
 
-  /// Replaces the whole text by `utf8` and shows its beginning. The text is not undoable, and
-  /// long lines are wrapped for the visible part first, the rest while the window is idle.
+  /// Replaces the whole text by `utf8` and shows its beginning. The text is not undoable;
+  /// lines are wrapped from the moment the window is idle again, the visible ones first.
   void SetUtf8(const std::string& utf8);
   /// Appends `utf8` at the end without moving the caret or the view.
   void AppendUtf8(const std::string& utf8);
@@ -46,6 +47,8 @@ class ResultPane : public QsciScintilla {
  private:
   /// Word wrap on or off; the vertical scroll bar stays shown either way.
   void SetWrapping(bool on);
+
+  QTimer wrapLater_;
 };
 
 }  // namespace lexivor

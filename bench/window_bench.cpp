@@ -53,6 +53,7 @@ double TimedSearch(TSortForm& form) {
   QElapsedTimer clock;
   clock.start();
   form.PoiskKnopkaClick();
+  QCoreApplication::processEvents();  // the pane's wrapping comes back once the window is idle
   form.OknoSort->viewport()->repaint();
   return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
