@@ -85,6 +85,16 @@ std::string DesktopEntry(std::string_view programPath) {
          "MimeType=" + kMimeType + ";\n";
 }
 
+bool StartsProgram(std::string_view entry, std::string_view programPath) {
+  const std::string exec = "Exec=" + ExecArgument(programPath) + " %f";
+  bool inMain = false;
+  for (std::string_view line : Lines(entry)) {
+    if (IsGroupHeader(line)) inMain = Trim(line) == "[Desktop Entry]";
+    if (inMain && Trim(line) == exec) return true;
+  }
+  return false;
+}
+
 std::string WithDefaultApplication(std::string_view list) {
   const std::string ours = std::string(kMimeType) + "=" + kDesktopId + ";";
   std::string out;

@@ -26,6 +26,11 @@ std::string MimePackage();
 /// The desktop entry that opens one file with the program at `programPath`.
 std::string DesktopEntry(std::string_view programPath);
 
+/// Whether the desktop entry `entry` (the text of a .desktop file) opens a file with the
+/// program at `programPath`: its [Desktop Entry] group has the Exec line DesktopEntry writes.
+/// An installed Lexivor's system-wide entry is written so, with the installed path.
+bool StartsProgram(std::string_view entry, std::string_view programPath);
+
 /// `list` (the text of a mimeapps.list) with our entry as the default for our type only:
 /// earlier lines for our type are removed from [Default Applications], ours is put first in
 /// that group (created at the end when missing), and every other line stays as it was.

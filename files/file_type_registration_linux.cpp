@@ -2,6 +2,7 @@
 // with its icon, a desktop entry that starts this program with the file, that entry as the
 // type's default, and the user's MIME and desktop databases brought up to date. Only the
 // user's own folders are written, and only our own files and our own mimeapps.list line.
+// Saved from an installed Lexivor, the user's entry is a copy of the system-wide one.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,23 @@ std::string ReadIfPresent(const QString& path) {
   return ReadFileBytes(Local(path));
 }
 
+// The system-wide entry of an installed Lexivor, when it is the one the desktop sees (the
+// first of XDG_DATA_DIRS that has it) and it starts this very program; else empty. A user's
+// entry hides a system one of the same name, so ours then copies it: the menu entry, its
+// translations and actions stay, where our own entry would hide them (NoDisplay).
+std::string SystemEntryFor(const std::string& programPath) {
+  QString folders = qEnvironmentVariable("XDG_DATA_DIRS");
+  if (folders.isEmpty()) folders = "/usr/local/share/:/usr/share/";
+  for (const QString& folder : folders.split(':', Qt::SkipEmptyParts)) {
+    if (!QDir::isAbsolutePath(folder)) continue;
+    QFile file(folder + "/applications/" + desktop::kDesktopId);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    const std::string entry = file.readAll().toStdString();
+    return desktop::StartsProgram(entry, programPath) ? entry : std::string();
+  }
+  return {};
+}
+
 // Runs one of the database tools on `folder`. A desktop without the tool has no database
 // of that kind to update, so a missing tool is passed over.
 void UpdateDatabase(const QString& tool, const QString& folder) {
@@ -84,7 +102,9 @@ void RegisterFileType(const std::string& programPath) {
   WriteUserFile(icons + "/apps/" + desktop::kAppIcon + ".svg", icon);
   WriteUserFile(icons + "/mimetypes/" + desktop::kTypeIcon + ".svg", icon);
   WriteUserFile(data + "/mime/packages/lexivor.xml", desktop::MimePackage());
-  WriteUserFile(data + "/applications/" + desktop::kDesktopId, desktop::DesktopEntry(programPath));
+  const std::string systemEntry = SystemEntryFor(programPath);
+  WriteUserFile(data + "/applications/" + desktop::kDesktopId,
+                systemEntry.empty() ? desktop::DesktopEntry(programPath) : systemEntry);
   const QString list = config + "/mimeapps.list";
   WriteUserFile(list, desktop::WithDefaultApplication(ReadIfPresent(list)));
 

@@ -1,10 +1,14 @@
 // The user's mimeapps.list after our default is set: our type points at our entry, once,
-// and every other line stays byte for byte where it was.
+// and every other line stays byte for byte where it was. And the system-wide files that an
+// install puts beside the per-user ones: the same MIME package, an entry that names the
+// installed program the way the per-user registration recognises it.
 #include "desktop_entry.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "word_list.h"
 
 namespace lexivor::desktop {
 namespace {
@@ -55,6 +59,45 @@ TEST_P(MimeAppsListTest, SetsOurDefaultOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, MimeAppsListTest, ::testing::ValuesIn(kLists));
+
+struct EntryCase {
+  const char* what;
+  std::string entry;
+  bool starts;
+};
+
+const std::string kProgram = "/opt/my apps/lexivor";
+
+const EntryCase kEntries[] = {
+    {"our own entry", DesktopEntry(kProgram), true},
+    {"another program", DesktopEntry("/usr/bin/lexivor"), false},
+    {"the program without its file", "[Desktop Entry]\nExec=\"/opt/my apps/lexivor\"\n", false},
+    {"the path unquoted: a launcher would split it", "[Desktop Entry]\nExec=/opt/my apps/lexivor %f\n", false},
+    {"only in an action group", "[Desktop Entry]\nExec=other %f\n[Desktop Action a]\nExec=\"/opt/my apps/lexivor\" %f\n",
+     false},
+    {"CR LF lines", "[Desktop Entry]\r\nExec=\"/opt/my apps/lexivor\" %f\r\n", true},
+};
+
+TEST(StartsProgramTest, KnowsAnEntryForTheProgramOnly) {
+  for (const EntryCase& c : kEntries) EXPECT_EQ(StartsProgram(c.entry, kProgram), c.starts) << c.what;
+}
+
+// The installed desktop entry, with the program path the install fills in.
+std::string InstalledEntry(const std::string& program, const std::string& data) {
+  std::string text = ReadFileBytes(LEXIVOR_PACKAGING_DIR "/lexivor.desktop.in");
+  for (auto [key, value] : {std::pair{std::string("@LEXIVOR_PROGRAM@"), program}, {"@LEXIVOR_DATA@", data}})
+    for (size_t at; (at = text.find(key)) != std::string::npos;) text.replace(at, key.size(), value);
+  return text;
+}
+
+TEST(SystemFilesTest, AgreeWithThePerUserRegistration) {
+  EXPECT_EQ(ReadFileBytes(LEXIVOR_PACKAGING_DIR "/lexivor.xml"), MimePackage());
+  const std::string entry = InstalledEntry("/usr/bin/lexivor", "/usr/share/lexivor");
+  EXPECT_TRUE(StartsProgram(entry, "/usr/bin/lexivor"));
+  EXPECT_NE(entry.find("\nMimeType=" + std::string(kMimeType) + ";\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nIcon=" + std::string(kAppIcon) + "\n"), std::string::npos);
+  EXPECT_EQ(entry.find("NoDisplay"), std::string::npos) << "the installed entry is in the menu";
+}
 
 }  // namespace
 }  // namespace lexivor::desktop

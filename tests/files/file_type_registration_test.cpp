@@ -69,7 +69,7 @@ std::string ReadText(const fs::path& path) { return ReadFileBytes(path.string())
 class RegistrationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "LEXIVOR_PROBE_OUT"}) {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "LEXIVOR_PROBE_OUT"}) {
       const char* value = getenv(name);
       if (value != nullptr) saved_[name] = value;
     }
@@ -79,7 +79,7 @@ class RegistrationTest : public ::testing::Test {
     SetEnv("LEXIVOR_PROBE_OUT", probeOut_);
   }
   void TearDown() override {
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "LEXIVOR_PROBE_OUT"}) {
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "LEXIVOR_PROBE_OUT"}) {
       if (saved_.count(name))
         setenv(name, saved_[name].c_str(), 1);
       else
@@ -262,6 +262,47 @@ TEST_F(RegistrationTest, ReplacesOurEarlierEntriesAndTouchesNobodyElses) {
   const auto before = Files(home_.Path());
   RegisterFileType(WriteProbe("second").string());
   EXPECT_EQ(Files(home_.Path()), before);
+}
+
+// With Lexivor installed system-wide, the user's entry of the same name hides the system
+// one: saved from the installed program it is a copy of the system entry (shown in the menu,
+// with its translations); any other program writes its own, hidden entry.
+TEST_F(RegistrationTest, UserEntryCopiesTheSystemEntryOfTheSameProgram) {
+  const fs::path installed = WriteProbe("usr/bin");
+  const std::string systemEntry =
+      "[Desktop Entry]\nType=Application\nName=Lexivor\nComment[ru]=Подбор слов по параметрам\nIcon=lexivor\n"
+      "Exec=" + desktop::ExecArgument(installed.string()) + " %f\nMimeType=application/x-lexivor-dictionary;\n";
+  fs::create_directories(home_.Path() / "usr/share/applications");
+  fs::create_directories(home_.Path() / "local/share/applications");
+  home_.Write("usr/share/applications/lexivor.desktop", systemEntry);
+  const std::string system = (home_.Path() / "usr/share").string();
+  const std::string local = (home_.Path() / "local/share").string();
+  const fs::path elsewhere = WriteProbe("build/app");
+  struct Case {
+    const char* what;
+    std::string dataDirs;
+    fs::path program;
+    bool copy;
+  } const cases[] = {
+      {"the installed program", "/nonexistent:" + system + "/", installed, true},
+      {"a program from a build tree", system, elsewhere, false},
+      {"an earlier folder's entry for another program hides the installed one", local + ":" + system, installed,
+       false},
+  };
+  home_.Write("local/share/applications/lexivor.desktop", desktop::DesktopEntry("/somewhere/else/lexivor"));
+  for (const Case& c : cases) {
+    SetEnv("XDG_DATA_DIRS", c.dataDirs);
+    RegisterFileType(c.program.string());
+    EXPECT_EQ(ReadText(Entry()), c.copy ? systemEntry : desktop::DesktopEntry(c.program.string())) << c.what;
+    EXPECT_EQ(RunTool("xdg-mime", {"query", "default", desktop::kMimeType}).text, desktop::kDesktopId) << c.what;
+  }
+  // The copy starts the program on a file, as the system entry does.
+  SetEnv("XDG_DATA_DIRS", system);
+  RegisterFileType(installed.string());
+  const fs::path file = Dictionary();
+  const Output launched = RunTool("gio", {"launch", Q(Entry()), Q(file)});
+  ASSERT_EQ(launched.exitCode, 0) << launched.text;
+  EXPECT_EQ(ProbeArguments(), std::vector<std::string>{file.string()});
 }
 
 TEST_F(RegistrationTest, FailureNamesTheFileAndStops) {
