@@ -3,18 +3,32 @@
 # its caption is read back with xdotool, and two screenshots are kept: the window as it
 # opens, and after every condition column has been switched on, some letters marked, a
 # count and a position chosen with the mouse, and Enter pressed. Colours at known places
-# of the screenshots are checked.
-#   real_window_test.sh LEXIVOR DICTIONARY OUTDIR
+# of the screenshots are checked. Then what a user meets after a dialog: the open dialog
+# accepted by Enter while its name-completion list is open must leave no list behind, so the
+# first click afterwards reaches the window; "Справка" must not stay drawn as hovered after
+# the About box.
+#   real_window_test.sh [--window-manager] LEXIVOR DICTIONARY OUTDIR
+# With --window-manager the test runs under openbox, as on a desktop.
 set -euo pipefail
+manager=""
+if [ "${1:-}" = --window-manager ]; then manager=openbox; shift; fi
 program=$1 dictionary=$2 outdir=$3
 mkdir -p "$outdir"
 [ -f "$dictionary" ] || { echo "no dictionary at $dictionary (scripts/make-dictionary makes it)"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
+if [ -n "$manager" ]; then
+  "$manager" >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+  echo "window manager: $manager"
+fi
 "$program" "$dictionary" &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+pids+=($pid)
 
 expected="Поиск слов в словаре - $(basename "${dictionary%.*}") - "
 window=
@@ -100,4 +114,49 @@ words=$(convert "$conditions" -crop 200x40+210+236 -format "%k" info:)
 status=$(xdotool getwindowname "$window")
 [ "$status" = "$expected" ] || fail "caption changed to '$status'"
 kill -0 $pid || fail "the program ended"
+
+# The open dialog: the start of a name typed, its completion list open, Enter.
+other="$(dirname "$dictionary")/russian-words.txt"
+[ -f "$other" ] || fail "no $other"
+click 281 206                                   # "Открыть словарь"
+dialog=
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name "^Укажите текстовый файл со словарем" 2>/dev/null | head -1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || fail "the open dialog did not appear"
+sleep 0.5
+xdotool type --delay 30 "$other"
+sleep 1.5                                        # the completion list opens over the dialog
+popups=$(xdotool search --onlyvisible --classname lexivor | wc -l)
+xdotool key Return
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "^Укажите текстовый файл со словарем" >/dev/null 2>&1 || break
+  sleep 0.2
+done
+sleep 1
+caption=$(xdotool getwindowname "$window")
+[ "$caption" = "Поиск слов в словаре - russian-words - " ] || fail "after the dialog the caption is '$caption'"
+echo "windows of the program while the completion list was open: $popups"
+# The first click after the dialog: the first-letter switch goes off, its band loses its colour.
+click 222 56
+after_dialog="$outdir/window-after-dialog${manager:+-$manager}.png"
+import -window "$window" "$after_dialog"
+expect_pixel "$after_dialog" 500 55 dcdcdc "band of the first-letter switch after the first click after the dialog"
+
+# "Справка", "О программе", Enter closes the box; the mouse stays over the menu's place.
+xdotool mousemove --window "$window" 75 12 click 1
+sleep 0.6
+xdotool mousemove --window "$window" 95 38 click 1
+sleep 1
+xdotool key Return
+sleep 1
+about_closed="$outdir/window-after-about${manager:+-$manager}.png"
+import -window "$window" "$about_closed"
+convert "$start" -crop 60x22+45+1 +repage "$outdir/help-before.png"
+convert "$about_closed" -crop 60x22+45+1 +repage "$outdir/help-after.png"
+changed=$(compare -metric AE "$outdir/help-before.png" "$outdir/help-after.png" null: 2>&1 || true)
+echo "pixels of the help button changed after the About box: $changed"
+[ "$changed" = 0 ] || fail "the help button is drawn differently after the About box (hovered?)"
 echo "PASS"
