@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# lexivor.exe in a real X server under Wine (run under xvfb-run), as on a Russian Windows: a
+# fresh prefix on code page 1251, the program started with a dictionary whose path has a
+# blank and Russian letters, conditions set by clicks at the layout's coordinates, Enter;
+# the pane, copied out through the clipboard, must equal lexivor-cli.exe --report on the same
+# file (the time line aside). Then "Сохранить словарь как ..." onto a taken name must write
+# the numbered free name and the four registry values. A screenshot is kept.
+#   real_window_wine_test.sh LEXIVOR.EXE LEXIVOR-CLI.EXE DICTIONARY LOCALE_DIR OUTDIR
+set -euo pipefail
+exe=$1 cli=$2 dictionary=$3 locale_dir=$4 outdir=$5
+mkdir -p "$outdir"
+fail() { echo "FAIL: $*"; exit 1; }
+
+wine=$(command -v wine64 || true)
+[ -n "$wine" ] || wine=/usr/lib/wine/wine64
+[ -x "$wine" ] || fail "no wine64"
+wineserver=$(dirname "$wine")/wineserver
+[ -x "$wineserver" ] || wineserver=wineserver
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/lexivor-wine-window.XXXXXX")
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+in_russian=(env LC_ALL=ru_RU.UTF-8 LOCPATH="$locale_dir")
+pids=()
+cleanup() {
+  kill "${pids[@]}" 2>/dev/null || true
+  WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "preparing a Wine prefix"
+timeout 300 "${in_russian[@]}" "$wine" wineboot -i >"$outdir/wine-boot.log" 2>&1 </dev/null || fail "wineboot"
+# Dialog fonts: Wine's "MS Shell Dlg" names Tahoma-like fonts it may not have; DejaVu has Cyrillic.
+for name in "MS Shell Dlg" "MS Shell Dlg 2"; do
+  timeout 60 "${in_russian[@]}" "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+    /v "$name" /d "DejaVu Sans" /f >/dev/null 2>&1 </dev/null
+done
+
+folder="$work/Мои словари"
+mkdir -p "$folder" "$work/save"
+cp "$dictionary" "$folder/русские слова.txt"
+windows_path() { "${in_russian[@]}" "$wine" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+dict_win=$(windows_path "$folder/русские слова.txt")
+echo "dictionary: $dict_win"
+
+"${in_russian[@]}" "$wine" "$exe" "$dict_win" >"$outdir/wine-window.log" 2>&1 &
+pids+=($!)
+window=
+for _ in $(seq 150); do
+  window=$(xdotool search --onlyvisible --name "^Поиск слов в словаре - русские слова - $" 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no window with the dictionary in its caption"
+sleep 2
+size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+echo "window: $(xdotool getwindowname "$window"), $size"
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+cell_x=(14 40 66 92 128 174)
+cell() { click "${cell_x[$1]}" $((25 + 2 + $2 * 18 + 8)); }
+
+# First letter К, length 5 (the length list shows 5 at start), then Enter in the pane.
+click 222 56                                   # "Указать первую букву слова"
+cell 1 11                                      # К
+click 222 143                                  # "Указать длину слова"
+click 300 400
+xdotool key Return
+sleep 3
+shot="$outdir/wine-window.png"
+import -window "$window" "$shot"
+echo "screenshot: $shot"
+
+# The pane copied out: Ctrl+A, Ctrl+C, then the X clipboard that Wine fills.
+click 300 400
+xdotool key ctrl+a
+xdotool key ctrl+c
+sleep 1
+xclip -o -selection clipboard >"$work/pane.txt" 2>/dev/null || fail "nothing on the clipboard"
+"${in_russian[@]}" "$wine" "$cli" --first к --length 5 --report "$dict_win" 2>/dev/null </dev/null \
+  >"$work/cli.txt" || true
+without_time() { tr -d '\r' <"$1" | sed -E '/^ => [0-9]+ м\. [0-9]+ с\. [0-9]+ мс$/d'; }
+words=$(without_time "$work/cli.txt" | sed -n 's/^Всего соответствует запросу - //p')
+[ -n "$words" ] && [ "$words" -gt 0 ] || fail "lexivor-cli.exe found nothing"
+if ! diff <(without_time "$work/pane.txt") <(without_time "$work/cli.txt") >"$outdir/wine-pane.diff"; then
+  head -20 "$outdir/wine-pane.diff"
+  fail "the pane differs from lexivor-cli.exe --report"
+fi
+echo "the pane equals lexivor-cli.exe --report: $words words"
+
+# Saving onto a taken name: the words go to the numbered free name.
+printf 'taken\r\n' >"$work/save/taken.poisk"
+target_win=$(windows_path "$work/save/taken.poisk")
+click 20 12                                     # "Файл"
+sleep 0.5
+xdotool key Down Down Return                    # "Сохранить словарь как ..."
+dialog=
+for _ in $(seq 50); do
+  dialog=$(xdotool search --onlyvisible --name "^Сохранить как словарь для Lexivor" 2>/dev/null | head -1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.2
+done
+[ -n "$dialog" ] || fail "the save dialog did not appear"
+sleep 1
+xdotool type --delay 20 "$target_win"
+xdotool key Return
+for _ in $(seq 50); do
+  [ -f "$work/save/taken(1).poisk" ] && break
+  sleep 0.2
+done
+[ -f "$work/save/taken(1).poisk" ] || fail "no taken(1).poisk after saving onto a taken name"
+cmp -s "$work/save/taken(1).poisk" "$folder/русские слова.txt" || fail "the saved words differ from the dictionary"
+[ "$(cat "$work/save/taken.poisk")" = $'taken\r' ] || fail "the taken file was changed"
+echo "saved to taken(1).poisk; the taken file kept"
+
+query() {  # query KEY: the default value of a key under HKEY_CLASSES_ROOT
+  "${in_russian[@]}" "$wine" reg query "HKEY_CLASSES_ROOT\\$1" /ve 2>/dev/null </dev/null | tr -d '\r' |
+    iconv -f CP866 -t UTF-8 | sed -n 's/.*REG_SZ[[:space:]]*//p'
+}
+exe_win=$(windows_path "$exe")
+expect_value() {
+  local got; got=$(query "$1")
+  [ "$got" = "$2" ] || fail "registry $1: '$got', expected '$2'"
+  echo "registry $1 = $got"
+}
+expect_value ".poisk" "Lexivor"
+expect_value "Lexivor" "Словарь для Lexivor"
+expect_value 'Lexivor\DefaultIcon' "$exe_win,0"
+expect_value 'Lexivor\shell\open\command' "\"$exe_win\" \"%1\""
+echo "PASS"
