@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
@@ -73,6 +74,17 @@ TEST(ResultPane, TypingDeletingPastingAndUndoEditOnlyWhatTheUserDid) {
   // Undo takes back the user's edits, never the search that filled the pane.
   for (int i = 0; i < 20; ++i) Keys(pane, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(pane->toPlainText(), found);
+}
+
+TEST(ResultPane, MiddleButtonPastesTheSelection) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection clipboard";
+  auto form = ShowForm();
+  ResultPane* pane = form->OknoSort;
+  pane->SetUtf8("до\n");
+  clipboard->setText("ёж", QClipboard::Selection);
+  QTest::mouseClick(pane->viewport(), Qt::MiddleButton, {}, QPoint(2, 2));
+  EXPECT_TRUE(pane->toPlainText().contains("ёж")) << pane->toPlainText().toStdString();
 }
 
 TEST(ResultPane, ALargePaneIsCopiedWholeAndANewSearchReplacesItFromTheTop) {
