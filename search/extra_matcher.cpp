@@ -33,6 +33,7 @@ ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable(
     minLength_ = std::max(minLength_, fixed);
     if (MaskFixesLength(x.Mask)) maxLength_ = fixed;
     tail_ = TailBits(MaskEnd(x.Mask), lower_);
+    maskReadsLetters_ = SetOf(x.Mask) != 0;
   }
   rack_ = !x.From.empty() || !x.Anagram.empty();
   if (!rack_) return;
@@ -51,7 +52,7 @@ ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable(
 }
 
 bool ExtraTests::PassesLetterTests(std::string_view word) const {
-  if (!extra_.Mask.empty() && !MatchesMask(word)) return false;
+  if (maskReadsLetters_ && !MatchesMask(word)) return false;
   for (const NotAt& e : extra_.NotAtPlace)
     if (word.size() >= e.Number && lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva))
       return false;

@@ -22,6 +22,8 @@ class ExtraTests {
 
   /// Whether any condition is set.
   bool Active() const { return active_; }
+  /// Whether a word that passed the bit tests still needs reading letter by letter.
+  bool ReadsLetters() const { return maskReadsLetters_ || !extra_.NotAtPlace.empty() || rack_; }
 
   /// The tests the word's record answers: needed and allowed letters, length, last characters.
   bool PassesBitTests(const WordList& list, uint32_t at) const {
@@ -48,6 +50,7 @@ class ExtraTests {
   bool needYo_ = false, allowYo_ = true;
   uint32_t minLength_ = 0, maxLength_ = ~uint32_t{0};
   TailBits tail_;
+  bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length
   bool rack_ = false;
   std::array<int, kLetterCount> rackCounts_{};  ///< the most a word may hold of each letter
 };

@@ -74,7 +74,7 @@ class WordTests {
   bool Count() const { return count_; }
   bool Position() const { return position_; }
   /// Whether some word needs reading letter by letter after the bit tests.
-  bool ReadsLetters() const { return count_ || position_ || ends_ || extra_.Active(); }
+  bool ReadsLetters() const { return count_ || position_ || ends_ || extra_.ReadsLetters(); }
 
   bool Letters() const { return yes_ | no_; }
   bool Ending() const { return ends_; }
