@@ -81,7 +81,7 @@ bool FirstLettersDisagree(const Asked& a) {
     if (int l = Index(a.x.Mask[0]); l >= 0) first &= LetterBit(l);
   if (!a.x.From.empty()) first &= SetOf(a.x.From);
   if (!a.x.Anagram.empty()) first &= SetOf(a.x.Anagram);
-  return first == 0;
+  return (first & ~SetOf(a.x.Absent)) == 0;
 }
 
 bool MaskDisagreesWithPositions(const Asked& a) {
@@ -133,10 +133,17 @@ bool NotAtDisagrees(const Asked& a) {
   return std::any_of(excluded.begin(), excluded.end(), [&](const auto& e) { return (e.second & every) == every; });
 }
 
+// A letter the mask, an anagram or a place needs is absent (by the grid or the extra
+// conditions), or a letter the grid needs is among the extra conditions' absent ones.
 bool NeededLettersAbsent(const Asked& a) {
   LetterSet needed = SetOf(a.x.Mask) | SetOf(a.x.Anagram);
   for (const NotAt& e : a.x.NotAtPlace) needed |= LetterBit(Index(e.Bukva));
-  return (needed & a.absent) != 0;
+  LetterSet gridNeeds = a.present | SetOf(a.ending);
+  for (int i = 0; i < kLetterCount; ++i)
+    if (a.count[i] > 0) gridNeeds |= LetterBit(i);
+  for (const auto& [place, letter] : a.position) gridNeeds |= LetterBit(letter);
+  const LetterSet absent = SetOf(a.x.Absent);
+  return (needed & (a.absent | absent)) != 0 || (gridNeeds & absent) != 0;
 }
 
 // A rack that lacks a letter the word needs, or (an anagram) holds a counted letter a

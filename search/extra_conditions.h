@@ -1,6 +1,7 @@
 // The conditions beyond the letter grid: a mask of the whole word, letters that occur but
 // not at a given place (a yellow clue of "5 букв"), and a rack of letters the word is made
-// from (an Эрудит rack), used up exactly for an anagram. A plain value that the window and
+// from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks (the grey
+// letters of "5 букв", kept here so a game never touches the grid). A plain value that the window and
 // lexivor-cli fill and hand to the same search run beside PoiskSettings.
 #pragma once
 
@@ -31,8 +32,12 @@ struct ExtraConditions {
   std::string From;
   /// The word uses exactly these letters, each exactly as often as it stands here.
   std::string Anagram;
+  /// The word holds none of these letters.
+  std::string Absent;
 
-  bool Empty() const { return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty(); }
+  bool Empty() const {
+    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty();
+  }
   bool operator==(const ExtraConditions&) const = default;
 };
 

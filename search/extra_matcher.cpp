@@ -28,6 +28,9 @@ ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable(
   for (const NotAt& e : x.NotAtPlace) need |= LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
   needPacked_ = PackedLetters(need);
   needYo_ = need & LetterBit(kYoIndex);
+  const LetterSet absent = SetOf(x.Absent);
+  absentPacked_ = PackedLetters(absent);
+  absentYo_ = absent & LetterBit(kYoIndex);
   if (!x.Mask.empty()) {
     const auto fixed = static_cast<uint32_t>(MaskFixedCount(x.Mask));
     minLength_ = std::max(minLength_, fixed);

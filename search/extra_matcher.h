@@ -32,6 +32,7 @@ class ExtraTests {
     const uint32_t length = list.Length(at);
     bool pass = ((letters & needPacked_) == needPacked_) & ((letters & ~allowPacked_) == 0);
     pass &= (yo | !needYo_) & (!yo | allowYo_);
+    pass &= ((letters & absentPacked_) == 0) & !(yo & absentYo_);
     pass &= (length >= minLength_) & (length <= maxLength_);
     return pass & tail_.Passes(list.Tail(at));
   }
@@ -46,8 +47,8 @@ class ExtraTests {
   const ExtraConditions& extra_;
   const std::array<unsigned char, 256>& lower_;
   bool active_ = false;
-  uint32_t needPacked_ = 0, allowPacked_ = ~uint32_t{0};
-  bool needYo_ = false, allowYo_ = true;
+  uint32_t needPacked_ = 0, allowPacked_ = ~uint32_t{0}, absentPacked_ = 0;
+  bool needYo_ = false, allowYo_ = true, absentYo_ = false;
   uint32_t minLength_ = 0, maxLength_ = ~uint32_t{0};
   TailBits tail_;
   bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length

@@ -55,6 +55,12 @@ void AddExtraLines(const ExtraConditions& x, std::vector<std::string>& lines) {
   if (!x.NotAtPlace.empty()) lines.push_back(NotAtLine(x.NotAtPlace));
   if (!x.From.empty()) lines.push_back(L(" => Слово из букв набора - ") + x.From);
   if (!x.Anagram.empty()) lines.push_back(L(" => Анаграмма из букв - ") + x.Anagram);
+  if (!x.Absent.empty()) {
+    std::string line = L(" => Нет в слове букв - ");
+    for (int i = 0; i < kLetterCount; ++i)
+      if (x.Absent.find(LowAlfavit[i]) != std::string::npos) line += std::string(1, UpAlfavit[i]) + "; ";
+    lines.push_back(line);
+  }
 }
 
 }  // namespace

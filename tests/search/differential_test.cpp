@@ -158,6 +158,8 @@ bool ExtraAccepts(const std::string& lw, const ExtraConditions& x) {
   if (x.Empty()) return true;
   if (lw.empty()) return false;
   if (!x.Mask.empty() && !Glob(x.Mask, lw)) return false;
+  for (char c : x.Absent)
+    if (lw.find(c) != std::string::npos) return false;
   for (const NotAt& e : x.NotAtPlace) {
     if (lw.find(e.Bukva) == std::string::npos) return false;
     if (lw.size() >= e.Number && lw[e.Number - 1] == e.Bukva) return false;
@@ -447,6 +449,12 @@ class ConditionMaker {
       if (ExtraChance(20)) x.From.erase(ExtraPick(x.From.size()), 1);
       std::shuffle(x.From.begin(), x.From.end(), extraRng_);
     }
+    if (ExtraChance(20))
+      for (size_t n = 1 + ExtraPick(3); n > 0; --n) {
+        const char letter = ExtraLetter();
+        if (ExtraChance(80) && letters.find(letter) != std::string::npos) continue;
+        x.Absent += letter;
+      }
     if (ExtraChance(15) || x.Empty()) {
       x.Anagram = letters;
       if (ExtraChance(20)) x.Anagram[ExtraPick(x.Anagram.size())] = ExtraLetter();
@@ -492,7 +500,7 @@ std::string Describe(const Conditions& c) {
   const ExtraConditions& x = c.extra;
   out << " | mask '" << U(x.Mask) << "' not at";
   for (const NotAt& e : x.NotAtPlace) out << ' ' << U(std::string(1, e.Bukva)) << '=' << int{e.Number};
-  out << " from '" << U(x.From) << "' anagram '" << U(x.Anagram) << "'";
+  out << " from '" << U(x.From) << "' anagram '" << U(x.Anagram) << "' absent '" << U(x.Absent) << "'";
   return out.str();
 }
 

@@ -18,10 +18,10 @@ using test::W;
 constexpr int kK = 11, kO = 15, kT = 19, kSoft = 29;
 
 NotAt N(const char* utf8Letter, uint8_t place) { return {W(utf8Letter)[0], place}; }
-ExtraConditions Mask(const char* utf8) { return {W(utf8), {}, "", ""}; }
-ExtraConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", ""}; }
-ExtraConditions From(const char* utf8) { return {"", {}, W(utf8), ""}; }
-ExtraConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8)}; }
+ExtraConditions Mask(const char* utf8) { return {W(utf8), {}, "", "", ""}; }
+ExtraConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", "", ""}; }
+ExtraConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
+ExtraConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
 
 class ExtraSearch : public testing::Test {
  protected:
@@ -56,7 +56,7 @@ TEST_F(ExtraSearch, EachKindAcceptsTheWordsOfItsRule) {
     Words words;
   } cases[] = {
       {"? is one character, case ignored", Mask("к?т"), {"кот", "Кит"}},
-      {"capital letters in the mask", {*NormalMask(W("К?Т")), {}, "", ""}, {"кот", "Кит"}},
+      {"capital letters in the mask", {*NormalMask(W("К?Т")), {}, "", "", ""}, {"кот", "Кит"}},
       {"* before the end, a shorter word fails", Mask("*ость"), {"кость", "КОСТЬ"}},
       {"* may match nothing", Mask("п*к"), {"парк", "пк"}},
       {"ё is its own letter", Mask("ё?"), {"ёж"}},
@@ -77,7 +77,9 @@ TEST_F(ExtraSearch, EachKindAcceptsTheWordsOfItsRule) {
       {"an anagram uses every letter", Anagram("локо"), {"окол", "коло", "локо"}},
       {"an anagram ignores case", Anagram("ТИК"), {"Кит"}},
       {"an anagram of too few letters", Anagram("лок"), {}},
-      {"mask, places and rack together", {W("?о??"), {N("к", 3)}, W("локо"), ""}, {"коло"}},
+      {"mask, places and rack together", {W("?о??"), {N("к", 3)}, W("локо"), "", ""}, {"коло"}},
+      {"absent letters, ё apart from е", {W("??"), {}, "", "", W("ё")}, {"еж", "пк"}},
+      {"a green, a yellow and a grey letter", {W("к???"), {N("о", 3)}, "", "", W("ь")}, {"коло"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -131,8 +133,8 @@ TEST_F(ExtraSearch, ContradictionsAreRefused) {
       {"mask of 3 against length 5", length(5), Mask("к?т"), lengthMsg},
       {"mask with * longer than the length", length(2), Mask("к*т?"), lengthMsg},
       {"anagram against length", length(5), Anagram("кот"), lengthMsg},
-      {"mask against anagram", none, {W("????"), {}, "", W("кот")}, lengthMsg},
-      {"rack shorter than the mask", none, {W("????"), {}, W("кот"), ""}, lengthMsg},
+      {"mask against anagram", none, {W("????"), {}, "", W("кот"), ""}, lengthMsg},
+      {"rack shorter than the mask", none, {W("????"), {}, W("кот"), "", ""}, lengthMsg},
       {"first letter", [](ConditionState& st, PoiskSettings& s) { s.FirstCheck = true; st.SetMark(kFirstCol, kT, true); },
        Mask("к*"), "Первая буква слова не согласуется с маской или набором букв !!!\r\n"},
       {"position", [](ConditionState& st, PoiskSettings& s) {
@@ -147,7 +149,7 @@ TEST_F(ExtraSearch, ContradictionsAreRefused) {
        }, Mask("о*о"), "Маска не согласуется с количеством букв в слове !!!\r\n"},
       {"ending", [](ConditionState&, PoiskSettings& s) { s.LastCheck = true; s.LastText = W("ок"); },
        Mask("*ть"), "Маска не согласуется с окончанием слова !!!\r\n"},
-      {"not at the mask's own place", none, {W("к??"), {N("к", 1)}, "", ""},
+      {"not at the mask's own place", none, {W("к??"), {N("к", 1)}, "", "", ""},
        "Буквы не на своих местах не согласуются с маской, позициями или длиной слова !!!\r\n"},
       {"not at any place of a 3-letter word", length(3), NotAtPlaces({N("к", 1), N("к", 2), N("к", 3)}),
        "Буквы не на своих местах не согласуются с маской, позициями или длиной слова !!!\r\n"},
@@ -158,8 +160,8 @@ TEST_F(ExtraSearch, ContradictionsAreRefused) {
          s.YesCheck = true;
          st.SetMark(kYesCol, kT, true);
        }, From("локо"), "Набор букв не согласуется с буквами, которые нужны в слове !!!\r\n"},
-      {"anagram not on the rack", none, {"", {}, W("кот"), W("ток")}, ""},  // this one can match
-      {"anagram beyond the rack", none, {"", {}, W("кот"), W("тот")},
+      {"anagram not on the rack", none, {"", {}, W("кот"), W("ток"), ""}, ""},  // this one can match
+      {"anagram beyond the rack", none, {"", {}, W("кот"), W("тот"), ""},
        "Набор букв не согласуется с буквами, которые нужны в слове !!!\r\n"},
   };
   for (const Case& c : cases) {
@@ -187,7 +189,7 @@ TEST_F(ExtraSearch, GridCheckFailsFirst) {
 TEST_F(ExtraSearch, ReportListsTheExtraConditionsAfterTheGrids) {
   settings.DlinaCheck = true;
   settings.Dlina = 4;
-  const ExtraConditions extra{W("?о??"), {N("к", 4), N("к", 3), N("о", 1)}, W("локо"), W("окол")};
+  const ExtraConditions extra{W("?о??"), {N("к", 4), N("к", 3), N("о", 1)}, W("локо"), W("окол"), W("юь")};
   const SearchResult result = Run(extra);
   ASSERT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
   const std::string report = U(MakeReport(result, state, settings, extra));
@@ -197,6 +199,7 @@ TEST_F(ExtraSearch, ReportListsTheExtraConditionsAfterTheGrids) {
                         " => Буквы не на своих местах - (К - 3); (К - 4); (О - 1); \r\n"
                         " => Слово из букв набора - локо\r\n"
                         " => Анаграмма из букв - окол\r\n"
+                        " => Нет в слове букв - Ь; Ю; \r\n"
                         "\r\n"
                         "Всего соответствует запросу - 1\r\n"),
             std::string::npos)
