@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTextCursor>
 #include <QWindow>
+#include <functional>
 #include <optional>
 
 #include "busy_cursor.h"
@@ -93,6 +94,8 @@ void TSortForm::Guard(Handler&& handler) {
     ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
   }
 }
+// Handlers wired in other files of the window run through Guard in this form.
+template void TSortForm::Guard(std::function<void()>&&);
 
 auto TSortForm::Slot(void (TSortForm::*method)()) {
   return [this, method] { Guard([&] { (this->*method)(); }); };
@@ -105,6 +108,7 @@ void TSortForm::Connect() {
   connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+  connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
 
   connect(FirstCheck, &QCheckBox::toggled, this, Slot(&TSortForm::FirstCheckClick));
   connect(YesCheck, &QCheckBox::toggled, this, Slot(&TSortForm::YesCheckClick));
@@ -187,7 +191,7 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusPanel0, StatusPanel1);
-  const SearchResult result = engine_.Run(state_, settings, sink);
+  const SearchResult result = engine_.Run(state_, settings, extra_, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
     return;
@@ -195,7 +199,7 @@ void TSortForm::PoiskKnopkaClick() {
   // The report goes after the words as one more line, as the pane appends a line.
   QTextCursor end(OknoSort->document());
   end.movePosition(QTextCursor::End);
-  end.insertText(FromCp1251(MakeReport(result, state_, settings) + "\r\n"));
+  end.insertText(FromCp1251(MakeReport(result, state_, settings, extra_) + "\r\n"));
 }
 
 void TSortForm::MenuExitClick() { close(); }
