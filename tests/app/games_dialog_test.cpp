@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,6 +68,19 @@ void Keys(GamesDialog* games, const QString& keys) {
   }
 }
 
+// The cells are painted in the colour of their marks, an empty one white.
+void ExpectMarksPainted(FiveLettersBoard& board) {
+  const QImage image = board.grab().toImage();
+  const auto at = [&](int row, int column) {
+    const int step = FiveLettersBoard::kCell + FiveLettersBoard::kGap;
+    return image.pixelColor(FiveLettersBoard::kGap + column * step + 6, FiveLettersBoard::kGap + row * step + 6);
+  };
+  EXPECT_EQ(at(0, 0), QColor(0xc9, 0xb4, 0x58)) << "yellow с";
+  EXPECT_EQ(at(0, 3), QColor(0x78, 0x7c, 0x7e)) << "grey в";
+  EXPECT_EQ(at(1, 0), QColor(0x6a, 0xaa, 0x64)) << "green к";
+  EXPECT_EQ(at(4, 2), QColor(Qt::white)) << "an empty cell";
+}
+
 TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenGames(*form);
@@ -79,6 +94,9 @@ TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
   Keys(games, QStringLiteral("котикH33111"));
   Keys(games, QStringLiteral("городH13131"));
   EXPECT_EQ(games->Board->CursorRow(), 3);
+  ExpectMarksPainted(*games->Board);
+  QDir().mkpath(LEXIVOR_SCREENSHOT_DIR);
+  EXPECT_TRUE(games->grab().save(LEXIVOR_SCREENSHOT_DIR "/games-dialog.png"));
   KeyClickThroughWindow(games, Qt::Key_Return);
 
   const std::string cli = Cli({"--mask", "ко?о?", "--not-at", "с=1,л=2,о=3,о=5,к=5", "--not", "втигрд"});
