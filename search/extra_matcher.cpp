@@ -23,6 +23,11 @@ std::string_view MaskEnd(std::string_view mask) {
 
 ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable()), active_(!x.Empty()) {
   if (!active_) return;
+  Prepare(x);
+  ChooseColumns();
+}
+
+void ExtraTests::Prepare(const ExtraConditions& x) {
   minLength_ = 1;  // an empty line is no word
   LetterSet need = SetOf(x.Mask) | SetOf(x.Anagram);
   for (const NotAt& e : x.NotAtPlace) need |= LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
@@ -52,6 +57,28 @@ ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable(
   allowPacked_ = PackedLetters(allow);
   allowYo_ = allow & LetterBit(kYoIndex);
   if (!x.Anagram.empty()) minLength_ = std::max(minLength_, static_cast<uint32_t>(x.Anagram.size()));
+}
+
+// Which columns the bit tests need. The letters at the end of a mask are tested on the Tail
+// already, and its first letter by the pre-filter (ChoosePreFilter), so they need no letter
+// set: the bit tests only thin out the words that the mask itself then reads letter by
+// letter. A Tail byte that must be a letter proves the word at least that long (a shorter
+// word has 0 there).
+void ExtraTests::ChooseColumns() {
+  readsTail_ = tail_.mask != 0;
+  int provenLength = 0;
+  for (int j = 0; j < 4; ++j)
+    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) provenLength = j + 1;
+  readsLength_ = minLength_ > static_cast<uint32_t>(provenLength) || maxLength_ != ~uint32_t{0};
+  LetterSet onTail = 0;
+  const std::string_view end = MaskEnd(extra_.Mask);
+  for (size_t j = 0; j < std::min<size_t>(end.size(), 4); ++j)
+    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) onTail |= SetOf(end.substr(end.size() - 1 - j, 1));
+  LetterSet need = UnpackedLetters(needPacked_, needYo_) & ~onTail;
+  need &= ~SetOf(std::string_view(extra_.Mask).substr(0, 1));
+  needPacked_ = PackedLetters(need);
+  needYo_ = need & LetterBit(kYoIndex);
+  readsLetterSet_ = need != 0 || allowPacked_ != ~uint32_t{0} || !allowYo_ || absentPacked_ != 0 || absentYo_;
 }
 
 bool ExtraTests::PassesLetterTests(std::string_view word) const {

@@ -26,21 +26,31 @@ class ExtraTests {
   bool ReadsLetters() const { return maskReadsLetters_ || !extra_.NotAtPlace.empty() || rack_; }
 
   /// The tests the word's record answers: needed and allowed letters, length, last characters.
+  /// A column that no condition asks about is not read (the same for every word, so the
+  /// branches cost nothing).
   bool PassesBitTests(const WordList& list, uint32_t at) const {
-    const uint32_t letters = list.Packed(at);
-    const bool yo = list.HasYo(at);
-    const uint32_t length = list.Length(at);
-    bool pass = ((letters & needPacked_) == needPacked_) & ((letters & ~allowPacked_) == 0);
-    pass &= (yo | !needYo_) & (!yo | allowYo_);
-    pass &= ((letters & absentPacked_) == 0) & !(yo & absentYo_);
-    pass &= (length >= minLength_) & (length <= maxLength_);
-    return pass & tail_.Passes(list.Tail(at));
+    bool pass = true;
+    if (readsLetterSet_) {
+      const uint32_t letters = list.Packed(at);
+      const bool yo = list.HasYo(at);
+      pass &= ((letters & needPacked_) == needPacked_) & ((letters & ~allowPacked_) == 0);
+      pass &= (yo | !needYo_) & (!yo | allowYo_);
+      pass &= ((letters & absentPacked_) == 0) & !(yo & absentYo_);
+    }
+    if (readsLength_) {
+      const uint32_t length = list.Length(at);
+      pass &= (length >= minLength_) & (length <= maxLength_);
+    }
+    if (readsTail_) pass &= tail_.Passes(list.Tail(at));
+    return pass;
   }
 
   /// The tests read letter by letter: the mask, the places, the rack's counts.
   bool PassesLetterTests(std::string_view word) const;
 
  private:
+  void Prepare(const ExtraConditions& extra);
+  void ChooseColumns();
   bool MatchesMask(std::string_view word) const;
   bool FitsRack(std::string_view word) const;
 
@@ -51,6 +61,7 @@ class ExtraTests {
   bool needYo_ = false, allowYo_ = true, absentYo_ = false;
   uint32_t minLength_ = 0, maxLength_ = ~uint32_t{0};
   TailBits tail_;
+  bool readsLetterSet_ = false, readsLength_ = false, readsTail_ = false;
   bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length
   bool rack_ = false;
   std::array<int, kLetterCount> rackCounts_{};  ///< the most a word may hold of each letter
