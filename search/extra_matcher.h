@@ -24,6 +24,8 @@ class ExtraTests {
   bool Active() const { return active_; }
   /// Whether a word that passed the bit tests still needs reading letter by letter.
   bool ReadsLetters() const { return maskReadsLetters_ || !extra_.NotAtPlace.empty() || rack_; }
+  /// Whether a rack or an anagram bounds the letters.
+  bool Rack() const { return rack_; }
 
   /// The tests the word's record answers: needed and allowed letters, length, last characters.
   /// A column that no condition asks about is not read (the same for every word, so the

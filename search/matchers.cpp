@@ -75,6 +75,9 @@ class WordTests {
   bool Position() const { return position_; }
   /// Whether some word needs reading letter by letter after the bit tests.
   bool ReadsLetters() const { return count_ || position_ || ends_ || extra_.ReadsLetters(); }
+  /// Whether the walk is worth a second thread: not for a rack, whose allowed letters leave
+  /// few words for the second step, so the thread's start would cost more than it saves.
+  bool SplitsWalk() const { return count_ || position_ || ends_ || (extra_.ReadsLetters() && !extra_.Rack()); }
 
   bool Letters() const { return yes_ | no_; }
   bool Ending() const { return ends_; }
@@ -241,7 +244,7 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
 template <bool kLetters, bool kEnding, bool kExtra, bool kAll>
 void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
   const size_t size = spisok.size();
-  const size_t half = tests.ReadsLetters() && size >= kTwoHalvesFrom ? size / 2 : size;
+  const size_t half = tests.SplitsWalk() && size >= kTwoHalvesFrom ? size / 2 : size;
   std::vector<uint32_t> secondHalf;
   InParallel([&] { Walk<kLetters, kEnding, kExtra, kAll>(tests, spisok, 0, half, accepted); },
              [&] { Walk<kLetters, kEnding, kExtra, kAll>(tests, spisok, half, size, secondHalf); }, half < size);
