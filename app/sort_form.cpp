@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
+#include <functional>
 #include <optional>
 
 #include "busy_cursor.h"
@@ -92,6 +93,8 @@ void TSortForm::Guard(Handler&& handler) {
     ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
   }
 }
+// Handlers wired in other files of the window run through Guard in this form.
+template void TSortForm::Guard(std::function<void()>&&);
 
 auto TSortForm::Slot(void (TSortForm::*method)()) {
   return [this, method] { Guard([&] { (this->*method)(); }); };
@@ -104,6 +107,7 @@ void TSortForm::Connect() {
   connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+  connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
 
   connect(FirstCheck, &QCheckBox::toggled, this, Slot(&TSortForm::FirstCheckClick));
   connect(YesCheck, &QCheckBox::toggled, this, Slot(&TSortForm::YesCheckClick));
@@ -184,13 +188,14 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusPanel0, StatusPanel1);
-  const SearchResult result = engine_.Run(state_, settings, sink);
+  const SearchResult result = engine_.Run(state_, settings, extra_, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
     return;
   }
   // The report goes after the words as one more line, as the pane appends a line.
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings) + "\r\n"));
+  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings, extra_) + "
+"));
 }
 
 void TSortForm::MenuExitClick() { close(); }

@@ -26,6 +26,7 @@ namespace lexivor {
 
 class EndingBox;
 class EnterKeyPreview;
+class GamesDialog;
 class GradientToolBar;
 class LetterGrid;
 class LetterGridModel;
@@ -82,6 +83,9 @@ class TSortForm : public QMainWindow {
   QAction* MenuExit = nullptr;
   QMenu* N6 = nullptr;
   QAction* MenuHelp = nullptr;
+  QMenu* N7 = nullptr;            ///< "Игры", after "Справка"
+  QAction* MenuGames = nullptr;
+  GamesDialog* Games = nullptr;   ///< made on first use
   GradientToolBar* MyToolBar = nullptr;
   QFileDialog* SaveFile = nullptr;
 
@@ -106,6 +110,10 @@ class TSortForm : public QMainWindow {
   void MenuSaveAsClick();
   void MenuExitClick();
   void MenuHelpClick();
+  void MenuGamesClick();
+  /// A search with the conditions beyond the grid from the games dialog besides the
+  /// window's own; the next search is the window's alone again.
+  void GamesSearch(const ExtraConditions& extra);
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -173,6 +181,7 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
+  ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   LetterGridModel* model_ = nullptr;
   EnterKeyPreview* keyPreview_ = nullptr;

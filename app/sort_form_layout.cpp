@@ -89,6 +89,11 @@ void TSortForm::BuildMenu() {
   N6 = new QMenu(QStringLiteral("Справка"), this);
   N6->setObjectName("N6");
   MenuHelp = N6->addAction(QStringLiteral("О программе"));
+  N7 = new QMenu(QStringLiteral("Игры"), this);
+  N7->setObjectName("N7");
+  MenuGames = N7->addAction(QStringLiteral("Маска, 5 букв, набор букв ..."));
+  MenuGames->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+  addAction(MenuGames);  // the shortcut works while the menu is closed
 }
 
 void TSortForm::BuildToolBar() {
@@ -97,6 +102,7 @@ void TSortForm::BuildToolBar() {
   MyToolBar->setFixedHeight(kToolBarHeight);
   MyToolBar->AddMenuButton(N1);
   MyToolBar->AddMenuButton(N6);
+  MyToolBar->AddMenuButton(N7);
   addToolBar(Qt::TopToolBarArea, MyToolBar);
 }
 

@@ -41,7 +41,7 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   SearchSink sink;  // shows nothing: the words are measured up to their display
   size_t accepted = 0;
   for (auto _ : st) {
-    SearchResult result = engine.Run(q.state, q.settings, sink);
+    SearchResult result = engine.Run(q.state, q.settings, q.extra, sink);
     if (result.outcome != SearchResult::Outcome::Done) {
       st.SkipWithError("the conditions did not pass the checks");
       return;
@@ -60,6 +60,14 @@ void RegisterAll() {
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);
   for (const bench::QueryClass& q : bench::QueryClasses()) {
+    benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+  }
+  // After the grid's classes, so that these keep the places scripts/bench-report pairs with
+  // scripts/bench-vs-grep.
+  for (const bench::QueryClass& q : bench::GameQueryClasses()) {
     benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)

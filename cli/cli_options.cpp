@@ -55,6 +55,25 @@ std::vector<std::pair<int, int>> LetterNumbers(const std::string& option, const 
   return pairs;
 }
 
+// A mask of Russian letters, '?' and '*', in its stored form.
+std::string Mask(const std::string& option, const std::string& utf8) {
+  auto bytes = cp1251::FromUtf8(utf8);
+  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters, ? or *"};
+  if (bytes->empty()) throw BadOption{option + ": give Russian letters, ? and *"};
+  for (char c : *bytes)
+    if (c != kMaskOne && c != kMaskAny && LetterIndex(static_cast<unsigned char>(c)) < 0)
+      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter, ? or *"};
+  return *NormalMask(*bytes);
+}
+
+// The letters of a rack, lower case, in the order given.
+std::string Rack(const std::string& option, const std::string& utf8) {
+  std::string rack;
+  for (int l : Letters(option, utf8)) rack += LowAlfavit[l];
+  if (rack.empty()) throw BadOption{option + ": give at least one Russian letter"};
+  return rack;
+}
+
 std::string LetterName(int index) { return cp1251::ToUtf8(std::string(1, LowAlfavit[index])); }
 
 Encoding EncodingOf(const std::string& option, const std::string& name) {
@@ -127,6 +146,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            for (int l : letters) o.settings.LastText += LowAlfavit[l];
            o.settings.LastCheck = true;
          }},
+        {"--mask", [&](auto& opt, auto& v) { o.extra.Mask = Mask(opt, v); }},
+        {"--not-at",
+         [&](auto& opt, auto& v) {
+           o.extra.NotAtPlace.clear();
+           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.extra.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
+         }},
+        {"--from", [&](auto& opt, auto& v) { o.extra.From = Rack(opt, v); }},
+        {"--anagram", [&](auto& opt, auto& v) { o.extra.Anagram = Rack(opt, v); }},
         {"--encoding", [&](auto& opt, auto& v) { o.input = EncodingOf(opt, v); }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
     };
@@ -180,7 +207,15 @@ Conditions:
   --length N          the word has exactly N letters, 2..25
   --ending TEXT       the word ends in TEXT, 1..5 Russian letters; not together with
                       --has, --not, --count or --pos
+  --mask MASK         the whole word matches MASK: letters, ? for one letter, * for any
+                      run of letters (none too); e.g. к??т?а, *ость, п*к
+  --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
+                      may be given with several positions (а=1,а=3)
+  --from LETTERS      the word uses only LETTERS, each at most as often as given
+  --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
 A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
+Conditions that no word can meet together (a mask longer than --length, an anagram with a
+letter of --not, a mask letter where --pos puts another…) are refused.
 
 Output:
   --report                       print the search report after the words
@@ -196,6 +231,10 @@ Examples:
   lexivor-cli --length 5 --has ао --not е words.txt      five-letter words with а and о, without е
   lexivor-cli --first к --pos т=3 --count о=2 words.txt  к…, т third, exactly two о
   lexivor-cli --ending ость --report words.txt            words ending in -ость, with the report
+  lexivor-cli --mask 'к??т?а' words.txt                    a crossword clue: к, two letters, т, one, а
+  lexivor-cli --mask '??р??' --not-at о=1 --not кт words.txt
+                                                         "5 букв": р third, о not first, no к or т
+  lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
 )";
 }
 

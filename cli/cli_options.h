@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "condition_state.h"
+#include "extra_conditions.h"
 #include "poisk_settings.h"
 
 namespace lexivor::cli {
@@ -18,6 +19,7 @@ enum class Encoding { Cp1251, Utf8 };
 struct CliOptions {
   ConditionState state;
   PoiskSettings settings;
+  ExtraConditions extra;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
   Encoding input = Encoding::Cp1251;
   Encoding output = Encoding::Utf8;

@@ -56,7 +56,7 @@ int Search(const cli::CliOptions& o) {
   engine.LoadSlovar(engine.SlovarFile);
 
   SearchSink sink;  // the tool prints after the run
-  SearchResult result = engine.Run(o.state, o.settings, sink);
+  SearchResult result = engine.Run(o.state, o.settings, o.extra, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
                                                                                    : result.message,
@@ -64,7 +64,7 @@ int Search(const cli::CliOptions& o) {
     return kError;
   }
   if (o.report)
-    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings)), o.output));
+    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, o.extra)), o.output));
   else
     WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;

@@ -11,16 +11,12 @@
 #include <optional>
 
 #include "cp1251.h"
+#include "extra_matcher.h"
 #include "in_parallel.h"
+#include "tail_bits.h"
 
 namespace lexivor {
-namespace {
 
-constexpr size_t kBlock = 1024;
-// From this many candidates on, two threads walk the two halves.
-constexpr size_t kTwoHalvesFrom = size_t{1} << 18;
-
-// The code page's lower-casing as a table the compiler can see into.
 const std::array<unsigned char, 256>& LowerTable() {
   static const std::array<unsigned char, 256> table = [] {
     std::array<unsigned char, 256> t{};
@@ -29,6 +25,12 @@ const std::array<unsigned char, 256>& LowerTable() {
   }();
   return table;
 }
+
+namespace {
+
+constexpr size_t kBlock = 1024;
+// From this many candidates on, two threads walk the two halves.
+constexpr size_t kTwoHalvesFrom = size_t{1} << 18;
 
 LetterSet SetOf(const std::vector<char>& letters) {
   LetterSet set = 0;
@@ -47,46 +49,11 @@ bool AllEntries(std::vector<TBukvaNumber>& entries, bool write, Matches matches)
   return !entries.empty() && std::all_of(entries.begin(), entries.end(), matches);
 }
 
-// What the bit test of the ending compares: the ending's last four characters against a
-// word's Tail. A byte of the mask keeps the bits in which no two bytes that lower-case alike
-// differ; a character that has no such single bit is left out (mask byte 0) and found by the
-// letter-by-letter test alone.
-struct EndingBits {
-  uint32_t expected = 0;
-  uint32_t mask = 0;
-
-  EndingBits(std::string_view ending, const std::array<unsigned char, 256>& lower) {
-    const size_t k = std::min<size_t>(ending.size(), 4);
-    for (size_t j = 0; j < k; ++j) {
-      const auto c = static_cast<unsigned char>(ending[ending.size() - 1 - j]);
-      if (auto keep = KeptBits(c, lower)) {
-        const int shift = 24 - 8 * static_cast<int>(j);
-        expected |= uint32_t{c} << shift;
-        mask |= uint32_t{*keep} << shift;
-      }
-    }
-  }
-
- private:
-  // The bits of a byte to compare so that exactly the bytes lower-casing like c agree with c.
-  static std::optional<uint8_t> KeptBits(unsigned char c, const std::array<unsigned char, 256>& lower) {
-    if (c == 0) return std::nullopt;  // a shorter word's tail holds 0 in front of its start
-    unsigned differ = 0;
-    int alike = 0;
-    for (int b = 0; b < 256; ++b)
-      if (lower[b] == lower[c]) {
-        differ |= static_cast<unsigned>(b) ^ c;
-        ++alike;
-      }
-    if (alike > 2 || (differ & (differ - 1)) != 0) return std::nullopt;
-    return static_cast<uint8_t>(~differ);
-  }
-};
-
 // The tests of one matcher, prepared once for the whole walk.
 class WordTests {
  public:
-  WordTests(const MatcherRule& rule, ConditionLists& lists, std::string_view ending, const WordList& source)
+  WordTests(const MatcherRule& rule, ConditionLists& lists, std::string_view ending, const WordList& source,
+            const ExtraTests& extra)
       : lists_(lists),
         source_(source),
         lower_(LowerTable()),
@@ -101,20 +68,26 @@ class WordTests {
         position_(rule.tests & kPosition),
         ends_(rule.tests & kEnding),
         ending_(ending),
-        endingBits_(ends_ ? ending : std::string_view(), lower_) {}
+        endingBits_(ends_ ? ending : std::string_view(), lower_),
+        extra_(extra) {}
 
   bool Count() const { return count_; }
   bool Position() const { return position_; }
   /// Whether some word needs reading letter by letter after the bit tests.
-  bool ReadsLetters() const { return count_ || position_ || ends_; }
+  bool ReadsLetters() const { return count_ || position_ || ends_ || extra_.ReadsLetters(); }
+  /// Whether the walk is worth a second thread: not for a rack, whose allowed letters leave
+  /// few words for the second step, so the thread's start would cost more than it saves.
+  bool SplitsWalk() const { return count_ || position_ || ends_ || (extra_.ReadsLetters() && !extra_.Rack()); }
 
   bool Letters() const { return yes_ | no_; }
   bool Ending() const { return ends_; }
+  bool Extra() const { return extra_.Active(); }
 
   /// Presence, absence and the ending's last characters, from the word's record alone. A
   /// matcher without letter tests or without an ending reads nothing for them (kLetters,
-  /// kEnding false), so the walk reads only the columns it needs.
-  template <bool kLetters = true, bool kEnding = true>
+  /// kEnding false), so the walk reads only the columns it needs. The conditions beyond the
+  /// grid come in with kExtra.
+  template <bool kLetters = true, bool kEnding = true, bool kExtra = true>
   bool PassesBitTests(uint32_t at) const {
     bool pass = true;
     if (kLetters) {
@@ -127,7 +100,8 @@ class WordTests {
       // Matchers 3 to 9 let an empty word through presence and absence unexamined.
       if (emptyUnexamined_ && letters == 0) pass |= source_.Length(at) == 0;
     }
-    if (kEnding && ends_) pass &= ((source_.Tail(at) ^ endingBits_.expected) & endingBits_.mask) == 0;
+    if (kEnding && ends_) pass &= endingBits_.Passes(source_.Tail(at));
+    if (kExtra && extra_.Active()) pass &= extra_.PassesBitTests(source_, at);
     return pass;
   }
 
@@ -135,6 +109,7 @@ class WordTests {
   /// the Match fields alone.
   bool PassesLetterTests(uint32_t at) const {
     const std::string_view word = source_[at];
+    if (extra_.Active() && !extra_.PassesLetterTests(word)) return false;
     if (position_) {
       if (lists_.PosBukvy.empty()) return false;
       for (const TBukvaNumber& e : lists_.PosBukvy)
@@ -157,6 +132,9 @@ class WordTests {
     (void)at;
 #endif
   }
+
+  /// The conditions beyond the grid, letter by letter, for a word that passed the bit tests.
+  bool PassesExtraLetters(uint32_t at) const { return !extra_.Active() || extra_.PassesLetterTests(source_[at]); }
 
   /// The count test of word `at`; with `write`, also its Match fields.
   bool CountTest(uint32_t at, bool write) const {
@@ -206,19 +184,21 @@ class WordTests {
   const bool yesYo_, noYo_;
   const bool emptyUnexamined_, count_, position_, ends_;
   const std::string_view ending_;
-  const EndingBits endingBits_;
+  const TailBits endingBits_;
+  const ExtraTests& extra_;
 };
 
 // Leaves the Match fields as testing word by word in the order count, position would have:
-// the count entries as for the last word that passed the bit tests, the position entries as
-// for the last one that also passed the count test. Walks back from the end, so it usually
+// the count entries as for the last word that passed the bit tests (and the conditions beyond
+// the grid, which come first), the position entries as for the last one that also passed the
+// count test. Walks back from the end, so it usually
 // reads a few words; only a count that almost no word meets makes it read many.
 void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
   if (!tests.Count() && !tests.Position()) return;
   bool countWritten = false;
   for (size_t i = spisok.size(); i-- > 0;) {
     const uint32_t at = spisok.IndexAt(i);
-    if (!tests.PassesBitTests(at)) continue;
+    if (!tests.PassesBitTests(at) || !tests.PassesExtraLetters(at)) continue;
     if (tests.Count()) {
       const bool passes = tests.CountTest(at, !countWritten);
       countWritten = true;
@@ -232,7 +212,7 @@ void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
 
 // The walk over candidates begin..end-1 of the working list in blocks, for one kind of
 // matcher and working list.
-template <bool kLetters, bool kEnding, bool kAll>
+template <bool kLetters, bool kEnding, bool kExtra, bool kAll>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
   uint32_t block[kBlock];
   for (size_t from = begin; from < end; from += kBlock) {
@@ -241,7 +221,7 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     for (size_t i = from; i < to; ++i) {
       const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
       block[candidates] = at;
-      candidates += tests.PassesBitTests<kLetters, kEnding>(at);
+      candidates += tests.PassesBitTests<kLetters, kEnding, kExtra>(at);
     }
     if (!tests.ReadsLetters()) {
       accepted.insert(accepted.end(), block, block + candidates);
@@ -261,19 +241,27 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
 // threads, the second half's words then appended after the first's, so the order is the
 // working list's. The walk only reads the condition lists; their Match fields are written
 // after it, by WriteMatches. (The bit tests alone are quicker than a thread's start.)
-template <bool kLetters, bool kEnding, bool kAll>
+template <bool kLetters, bool kEnding, bool kExtra, bool kAll>
 void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
   const size_t size = spisok.size();
-  const size_t half = tests.ReadsLetters() && size >= kTwoHalvesFrom ? size / 2 : size;
+  const size_t half = tests.SplitsWalk() && size >= kTwoHalvesFrom ? size / 2 : size;
   std::vector<uint32_t> secondHalf;
-  InParallel([&] { Walk<kLetters, kEnding, kAll>(tests, spisok, 0, half, accepted); },
-             [&] { Walk<kLetters, kEnding, kAll>(tests, spisok, half, size, secondHalf); }, half < size);
+  InParallel([&] { Walk<kLetters, kEnding, kExtra, kAll>(tests, spisok, 0, half, accepted); },
+             [&] { Walk<kLetters, kEnding, kExtra, kAll>(tests, spisok, half, size, secondHalf); }, half < size);
   accepted.insert(accepted.end(), secondHalf.begin(), secondHalf.end());
+}
+
+template <bool kLetters, bool kEnding, bool kExtra>
+void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  if (spisok.TakesAll())
+    WalkAll<kLetters, kEnding, kExtra, true>(tests, spisok, accepted);
+  else
+    WalkAll<kLetters, kEnding, kExtra, false>(tests, spisok, accepted);
 }
 
 template <bool kLetters, bool kEnding>
 void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
-  if (spisok.TakesAll())
+  if (tests.Extra())
     WalkAll<kLetters, kEnding, true>(tests, spisok, accepted);
   else
     WalkAll<kLetters, kEnding, false>(tests, spisok, accepted);
@@ -282,9 +270,10 @@ void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint
 }  // namespace
 
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted) {
+                std::vector<uint32_t>& accepted, const ExtraConditions& extra) {
   if (mode < 1 || mode > 11 || spisok.empty()) return;
-  const WordTests tests(kMatcherRules[mode], lists, ending, *spisok.Source());
+  const ExtraTests extraTests(extra);
+  const WordTests tests(kMatcherRules[mode], lists, ending, *spisok.Source(), extraTests);
   if (tests.Letters())
     tests.Ending() ? WalkAll<true, true>(tests, spisok, accepted) : WalkAll<true, false>(tests, spisok, accepted);
   else

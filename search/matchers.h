@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "condition_lists.h"
+#include "extra_conditions.h"
 #include "working_list.h"
 
 namespace lexivor {
@@ -43,8 +44,9 @@ inline constexpr std::array<MatcherRule, 12> kMatcherRules = {{
 
 /// Appends to `accepted` the source positions of the words of `spisok` that pass the tests
 /// of matcher `mode` (1..11). Writes the Match fields of the count and position entries.
-/// `ending` is the ending text for matcher 10 (Windows-1251).
+/// `ending` is the ending text for matcher 10 (Windows-1251). A word must also meet the
+/// conditions beyond the grid in `extra`, which are tested before the matcher's own.
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted);
+                std::vector<uint32_t>& accepted, const ExtraConditions& extra = {});
 
 }  // namespace lexivor

@@ -1,6 +1,7 @@
 // Building the report lines.
 #include "report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +36,33 @@ std::string ModeLine(int spisokMode) {
   return spisokMode >= 1 && spisokMode <= 4 ? L(kModes[spisokMode]) : std::string();
 }
 
+// "(<letter> - <n>); " for every letter not at a place, in alphabet order, then by place.
+std::string NotAtLine(std::vector<NotAt> entries) {
+  std::stable_sort(entries.begin(), entries.end(), [](const NotAt& a, const NotAt& b) {
+    const int la = LetterIndex(static_cast<unsigned char>(a.Bukva)), lb = LetterIndex(static_cast<unsigned char>(b.Bukva));
+    return la != lb ? la < lb : a.Number < b.Number;
+  });
+  std::string line = L(" => Буквы не на своих местах - ");
+  for (const NotAt& e : entries)
+    line += "(" + std::string(1, UpAlfavit[LetterIndex(static_cast<unsigned char>(e.Bukva))]) + " - " +
+            std::to_string(e.Number) + "); ";
+  return line;
+}
+
+// The lines of the conditions beyond the grid, each only when it is set.
+void AddExtraLines(const ExtraConditions& x, std::vector<std::string>& lines) {
+  if (!x.Mask.empty()) lines.push_back(L(" => Маска - ") + x.Mask);
+  if (!x.NotAtPlace.empty()) lines.push_back(NotAtLine(x.NotAtPlace));
+  if (!x.From.empty()) lines.push_back(L(" => Слово из букв набора - ") + x.From);
+  if (!x.Anagram.empty()) lines.push_back(L(" => Анаграмма из букв - ") + x.Anagram);
+  if (!x.Absent.empty()) {
+    std::string line = L(" => Нет в слове букв - ");
+    for (int i = 0; i < kLetterCount; ++i)
+      if (x.Absent.find(LowAlfavit[i]) != std::string::npos) line += std::string(1, UpAlfavit[i]) + "; ";
+    lines.push_back(line);
+  }
+}
+
 }  // namespace
 
 std::string FormatElapsed(std::chrono::milliseconds elapsed) {
@@ -50,6 +78,11 @@ std::string FormatElapsed(std::chrono::milliseconds elapsed) {
 }
 
 std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& s) {
+  return MakeReport(result, state, s, ExtraConditions{});
+}
+
+std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& s,
+                       const ExtraConditions& extra) {
   const BukvaTable& table = state.Table();
   std::vector<std::string> lines;
   lines.push_back("");
@@ -65,6 +98,7 @@ std::string MakeReport(const SearchResult& result, const ConditionState& state, 
   if (s.PosCheck) lines.push_back(NumberLine(" => Позиции букв в слове - ", table, &TBukvaRec::Pos));
   if (s.DlinaCheck) lines.push_back(L(" => Длина слова - ") + std::to_string(s.Dlina));
   if (s.LastCheck) lines.push_back(L(" => Окончание слова - ") + s.LastText);
+  AddExtraLines(extra, lines);
   lines.push_back("");
   lines.push_back(L("Всего соответствует запросу - ") + std::to_string(result.AcceptedCount()));
   lines.push_back(L("Всего слов в словаре - ") + std::to_string(result.slovarCount));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "condition_state.h"
+#include "extra_conditions.h"
 #include "poisk_settings.h"
 #include "search_engine.h"
 
@@ -19,6 +20,11 @@ std::string FormatElapsed(std::chrono::milliseconds elapsed);
 
 /// The report text: its lines in order, each followed by CR LF.
 std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings);
+/// The same, with a line for each condition beyond the grid that is set, after the grid's
+/// condition lines: " => Маска - ", " => Буквы не на своих местах - ", " => Слово из букв
+/// набора - ", " => Анаграмма из букв - ", " => Нет в слове букв - ".
+std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings,
+                       const ExtraConditions& extra);
 
 /// The accepted words, each followed by CR LF, as they stand in the result pane.
 std::string WordsText(const SearchResult& result);

@@ -5,6 +5,7 @@
 
 #include "cp1251.h"
 #include "criteria_check.h"
+#include "extra_check.h"
 #include "file_error.h"
 #include "file_read.h"
 #include "matchers.h"
@@ -50,6 +51,35 @@ int ChooseSpisokMode(const PoiskSettings& s) {
   return s.DlinaCheck ? 3 : 4;
 }
 
+PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& s, const ExtraConditions& x) {
+  PreFilter f;
+  f.byFirst = s.FirstCheck;
+  f.first = s.FirstCheck ? FirstLetters(table) : ~LetterSet{0};
+  f.byLength = s.DlinaCheck;
+  f.length = s.Dlina;
+  if (!x.Mask.empty())
+    if (int l = LetterIndex(static_cast<unsigned char>(x.Mask[0])); l >= 0) {
+      f.byFirst = true;
+      f.first &= LetterBit(l);
+    }
+  for (const std::string* rack : {&x.From, &x.Anagram}) {
+    if (rack->empty()) continue;
+    LetterSet letters = 0;
+    for (char c : *rack) letters |= LetterBit(LetterIndex(static_cast<unsigned char>(c)));
+    f.byFirst = true;
+    f.first &= letters;
+  }
+  if (!f.byLength && !x.Mask.empty() && MaskFixesLength(x.Mask)) {
+    f.byLength = true;
+    f.length = static_cast<int>(x.Mask.size());
+  }
+  if (!f.byLength && !x.Anagram.empty()) {
+    f.byLength = true;
+    f.length = static_cast<int>(x.Anagram.size());
+  }
+  return f;
+}
+
 int ChoosePoiskMode(const PoiskSettings& s) {
   struct Row {
     bool yes, no, vsego, pos;
@@ -85,36 +115,46 @@ std::shared_ptr<const WordList> SearchEngine::ReadDictionary(const std::string& 
 void SearchEngine::LoadSlovar(const std::string& path) { Slovar = ReadDictionary(path); }
 
 void SearchEngine::LoadSpisok(const BukvaTable& table, const PoiskSettings& settings) {
+  LoadSpisok(PreFilter{true, FirstLetters(table), true, settings.Dlina});
+}
+
+void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (SpisokMode) {
-    case 1: SortSpisok_1(table); break;
-    case 2: SortSpisok_2(table, settings); break;
-    case 3: SortSpisok_3(settings); break;
+    case 1: SelectByFirst(filter.first); break;
+    case 2: SelectByFirstAndLength(filter.first, filter.length); break;
+    case 3: SelectByLength(filter.length); break;
     case 4: SortSpisok_4(); break;
     default: break;
   }
 }
 
-void SearchEngine::SortSpisok_1(const BukvaTable& table) {
+void SearchEngine::SortSpisok_1(const BukvaTable& table) { SelectByFirst(FirstLetters(table)); }
+
+void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings) {
+  SelectByFirstAndLength(FirstLetters(table), settings.Dlina);
+}
+
+void SearchEngine::SortSpisok_3(const PoiskSettings& settings) { SelectByLength(settings.Dlina); }
+
+void SearchEngine::SelectByFirst(LetterSet first) {
   Spisok.Clear();
-  const LetterSet first = FirstLetters(table);
   const WordList& list = *Slovar;
   Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
 }
 
-void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings) {
+void SearchEngine::SelectByFirstAndLength(LetterSet first, int dlina) {
   Spisok.Clear();
-  const LetterSet first = FirstLetters(table);
   const WordList& list = *Slovar;
-  const auto length = static_cast<int64_t>(settings.Dlina);
+  const auto length = static_cast<int64_t>(dlina);
   Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
                        return (list.Length(i) == length) & StartsWithOneOf(list, i, first);
                      }));
 }
 
-void SearchEngine::SortSpisok_3(const PoiskSettings& settings) {
+void SearchEngine::SelectByLength(int dlina) {
   Spisok.Clear();
   const WordList& list = *Slovar;
-  const auto length = static_cast<int64_t>(settings.Dlina);
+  const auto length = static_cast<int64_t>(dlina);
   Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return list.Length(i) == length; }));
 }
 
@@ -136,33 +176,47 @@ void SearchEngine::SortSpisok_4() {
 
 SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
                                                       const PoiskSettings& settings) {
+  return PoiskVariant(mode, state, settings, PreFilter{true, FirstLetters(state.Table()), true, settings.Dlina},
+                      ExtraConditions{});
+}
+
+SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
+                                                      const PoiskSettings& settings, const PreFilter& filter,
+                                                      const ExtraConditions& extra) {
   MatchOutcome outcome;
   if (kMatcherRules[mode].guard && !ProverkaPoisk(state.Table(), settings, outcome.message)) {
     outcome.guardPassed = false;
     return outcome;
   }
-  LoadSpisok(state.Table(), settings);
-  MatchWords(mode, Spisok, Lists, settings.LastText, outcome.accepted);
+  LoadSpisok(filter);
+  MatchWords(mode, Spisok, Lists, settings.LastText, outcome.accepted, extra);
   return outcome;
 }
 
 SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink) {
+  return Run(state, settings, ExtraConditions{}, sink);
+}
+
+SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings& settings,
+                               const ExtraConditions& extra, SearchSink& sink) {
   SearchResult result;
-  if (!StartGuard(state.Table(), settings)) {
+  if (!StartGuard(state.Table(), settings) && extra.Empty()) {
     result.message = StartGuardMessage();
     return result;
   }
-  if (!ProverkaPoisk(state.Table(), settings, result.message)) {
+  if (!ProverkaPoisk(state.Table(), settings, result.message) ||
+      !ProverkaExtra(state, settings, extra, result.message)) {
     result.outcome = SearchResult::Outcome::CheckFailed;
     return result;
   }
   Spisok.Clear();
   const auto start = std::chrono::steady_clock::now();
   sink.ClearPane();
-  SpisokMode = ChooseSpisokMode(settings);
+  const PreFilter filter = ChoosePreFilter(state.Table(), settings, extra);
+  SpisokMode = filter.Mode();
   PoiskMode = ChoosePoiskMode(settings);
   AddInArrayBukva(state);
-  MatchOutcome match = PoiskVariant(PoiskMode, state, settings);
+  MatchOutcome match = PoiskVariant(PoiskMode, state, settings, filter, extra);
   result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(match.accepted);

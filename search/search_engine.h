@@ -13,6 +13,7 @@
 
 #include "condition_lists.h"
 #include "condition_state.h"
+#include "extra_conditions.h"
 #include "poisk_settings.h"
 #include "word_list.h"
 #include "working_list.h"
@@ -51,6 +52,20 @@ using ByteDecoder = std::function<std::string(std::string bytes)>;
 
 /// Pre-filter mode from the first-letter and length switches.
 int ChooseSpisokMode(const PoiskSettings& settings);
+
+/// What the pre-filter narrows the dictionary by: the allowed first letters and the length.
+/// The switches give them; a mask that begins with a letter or holds no '*', and a rack,
+/// narrow them further (a word that passes those conditions has such a first letter and
+/// length anyway), so that these searches use the index too.
+struct PreFilter {
+  bool byFirst = false;
+  LetterSet first = 0;
+  bool byLength = false;
+  int length = 0;
+  /// SpisokMode 1..4, as ChooseSpisokMode chooses it from the switches.
+  int Mode() const { return byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4); }
+};
+PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const ExtraConditions& extra);
 /// Matcher number from the presence, absence, count, position and ending switches.
 int ChoosePoiskMode(const PoiskSettings& settings);
 
@@ -79,6 +94,8 @@ class SearchEngine {
 
   /// The pre-filter chosen by SpisokMode; any other mode does nothing.
   void LoadSpisok(const BukvaTable& table, const PoiskSettings& settings);
+  /// The same, with the first letters and length of `filter`.
+  void LoadSpisok(const PreFilter& filter);
   void SortSpisok_1(const BukvaTable& table);                                  ///< by first letter
   void SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings);   ///< first letter and length
   void SortSpisok_3(const PoiskSettings& settings);                            ///< by length
@@ -96,6 +113,9 @@ class SearchEngine {
     std::vector<uint32_t> accepted;
   };
   MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings);
+  /// The same, filling Spisok by `filter`, with the conditions beyond the grid tested first.
+  MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings,
+                            const PreFilter& filter, const ExtraConditions& extra);
   MatchOutcome PoiskVariant_1(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(1, s, p); }
   MatchOutcome PoiskVariant_2(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(2, s, p); }
   MatchOutcome PoiskVariant_3(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(3, s, p); }
@@ -113,8 +133,18 @@ class SearchEngine {
   /// the matcher, present words and status texts; then empty the lists. A dictionary file
   /// that cannot be read again (mode 4) throws FileError after the pane was emptied.
   SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
+  /// The same run with the conditions beyond the grid: they count as a condition for the
+  /// start guard, are checked against the rest after ProverkaPoisk (ProverkaExtra), narrow
+  /// the pre-filter (ChoosePreFilter) and are tested before the matcher's own tests. With
+  /// `extra` empty it is the run above.
+  SearchResult Run(const ConditionState& state, const PoiskSettings& settings, const ExtraConditions& extra,
+                   SearchSink& sink);
 
  private:
+  void SelectByFirst(LetterSet first);
+  void SelectByFirstAndLength(LetterSet first, int length);
+  void SelectByLength(int length);
+
   ByteDecoder decoder_;
 };
 

@@ -111,6 +111,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "the letter к cannot be both a first letter (--first) and absent (--not)"},
         BadCase{"EndingWithAbsence", {"--ending", "ок", "--not", "а", kExample},
                 "--ending cannot be combined with --has, --not, --count or --pos"},
+        BadCase{"MaskWithADigit", {"--mask", "к?т5", kExample}, "--mask: \"5\" is not a Russian letter, ? or *"},
+        BadCase{"MaskWithALatinLetter", {"--mask", "кoт", kExample}, "--mask: \"o\" is not a Russian letter, ? or *"},
+        BadCase{"EmptyMask", {"--mask", "", kExample}, "--mask: give Russian letters, ? and *"},
+        BadCase{"MaskNotUtf8", {"--mask", "к\xFF", kExample},
+                "--mask: \"к\xFF\" holds characters that are not Russian letters, ? or *"},
+        BadCase{"NotAtZero", {"--not-at", "а=0", kExample}, "--not-at: \"0\" is not a number from 1 to 25"},
+        BadCase{"NotAtWithoutNumber", {"--not-at", "а", kExample}, "--not-at: \"а\" is not of the form LETTER=NUMBER"},
+        BadCase{"RackWithAStar", {"--from", "ок*", kExample}, "--from: \"*\" is not a Russian letter"},
+        BadCase{"EmptyAnagram", {"--anagram", "", kExample}, "--anagram: give at least one Russian letter"},
         BadCase{"UnknownOption", {"--colour", kExample}, "unknown option \"--colour\" (see --help)"},
         BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
@@ -124,6 +133,46 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+// The conditions beyond the grid: each option alone, several places of one letter, a rack's
+// letters counted, and their report lines after the grid's.
+TEST(Cli, MaskPlacesAndRacks) {
+  const struct {
+    std::vector<std::string> args;
+    std::string out;
+  } cases[] = {
+      {{"--mask", "К?Т??"}, "котов\nКотом\nкоток\nкотик\nкатод\nКОТОВ\n"},
+      {{"--mask", "*ок"}, "коток\nток\nотток\n"},
+      {{"--not-at", "о=2,о=4"}, "кросс\n"},
+      {{"--from", "котко"}, "коток\nток\n"},
+      {{"--anagram", "ОКТ"}, "ток\n"},
+      {{"--mask", "?о???", "--has", "т", "--not", "в"}, "Котом\nкоток\nкотик\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.push_back(kExample);
+    auto r = Cli(args);
+    SCOPED_TRACE(args[0] + " " + args[1]);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+  }
+  auto r = Cli({"--mask", "к*", "--not-at", "т=3", "--from", "котокв", "--report", kExample});
+  auto lines = SplitLines(r.out);
+  ASSERT_GE(lines.size(), 8u) << r.err;
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 8, lines.end()),
+            (std::vector<std::string>{"Заданные условия поиска:", " => Маска - к*", " => Буквы не на своих местах - (Т - 3); ",
+                                      " => Слово из букв набора - котокв", "", "Всего соответствует запросу - 0",
+                                      "Всего слов в словаре - 12", ""}));
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {
+  auto r = Cli({"--mask", "к??", "--length", "5", "--anagram", "кот", "--not", "т", kExample});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Длина слова не согласуется с маской или набором букв !!!\n"
+                   "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
+  EXPECT_EQ(r.out, "");
+}
 
 TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
   test::TempDir dir;
@@ -152,6 +201,8 @@ TEST(Cli, HelpAndVersion) {
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: lexivor-cli [OPTIONS] DICTIONARY\n", 0), 0u);
   EXPECT_NE(help.out.find("--count L=N"), std::string::npos);
+  for (const char* option : {"--mask MASK", "--not-at L=N", "--from LETTERS", "--anagram LETTERS"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
   auto version = Cli({"--version"});
   EXPECT_EQ(version.out, "lexivor-cli 1.0.43.242\n");
 }

@@ -1,11 +1,13 @@
 // The indexed engine against a plain reading of the search rules: a reference that cuts the
 // file into words itself, lower-cases every word, walks the condition lists letter by letter
-// and sets the Match fields entry by entry. Both get the same random condition sets, of the
-// kinds the window can make, over an edge-case fixture, the generated dictionaries and files
-// changed on disk after loading. Seeds are fixed; the number of sets is smaller where the
+// and sets the Match fields entry by entry, and reads masks, places and racks as they are
+// worded. Both get the same random condition sets, of the kinds the window can make (some
+// with a mask, letters not at a place or a rack beside the grid's), over an edge-case
+// fixture, the generated dictionaries and files changed on disk after loading. Seeds are fixed; the number of sets is smaller where the
 // reference is slow on a million words (see kManySets).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -142,6 +144,40 @@ bool Ending(std::string_view word, const std::string& ending) {
   return LowerWord(t) == LowerWord(ending);
 }
 
+// The conditions beyond the grid, read as they are worded; none accepts an empty line.
+// '?' is one character, '*' any run of characters, none included.
+bool Glob(std::string_view mask, std::string_view lw) {
+  if (mask.empty()) return lw.empty();
+  if (mask[0] == '*') return Glob(mask.substr(1), lw) || (!lw.empty() && Glob(mask, lw.substr(1)));
+  return !lw.empty() && (mask[0] == '?' || mask[0] == lw[0]) && Glob(mask.substr(1), lw.substr(1));
+}
+
+size_t Occurrences(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
+
+bool ExtraAccepts(const std::string& lw, const ExtraConditions& x) {
+  if (x.Empty()) return true;
+  if (lw.empty()) return false;
+  if (!x.Mask.empty() && !Glob(x.Mask, lw)) return false;
+  for (char c : x.Absent)
+    if (lw.find(c) != std::string::npos) return false;
+  for (const NotAt& e : x.NotAtPlace) {
+    if (lw.find(e.Bukva) == std::string::npos) return false;
+    if (lw.size() >= e.Number && lw[e.Number - 1] == e.Bukva) return false;
+  }
+  for (const std::string* rack : {&x.From, &x.Anagram}) {
+    if (rack->empty()) continue;
+    for (char c : lw)
+      if (LetterIndex(static_cast<unsigned char>(c)) < 0 || Occurrences(lw, c) > Occurrences(*rack, c)) return false;
+  }
+  if (!x.Anagram.empty()) {
+    std::string a = lw, b = x.Anagram;
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b) return false;
+  }
+  return true;
+}
+
 struct RefRun {
   SearchResult::Outcome outcome = SearchResult::Outcome::GuardFailed;
   int failedChecks = 0;
@@ -158,16 +194,21 @@ class Reference {
   size_t size() const { return slovar_.size(); }
   const CutText& Slovar() const { return slovar_; }
 
-  RefRun Run(const ConditionState& state, const PoiskSettings& s) const {
+  RefRun Run(const ConditionState& state, const PoiskSettings& s, const ExtraConditions& x) const {
     RefRun run;
-    if (!Guard(state, s)) return run;
+    if (!Guard(state, s) && x.Empty()) return run;
     run.failedChecks = FailedChecks(state, s);
     if (run.failedChecks > 0) {
       run.outcome = SearchResult::Outcome::CheckFailed;
       return run;
     }
     run.outcome = SearchResult::Outcome::Done;
-    run.SpisokMode = s.FirstCheck ? (s.DlinaCheck ? 2 : 1) : (s.DlinaCheck ? 3 : 4);
+    // A mask that begins with a letter or holds no '*', and a rack, narrow the pre-filter.
+    const bool maskFirst = !x.Mask.empty() && LetterIndex(static_cast<unsigned char>(x.Mask[0])) >= 0;
+    const bool maskLength = !x.Mask.empty() && x.Mask.find('*') == std::string::npos;
+    const bool byFirst = s.FirstCheck || maskFirst || !x.From.empty() || !x.Anagram.empty();
+    const bool byLength = s.DlinaCheck || maskLength || !x.Anagram.empty();
+    run.SpisokMode = byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4);
     run.PoiskMode = Matcher(s);
     run.lists = BuildLists(state);
     // Mode 4 reads the file again; it is cut anew only when it changed, since cutting a
@@ -181,10 +222,10 @@ class Reference {
     std::string lw;
     for (size_t i = 0; i < spisok.size(); ++i) {
       const std::string_view w = spisok[i];
-      if (run.SpisokMode != 4 && !PassesPreFilter(run.SpisokMode, w, state, s)) continue;
+      if (run.SpisokMode != 4 && !PassesPreFilter(run.SpisokMode, w, state, s, x)) continue;
       lw.assign(w);
       for (char& c : lw) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
-      if (Accepts(run.PoiskMode, w, lw, s.LastText, run.lists)) run.words.emplace_back(w);
+      if (ExtraAccepts(lw, x) && Accepts(run.PoiskMode, w, lw, s.LastText, run.lists)) run.words.emplace_back(w);
     }
     return run;
   }
@@ -217,12 +258,22 @@ class Reference {
     return s.LastCheck ? 10 : 11;
   }
 
-  // Modes 1 to 3: the first character lower-cased is one of the first letters, the length is Dlina.
-  static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s) {
-    bool firstOk = false;
+  // Modes 1 to 3: the first character lower-cased is one of the first letters (and the
+  // mask's first letter, and a letter of each rack), the length is Dlina (else the mask's
+  // length, else the anagram's).
+  static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s,
+                              const ExtraConditions& x) {
+    const char first = w.empty() ? 0 : static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0])));
+    bool firstOk = !s.FirstCheck && !w.empty() && LetterIndex(static_cast<unsigned char>(first)) >= 0;
     for (const TBukvaRec& r : state.Table())
-      if (r.First && !w.empty() && static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0]))) == r.Bukva) firstOk = true;
-    const bool lengthOk = static_cast<int64_t>(w.size()) == s.Dlina;
+      if (s.FirstCheck && r.First && !w.empty() && first == r.Bukva) firstOk = true;
+    if (!x.Mask.empty() && LetterIndex(static_cast<unsigned char>(x.Mask[0])) >= 0) firstOk &= first == x.Mask[0];
+    if (!x.From.empty()) firstOk &= x.From.find(first) != std::string::npos;
+    if (!x.Anagram.empty()) firstOk &= x.Anagram.find(first) != std::string::npos;
+    int64_t length = s.Dlina;
+    if (!s.DlinaCheck && !x.Mask.empty() && x.Mask.find('*') == std::string::npos) length = static_cast<int64_t>(x.Mask.size());
+    else if (!s.DlinaCheck && !x.Anagram.empty()) length = static_cast<int64_t>(x.Anagram.size());
+    const bool lengthOk = static_cast<int64_t>(w.size()) == length;
     return (mode == 1 && firstOk) || (mode == 2 && firstOk && lengthOk) || (mode == 3 && lengthOk);
   }
 
@@ -256,12 +307,13 @@ class Reference {
 struct Conditions {
   ConditionState state;
   PoiskSettings settings;
+  ExtraConditions extra;
 };
 
 class ConditionMaker {
  public:
   // Samples up to some thousands of the words, spread over the whole list.
-  ConditionMaker(const CutText& words, uint32_t seed) : rng_(seed) {
+  ConditionMaker(const CutText& words, uint32_t seed) : rng_(seed), extraRng_(seed + 1000) {
     const size_t step = words.size() / 5000 + 1;
     for (size_t i = 0; i < words.size(); i += step)
       if (!words[i].empty()) samples_.push_back(LowerWord(words[i]));
@@ -291,6 +343,9 @@ class ConditionMaker {
     if (s.PosCheck) SetPositions(c.state, word);
     if (Chance(4)) c.state = CellReadsZero(c.state);
     if (Chance(3)) Unsettle(c);
+    // The conditions beyond the grid come from a generator of their own, so the grid's sets
+    // are those of the seed, some of them now with an extra condition.
+    if (ExtraChance(40)) c.extra = ExtraOf(samples_[ExtraPick(samples_.size())]);
     return c;
   }
 
@@ -371,7 +426,60 @@ class ConditionMaker {
     }
   }
 
+  size_t ExtraPick(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(extraRng_); }
+  bool ExtraChance(int percent) { return ExtraPick(100) < static_cast<size_t>(percent); }
+  char ExtraLetter() { return LowAlfavit[ExtraPick(kLetterCount)]; }
+
+  // A mask, places, a rack or an anagram, mostly from `word` so that they find something,
+  // sometimes from random letters.
+  ExtraConditions ExtraOf(const std::string& word) {
+    ExtraConditions x;
+    std::string letters;
+    for (char ch : word)
+      if (LetterIndex(static_cast<unsigned char>(ch)) >= 0) letters += ch;
+    if (letters.empty()) letters = W("кот");
+    if (ExtraChance(45)) x.Mask = MaskOf(ExtraChance(85) ? word : RandomLetters(1 + ExtraPick(7)));
+    if (ExtraChance(30))
+      for (size_t n = 1 + ExtraPick(3); n > 0; --n) {
+        const char letter = ExtraChance(80) ? letters[ExtraPick(letters.size())] : ExtraLetter();
+        x.NotAtPlace.push_back({letter, static_cast<uint8_t>(1 + ExtraPick(std::min<size_t>(25, word.size() + 1)))});
+      }
+    if (ExtraChance(25)) {
+      x.From = letters + RandomLetters(ExtraPick(4));
+      if (ExtraChance(20)) x.From.erase(ExtraPick(x.From.size()), 1);
+      std::shuffle(x.From.begin(), x.From.end(), extraRng_);
+    }
+    if (ExtraChance(20))
+      for (size_t n = 1 + ExtraPick(3); n > 0; --n) {
+        const char letter = ExtraLetter();
+        if (ExtraChance(80) && letters.find(letter) != std::string::npos) continue;
+        x.Absent += letter;
+      }
+    if (ExtraChance(15) || x.Empty()) {
+      x.Anagram = letters;
+      if (ExtraChance(20)) x.Anagram[ExtraPick(x.Anagram.size())] = ExtraLetter();
+      std::shuffle(x.Anagram.begin(), x.Anagram.end(), extraRng_);
+    }
+    return x;
+  }
+  std::string RandomLetters(size_t n) {
+    std::string text;
+    for (; n > 0; --n) text += ExtraLetter();
+    return text;
+  }
+  // Each character kept as a letter or made '?', some run of it made '*', at most two '*'.
+  std::string MaskOf(const std::string& word) {
+    std::string mask;
+    for (char ch : word) mask += LetterIndex(static_cast<unsigned char>(ch)) >= 0 && ExtraChance(45) ? ch : '?';
+    for (int stars = static_cast<int>(ExtraPick(3)); stars > 0 && !mask.empty(); --stars) {
+      const size_t from = ExtraPick(mask.size() + 1);
+      mask.replace(from, ExtraPick(mask.size() - from + 1), "*");
+    }
+    return mask.empty() ? "*" : mask;
+  }
+
   std::mt19937 rng_;
+  std::mt19937 extraRng_;
   std::vector<std::string> samples_;
 };
 
@@ -389,6 +497,10 @@ std::string Describe(const Conditions& c) {
     if (r.Vsego) out << "V" << int{r.Vsego} << "'" << c.state.Cell(kVsegoCol, row) << "'";
     if (r.Pos) out << "P" << int{r.Pos} << "'" << c.state.Cell(kPosCol, row) << "'";
   }
+  const ExtraConditions& x = c.extra;
+  out << " | mask '" << U(x.Mask) << "' not at";
+  for (const NotAt& e : x.NotAtPlace) out << ' ' << U(std::string(1, e.Bukva)) << '=' << int{e.Number};
+  out << " from '" << U(x.From) << "' anagram '" << U(x.Anagram) << "' absent '" << U(x.Absent) << "'";
   return out.str();
 }
 
@@ -413,9 +525,16 @@ void ExpectSameEntries(const std::vector<TBukvaNumber>& engine, const std::vecto
 // The whole run, then the chosen matcher alone, so that the Match fields it leaves are seen.
 void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Conditions& c) {
   SCOPED_TRACE(Describe(c));
-  const RefRun expected = ref.Run(c.state, c.settings);
+  const RefRun expected = ref.Run(c.state, c.settings, c.extra);
   SearchSink sink;
-  const SearchResult result = engine.Run(c.state, c.settings, sink);
+  const SearchResult result = engine.Run(c.state, c.settings, c.extra, sink);
+  // A set the grid's checks let through may still be refused as one that can never match:
+  // then indeed no word of the dictionary meets it.
+  if (expected.outcome == SearchResult::Outcome::Done && result.outcome == SearchResult::Outcome::CheckFailed &&
+      !c.extra.Empty()) {
+    EXPECT_EQ(expected.words, std::vector<std::string>()) << "refused: " << U(result.message);
+    return;
+  }
   ASSERT_EQ(result.outcome, expected.outcome) << result.message;
   if (expected.outcome == SearchResult::Outcome::CheckFailed) {
     EXPECT_EQ(std::count(result.message.begin(), result.message.end(), '\n'), expected.failedChecks);
@@ -428,7 +547,10 @@ void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Con
 
   engine.SpisokMode = expected.SpisokMode;
   engine.AddInArrayBukva(c.state);
-  const SearchEngine::MatchOutcome match = engine.PoiskVariant(expected.PoiskMode, c.state, c.settings);
+  const SearchEngine::MatchOutcome match =
+      c.extra.Empty() ? engine.PoiskVariant(expected.PoiskMode, c.state, c.settings)
+                      : engine.PoiskVariant(expected.PoiskMode, c.state, c.settings,
+                                            ChoosePreFilter(c.state.Table(), c.settings, c.extra), c.extra);
   ASSERT_TRUE(match.guardPassed);
   EXPECT_EQ(AcceptedWords(engine.Spisok.Source(), match.accepted), expected.words);
   EXPECT_EQ(std::string(engine.Lists.YesBukvy.begin(), engine.Lists.YesBukvy.end()), expected.lists.yes);

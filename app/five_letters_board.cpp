@@ -1,0 +1,154 @@
+// Painting the board and its keys.
+#include "five_letters_board.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "cp1251_text.h"
+#include "fonts.h"
+
+namespace lexivor {
+namespace {
+
+// The game's own colours: grey, yellow and green cells with white letters.
+QColor MarkColour(Clue mark) {
+  switch (mark) {
+    case Clue::Green: return QColor(0x6a, 0xaa, 0x64);
+    case Clue::Yellow: return QColor(0xc9, 0xb4, 0x58);
+    case Clue::Grey: break;
+  }
+  return QColor(0x78, 0x7c, 0x7e);
+}
+
+Clue NextMark(Clue mark) {
+  return mark == Clue::Grey ? Clue::Yellow : mark == Clue::Yellow ? Clue::Green : Clue::Grey;
+}
+
+// The lower-case letter a typed text stands for, or 0 when it is not one Russian letter.
+char LetterOf(const QString& text) {
+  if (text.size() != 1) return 0;
+  const std::string byte = ToCp1251(text);
+  const int index = LetterIndex(static_cast<unsigned char>(byte[0]));
+  return index < 0 ? 0 : LowAlfavit[index];
+}
+
+}  // namespace
+
+FiveLettersBoard::FiveLettersBoard(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setFixedSize(sizeHint());
+  setAccessibleName(QStringLiteral("5 букв"));
+}
+
+QSize FiveLettersBoard::sizeHint() const {
+  return {kFiveLetters * kCell + (kFiveLetters + 1) * kGap, kRows * kCell + (kRows + 1) * kGap};
+}
+
+std::vector<Guess> FiveLettersBoard::Guesses() const {
+  std::vector<Guess> guesses;
+  for (const Guess& guess : cells_)
+    if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva != 0; })) guesses.push_back(guess);
+  return guesses;
+}
+
+void FiveLettersBoard::Clear() {
+  cells_ = {};
+  MoveTo(0, 0);
+}
+
+QRect FiveLettersBoard::CellRect(int row, int column) const {
+  return {kGap + column * (kCell + kGap), kGap + row * (kCell + kGap), kCell, kCell};
+}
+
+void FiveLettersBoard::MoveTo(int row, int column) {
+  row_ = std::clamp(row, 0, kRows - 1);
+  column_ = std::clamp(column, 0, kFiveLetters - 1);
+  update();
+}
+
+void FiveLettersBoard::Advance() {
+  if (column_ + 1 < kFiveLetters)
+    MoveTo(row_, column_ + 1);
+  else if (row_ + 1 < kRows)
+    MoveTo(row_ + 1, 0);
+}
+
+void FiveLettersBoard::SetMark(Clue mark) {
+  if (!Current().Bukva) return;
+  Current().Mark = mark;
+  update();
+}
+
+void FiveLettersBoard::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setFont(fonts::Tahoma(22, true));
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kFiveLetters; ++column) {
+      const GuessCell& cell = cells_[row][column];
+      const QRect rect = CellRect(row, column);
+      painter.save();
+      if (cell.Bukva) {
+        painter.fillRect(rect, MarkColour(cell.Mark));
+        painter.setPen(Qt::white);
+        painter.drawText(rect, Qt::AlignCenter, FromCp1251(std::string(1, cell.Bukva)).toUpper());
+      } else {
+        painter.fillRect(rect, Qt::white);
+        painter.setPen(QPen(QColor(0xd3, 0xd6, 0xda), 2));
+        painter.drawRect(rect.adjusted(1, 1, -1, -1));
+      }
+      if (row == row_ && column == column_) {
+        painter.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(0x87, 0x8a, 0x8c), 3));
+        painter.drawRect(rect.adjusted(1, 1, -2, -2));
+      }
+      painter.restore();
+    }
+}
+
+void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: MoveTo(row_, column_ - 1); return;
+    case Qt::Key_Right: MoveTo(row_, column_ + 1); return;
+    case Qt::Key_Up: MoveTo(row_ - 1, column_); return;
+    case Qt::Key_Down: MoveTo(row_ + 1, column_); return;
+    case Qt::Key_Home: MoveTo(row_, 0); return;
+    case Qt::Key_End: MoveTo(row_, kFiveLetters - 1); return;
+    case Qt::Key_Space: SetMark(NextMark(Current().Mark)); return;
+    case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: {
+      if (!Current().Bukva) return;
+      SetMark(event->key() == Qt::Key_1 ? Clue::Grey : event->key() == Qt::Key_2 ? Clue::Yellow : Clue::Green);
+      Advance();
+      return;
+    }
+    case Qt::Key_Delete: Current() = {}; update(); return;
+    case Qt::Key_Backspace:
+      if (!Current().Bukva && column_ > 0) MoveTo(row_, column_ - 1);
+      Current() = {};
+      update();
+      return;
+    default: break;
+  }
+  if (const char letter = LetterOf(event->text()); letter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    Current() = {letter, Clue::Grey};
+    // The row's last letter keeps the cursor, so Home then leads to the marks of this guess.
+    MoveTo(row_, column_ + 1);
+    return;
+  }
+  QWidget::keyPressEvent(event);  // Enter, Tab, Escape: the dialog's
+}
+
+void FiveLettersBoard::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kFiveLetters; ++column)
+      if (CellRect(row, column).contains(event->position().toPoint())) {
+        const bool again = row == row_ && column == column_;
+        MoveTo(row, column);
+        if (again) SetMark(NextMark(Current().Mark));
+        return;
+      }
+}
+
+}  // namespace lexivor

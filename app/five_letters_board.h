@@ -1,0 +1,51 @@
+// The "5 букв" board: six guesses of five cells, each a letter marked grey, yellow or
+// green. One focusable widget painted cell by cell, driven from the keyboard alone: letters
+// fill the row and move on, Home goes to the row's start, 1/2/3 mark the cell grey/yellow/
+// green and move on, Space turns a mark to the next, arrows move, Backspace and Delete
+// clear. A click selects a cell and turns its mark. Enter is left to the dialog.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "five_letters.h"
+
+namespace lexivor {
+
+class FiveLettersBoard : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kRows = 6;
+  static constexpr int kCell = 40;
+  static constexpr int kGap = 5;
+
+  explicit FiveLettersBoard(QWidget* parent = nullptr);
+
+  /// The guesses that hold at least one letter, top to bottom.
+  std::vector<Guess> Guesses() const;
+  /// Empties every cell and puts the cursor in the first.
+  void Clear();
+  int CursorRow() const { return row_; }
+  int CursorColumn() const { return column_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QRect CellRect(int row, int column) const;
+  GuessCell& Current() { return cells_[row_][column_]; }
+  void MoveTo(int row, int column);
+  /// One cell on in reading order (from a row's last cell to the next row's first).
+  void Advance();
+  void SetMark(Clue mark);
+
+  std::array<Guess, kRows> cells_{};
+  int row_ = 0;
+  int column_ = 0;
+};
+
+}  // namespace lexivor

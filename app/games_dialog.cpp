@@ -1,0 +1,162 @@
+// Building the three pages and turning what they hold into conditions.
+#include "games_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "cp1251_text.h"
+#include "five_letters_board.h"
+#include "message_boxes.h"
+
+namespace lexivor {
+namespace {
+
+const QString kLetters = QStringLiteral("А-Яа-яЁё");
+
+QLabel* Hint(const QString& text) {
+  auto* label = new QLabel(text);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLineEdit* Box(const QString& allowed, const char* name) {
+  auto* box = new QLineEdit;
+  box->setObjectName(name);
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression("[" + allowed + "]*"), box));
+  box->setContextMenuPolicy(Qt::DefaultContextMenu);
+  return box;
+}
+
+// The letters of a rack box, lower case.
+std::string RackOf(const QString& text) {
+  std::string rack;
+  for (char c : ToCp1251(text.toLower()))
+    if (LetterIndex(static_cast<unsigned char>(c)) >= 0) rack += c;
+  return rack;
+}
+
+}  // namespace
+
+GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName("GamesDialog");
+  setWindowTitle(QStringLiteral("Игры"));
+  Pages = new QTabWidget;
+  Pages->addTab(MaskPage(), QStringLiteral("&Маска"));
+  Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
+  Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
+
+  auto* buttons = new QDialogButtonBox;
+  PoiskKnopka = buttons->addButton(QStringLiteral("Найти"), QDialogButtonBox::AcceptRole);
+  ClearKnopka = buttons->addButton(QStringLiteral("Очистить"), QDialogButtonBox::ResetRole);
+  buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Pages);
+  layout->addWidget(Hint(QStringLiteral("Условия, отмеченные в окне, действуют вместе с этими.")));
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // "Найти" keeps the dialog open: the next guess refines the same board.
+  connect(PoiskKnopka, &QPushButton::clicked, this, &GamesDialog::PoiskKnopkaClick);
+  connect(ClearKnopka, &QPushButton::clicked, this, &GamesDialog::ClearKnopkaClick);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(Pages, &QTabWidget::currentChanged, this, &GamesDialog::FocusPage);
+  FocusPage();
+}
+
+QWidget* GamesDialog::MaskPage() {
+  auto* page = new QWidget;
+  MaskOkno = Box(kLetters + "?*", "MaskOkno");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной).\n"
+                                        "Например: к??т?а, *ость, п*к")));
+  layout->addWidget(MaskOkno);
+  layout->addStretch();
+  return page;
+}
+
+QWidget* GamesDialog::BoardPage() {
+  auto* page = new QWidget;
+  Board = new FiveLettersBoard;
+  Board->setObjectName("Board");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Hint(QStringLiteral("Наберите слово попытки, Home — к началу строки, затем цвет каждой буквы: "
+                                        "1 — серая, 2 — жёлтая, 3 — зелёная (пробел — следующий цвет).")));
+  layout->addWidget(Board, 0, Qt::AlignHCenter);
+  return page;
+}
+
+QWidget* GamesDialog::RackPage() {
+  auto* page = new QWidget;
+  RackOkno = Box(kLetters, "RackOkno");
+  AnagramCheck = new QCheckBox(QStringLiteral("&Все буквы набора (анаграмма)"));
+  AnagramCheck->setObjectName("AnagramCheck");
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Hint(QStringLiteral("Слова из букв набора, каждая не чаще, чем в наборе.")));
+  layout->addWidget(RackOkno);
+  layout->addWidget(AnagramCheck);
+  layout->addStretch();
+  return page;
+}
+
+std::optional<ExtraConditions> GamesDialog::Conditions() {
+  ExtraConditions extra;
+  switch (Pages->currentIndex()) {
+    case kMaskPage:
+      if (MaskOkno->text().isEmpty()) {
+        ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
+        return std::nullopt;
+      }
+      extra.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
+      break;
+    case kBoardPage:
+      extra = FiveLettersConditions(Board->Guesses());
+      break;
+    default: {
+      const std::string rack = RackOf(RackOkno->text());
+      if (rack.empty()) {
+        ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
+        return std::nullopt;
+      }
+      (AnagramCheck->isChecked() ? extra.Anagram : extra.From) = rack;
+      break;
+    }
+  }
+  return extra;
+}
+
+// Enter, on either key and whatever the modifiers, searches from every box; a focused button
+// takes its own Enter before this.
+void GamesDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    PoiskKnopkaClick();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void GamesDialog::PoiskKnopkaClick() {
+  if (auto extra = Conditions()) emit searchRequested(*extra);
+}
+
+void GamesDialog::ClearKnopkaClick() {
+  MaskOkno->clear();
+  Board->Clear();
+  RackOkno->clear();
+  AnagramCheck->setChecked(false);
+  FocusPage();
+}
+
+void GamesDialog::FocusPage() {
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno};
+  boxes[Pages->currentIndex()]->setFocus();
+}
+
+}  // namespace lexivor

@@ -1,0 +1,32 @@
+// The "Игры" menu: the games dialog, made on first use and kept, and the search it asks
+// for, which is the window's own search with the dialog's conditions beside the grid's.
+#include <QAction>
+#include <functional>
+
+#include "games_dialog.h"
+#include "sort_form.h"
+
+namespace lexivor {
+
+void TSortForm::MenuGamesClick() {
+  if (!Games) {
+    Games = new GamesDialog(this);
+    connect(Games, &GamesDialog::searchRequested, this,
+            [this](const ExtraConditions& extra) { Guard(std::function<void()>([&] { GamesSearch(extra); })); });
+  }
+  Games->show();
+  Games->raise();
+  Games->activateWindow();
+}
+
+void TSortForm::GamesSearch(const ExtraConditions& extra) {
+  // Cleared also when the search ends in an error, so no later search inherits them.
+  struct Restore {
+    ExtraConditions& kept;
+    ~Restore() { kept = ExtraConditions{}; }
+  } restore{extra_};
+  extra_ = extra;
+  PoiskKnopkaClick();
+}
+
+}  // namespace lexivor

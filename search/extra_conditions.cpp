@@ -1,0 +1,33 @@
+// The mask's stored form and the small questions the checks and the matcher ask of it.
+#include "extra_conditions.h"
+
+#include <algorithm>
+
+namespace lexivor {
+
+std::optional<std::string> NormalMask(std::string_view bytes) {
+  std::string mask;
+  for (char c : bytes) {
+    if (c == kMaskOne || c == kMaskAny) {
+      mask += c;
+      continue;
+    }
+    const int index = LetterIndex(static_cast<unsigned char>(c));
+    if (index < 0) return std::nullopt;
+    mask += LowAlfavit[index];
+  }
+  return mask;
+}
+
+size_t MaskFixedCount(std::string_view mask) {
+  return mask.size() - static_cast<size_t>(std::count(mask.begin(), mask.end(), kMaskAny));
+}
+
+std::vector<int> LetterCounts(std::string_view letters) {
+  std::vector<int> counts(kLetterCount, 0);
+  for (char c : letters)
+    if (int index = LetterIndex(static_cast<unsigned char>(c)); index >= 0) ++counts[index];
+  return counts;
+}
+
+}  // namespace lexivor

@@ -1,0 +1,59 @@
+// The conditions beyond the letter grid: a mask of the whole word, letters that occur but
+// not at a given place (a yellow clue of "5 букв"), and a rack of letters the word is made
+// from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks (the grey
+// letters of "5 букв", kept here so a game never touches the grid). A plain value that the window and
+// lexivor-cli fill and hand to the same search run beside PoiskSettings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "alphabet.h"
+
+namespace lexivor {
+
+/// Letter `Bukva` occurs in the word, but not at position `Number` (from 1).
+struct NotAt {
+  char Bukva = 0;      ///< lower case, Windows-1251
+  uint8_t Number = 0;  ///< 1..25
+  bool operator==(const NotAt&) const = default;
+};
+
+/// The conditions beyond the grid; an empty member sets no condition.
+struct ExtraConditions {
+  /// Lower-case letters, '?' for one character and '*' for any run of characters (none
+  /// included), matched against the whole word.
+  std::string Mask;
+  std::vector<NotAt> NotAtPlace;
+  /// The word uses only these letters, each at most as often as it stands here.
+  std::string From;
+  /// The word uses exactly these letters, each exactly as often as it stands here.
+  std::string Anagram;
+  /// The word holds none of these letters.
+  std::string Absent;
+
+  bool Empty() const {
+    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty();
+  }
+  bool operator==(const ExtraConditions&) const = default;
+};
+
+inline constexpr char kMaskOne = '?';
+inline constexpr char kMaskAny = '*';
+
+/// A mask in its stored form: letters lower-cased, '?' and '*' kept; nothing when a
+/// character is none of these.
+std::optional<std::string> NormalMask(std::string_view bytes);
+
+/// The number of characters a word matching `mask` has at least ('?' and letters).
+size_t MaskFixedCount(std::string_view mask);
+/// Whether the mask fixes the word's length (it holds no '*').
+inline bool MaskFixesLength(std::string_view mask) { return mask.find(kMaskAny) == std::string_view::npos; }
+
+/// How often each letter stands in `letters` (lower case), indexed by LetterIndex.
+std::vector<int> LetterCounts(std::string_view letters);
+
+}  // namespace lexivor

@@ -1,0 +1,127 @@
+// Preparing the bit tests of the conditions beyond the grid, and the letter-by-letter tests.
+#include "extra_matcher.h"
+
+#include <algorithm>
+
+namespace lexivor {
+namespace {
+
+LetterSet SetOf(std::string_view letters) {
+  LetterSet set = 0;
+  for (char c : letters)
+    if (int index = LetterIndex(static_cast<unsigned char>(c)); index >= 0) set |= LetterBit(index);
+  return set;
+}
+
+// The part of a mask after its last '*': the characters that stand at the word's end.
+std::string_view MaskEnd(std::string_view mask) {
+  const size_t star = mask.rfind(kMaskAny);
+  return star == std::string_view::npos ? mask : mask.substr(star + 1);
+}
+
+}  // namespace
+
+ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable()), active_(!x.Empty()) {
+  if (!active_) return;
+  Prepare(x);
+  ChooseColumns();
+}
+
+void ExtraTests::Prepare(const ExtraConditions& x) {
+  minLength_ = 1;  // an empty line is no word
+  LetterSet need = SetOf(x.Mask) | SetOf(x.Anagram);
+  for (const NotAt& e : x.NotAtPlace) need |= LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
+  needPacked_ = PackedLetters(need);
+  needYo_ = need & LetterBit(kYoIndex);
+  const LetterSet absent = SetOf(x.Absent);
+  absentPacked_ = PackedLetters(absent);
+  absentYo_ = absent & LetterBit(kYoIndex);
+  if (!x.Mask.empty()) {
+    const auto fixed = static_cast<uint32_t>(MaskFixedCount(x.Mask));
+    minLength_ = std::max(minLength_, fixed);
+    if (MaskFixesLength(x.Mask)) maxLength_ = fixed;
+    tail_ = TailBits(MaskEnd(x.Mask), lower_);
+    maskReadsLetters_ = SetOf(x.Mask) != 0;
+  }
+  rack_ = !x.From.empty() || !x.Anagram.empty();
+  if (!rack_) return;
+  rackCounts_.fill(1 << 20);
+  LetterSet allow = ~LetterSet{0};
+  for (std::string_view rack : {std::string_view(x.From), std::string_view(x.Anagram)}) {
+    if (rack.empty()) continue;
+    const std::vector<int> counts = LetterCounts(rack);
+    for (int i = 0; i < kLetterCount; ++i) rackCounts_[i] = std::min(rackCounts_[i], counts[i]);
+    allow &= SetOf(rack);
+    maxLength_ = std::min(maxLength_, static_cast<uint32_t>(rack.size()));
+  }
+  allowPacked_ = PackedLetters(allow);
+  allowYo_ = allow & LetterBit(kYoIndex);
+  if (!x.Anagram.empty()) minLength_ = std::max(minLength_, static_cast<uint32_t>(x.Anagram.size()));
+}
+
+// Which columns the bit tests need. The letters at the end of a mask are tested on the Tail
+// already, and its first letter by the pre-filter (ChoosePreFilter), so they need no letter
+// set: the bit tests only thin out the words that the mask itself then reads letter by
+// letter. A Tail byte that must be a letter proves the word at least that long (a shorter
+// word has 0 there).
+void ExtraTests::ChooseColumns() {
+  readsTail_ = tail_.mask != 0;
+  int provenLength = 0;
+  for (int j = 0; j < 4; ++j)
+    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) provenLength = j + 1;
+  readsLength_ = minLength_ > static_cast<uint32_t>(provenLength) || maxLength_ != ~uint32_t{0};
+  LetterSet onTail = 0;
+  const std::string_view end = MaskEnd(extra_.Mask);
+  for (size_t j = 0; j < std::min<size_t>(end.size(), 4); ++j)
+    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) onTail |= SetOf(end.substr(end.size() - 1 - j, 1));
+  LetterSet need = UnpackedLetters(needPacked_, needYo_) & ~onTail;
+  need &= ~SetOf(std::string_view(extra_.Mask).substr(0, 1));
+  needPacked_ = PackedLetters(need);
+  needYo_ = need & LetterBit(kYoIndex);
+  readsLetterSet_ = need != 0 || allowPacked_ != ~uint32_t{0} || !allowYo_ || absentPacked_ != 0 || absentYo_;
+}
+
+bool ExtraTests::PassesLetterTests(std::string_view word) const {
+  if (maskReadsLetters_ && !MatchesMask(word)) return false;
+  for (const NotAt& e : extra_.NotAtPlace)
+    if (word.size() >= e.Number && lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva))
+      return false;
+  return !rack_ || FitsRack(word);
+}
+
+// The whole word against the mask: the last '*' seen is the one place to take back a
+// character from when a later part fails, which is enough for '*' and '?' alone.
+bool ExtraTests::MatchesMask(std::string_view word) const {
+  const std::string_view mask = extra_.Mask;
+  size_t w = 0, m = 0, starAt = std::string_view::npos, resumeFrom = 0;
+  while (w < word.size()) {
+    if (m < mask.size() && mask[m] == kMaskAny) {
+      starAt = m++;
+      resumeFrom = w;
+    } else if (m < mask.size() &&
+               (mask[m] == kMaskOne || lower_[static_cast<unsigned char>(word[w])] == static_cast<unsigned char>(mask[m]))) {
+      ++m;
+      ++w;
+    } else if (starAt != std::string_view::npos) {
+      m = starAt + 1;
+      w = ++resumeFrom;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == kMaskAny) ++m;
+  return m == mask.size();
+}
+
+// Every character a letter of the rack, none more often than the rack holds it. With an
+// anagram the length equals the rack's (the bit test), so every letter is then used up.
+bool ExtraTests::FitsRack(std::string_view word) const {
+  std::array<int, kLetterCount> used{};
+  for (char c : word) {
+    const int index = LetterIndex(static_cast<unsigned char>(c));
+    if (index < 0 || ++used[index] > rackCounts_[index]) return false;
+  }
+  return true;
+}
+
+}  // namespace lexivor

@@ -1,0 +1,186 @@
+// The "Игры" dialog driven by keys alone: opened by its shortcut, pages chosen from the
+// keyboard, a "5 букв" position typed and marked on the board, a mask and a rack typed, each
+// search started by Enter; the result pane holds what lexivor-cli finds with the equivalent
+// options, and a later search of the window is the grid's alone again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTest>
+
+#include "cp1251.h"
+#include "five_letters_board.h"
+#include "games_dialog.h"
+#include "gui_test_support.h"
+#include "result_pane.h"
+#include "run_program.h"
+
+namespace lexivor {
+namespace {
+
+using namespace test;
+
+const std::string kDictionary = DataFile("small_russian_words.txt");
+
+QString WithoutTime(QString text) {
+  static const QRegularExpression time("^ => \\d\\d м\\. \\d\\d с\\. \\d\\d\\d? мс$", QRegularExpression::MultilineOption);
+  return text.replace(time, " => (time)");
+}
+
+// The words of the pane: its lines before the report's first empty line.
+QStringList PaneWords(TSortForm& form) {
+  const QStringList lines = form.OknoSort->toPlainText().split('\n');
+  return lines.mid(0, lines.indexOf(QString()));
+}
+
+std::string Cli(std::vector<std::string> options, int status = 0) {
+  std::vector<std::string> argv = {LEXIVOR_CLI};
+  argv.insert(argv.end(), options.begin(), options.end());
+  argv.push_back(kDictionary);
+  const ProgramResult r = RunProgram(argv);
+  EXPECT_EQ(r.status, status) << r.err;
+  return r.out;
+}
+
+GamesDialog* OpenGames(TSortForm& form) {
+  KeyClickThroughWindow(&form, Qt::Key_G, Qt::ControlModifier);
+  if (!form.Games || !form.Games->isVisible()) return nullptr;
+  form.Games->activateWindow();
+  QApplication::setActiveWindow(form.Games);
+  return form.Games;
+}
+
+// Keys into the dialog's window, one key a character for digits and Home, text for letters.
+void Keys(GamesDialog* games, const QString& keys) {
+  for (QChar c : keys) {
+    if (c == 'H')
+      KeyClickThroughWindow(games, Qt::Key_Home);
+    else if (c.isDigit())
+      KeyClickThroughWindow(games, Qt::Key(Qt::Key_0 + c.digitValue()));
+    else
+      Type(QApplication::focusWidget(), QString(c));
+  }
+}
+
+// The cells are painted in the colour of their marks, an empty one white.
+void ExpectMarksPainted(FiveLettersBoard& board) {
+  const QImage image = board.grab().toImage();
+  const auto at = [&](int row, int column) {
+    const int step = FiveLettersBoard::kCell + FiveLettersBoard::kGap;
+    return image.pixelColor(FiveLettersBoard::kGap + column * step + 6, FiveLettersBoard::kGap + row * step + 6);
+  };
+  EXPECT_EQ(at(0, 0), QColor(0xc9, 0xb4, 0x58)) << "yellow с";
+  EXPECT_EQ(at(0, 3), QColor(0x78, 0x7c, 0x7e)) << "grey в";
+  EXPECT_EQ(at(1, 0), QColor(0x6a, 0xaa, 0x64)) << "green к";
+  EXPECT_EQ(at(4, 2), QColor(Qt::white)) << "an empty cell";
+}
+
+TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games) << "Ctrl+G did not open the dialog";
+  KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+  ASSERT_EQ(games->Pages->currentIndex(), GamesDialog::kBoardPage);
+  ASSERT_EQ(QApplication::focusWidget(), games->Board);
+
+  // Three guesses, each typed, then Home and its five marks: 1 grey, 2 yellow, 3 green.
+  Keys(games, QStringLiteral("словоH22212"));
+  Keys(games, QStringLiteral("котикH33111"));
+  Keys(games, QStringLiteral("городH13131"));
+  EXPECT_EQ(games->Board->CursorRow(), 3);
+  ExpectMarksPainted(*games->Board);
+  QDir().mkpath(LEXIVOR_SCREENSHOT_DIR);
+  EXPECT_TRUE(games->grab().save(LEXIVOR_SCREENSHOT_DIR "/games-dialog.png"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+
+  const std::string cli = Cli({"--mask", "ко?о?", "--not-at", "с=1,л=2,о=3,о=5,к=5", "--not", "втигрд"});
+  EXPECT_EQ(PaneWords(*form), QString::fromStdString(cli).split('\n', Qt::SkipEmptyParts));
+  EXPECT_EQ(PaneWords(*form), QStringList({"колос", "КОЛОС"}));
+  const QString pane = form->OknoSort->toPlainText();
+  EXPECT_TRUE(pane.contains(" => Маска - ко?о?\n => Буквы не на своих местах - (К - 5); (Л - 2); (О - 3); (О - 5); "
+                            "(С - 1); \n => Нет в слове букв - В; Г; Д; И; Р; Т; \n"))
+      << pane.toStdString();
+
+  // The dialog's conditions went with its search only: Enter in the window, whose grid
+  // holds no condition, meets the start guard.
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  BoxAnswerer answerer(form.get());
+  KeyClickThroughWindow(form.get(), Qt::Key_Return);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].text, "Задайте условие сортировки !!!");
+}
+
+// The mask page and the rack page give the very pane the tool prints, report included.
+TEST(GamesDialog, MaskAndRackByKeysGiveTheToolsPane) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  ASSERT_EQ(QApplication::focusWidget(), games->MaskOkno);
+  Type(games->MaskOkno, QStringLiteral("КО*"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "ко*"}))));
+
+  KeyClickThroughWindow(games, Qt::Key_Tab, Qt::ControlModifier);
+  KeyClickThroughWindow(games, Qt::Key_Tab, Qt::ControlModifier);
+  ASSERT_EQ(games->Pages->currentIndex(), GamesDialog::kRackPage);
+  ASSERT_EQ(QApplication::focusWidget(), games->RackOkno);
+  Type(games->RackOkno, QStringLiteral("локост"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--from", "локост"}))));
+
+  KeyClickThroughWindow(games, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), games->AnagramCheck);
+  KeyClickThroughWindow(games, Qt::Key_Space);
+  ASSERT_TRUE(games->AnagramCheck->isChecked());
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--anagram", "локост"}, 1))));
+  EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего соответствует запросу - 0"));
+}
+
+// An empty mask or rack asks for one, in the window's message style, and searches nothing.
+TEST(GamesDialog, EmptyBoxAsksForIt) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  BoxAnswerer answerer(games);
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].text, "Укажите маску слова !!!");
+  EXPECT_EQ(form->OknoSort->toPlainText(), "");
+}
+
+// Editing the board: Backspace steps back over an empty cell, Space turns a mark, a click
+// on the current cell turns it too, and a row's last letter keeps the cursor.
+TEST(GamesDialog, BoardEditingKeys) {
+  FiveLettersBoard board;
+  board.show();
+  board.setFocus();
+  Type(&board, QStringLiteral("котик"));
+  EXPECT_EQ(board.CursorColumn(), 4);
+  QTest::keyClick(&board, Qt::Key_Space);
+  QTest::keyClick(&board, Qt::Key_Space);  // grey, yellow, green
+  EXPECT_EQ(board.Guesses()[0][4].Mark, Clue::Green);
+  QTest::keyClick(&board, Qt::Key_Delete);
+  QTest::keyClick(&board, Qt::Key_Backspace);  // the cell is empty: back one, and clear it
+  EXPECT_EQ(board.CursorColumn(), 3);
+  EXPECT_EQ(board.Guesses()[0][3].Bukva, 0);
+  EXPECT_EQ(board.Guesses()[0][2].Bukva, cp1251::Literal("т")[0]);
+  QTest::keyClick(&board, Qt::Key_Left);
+  const QPoint centre = QPoint(FiveLettersBoard::kGap + 2 * (FiveLettersBoard::kCell + FiveLettersBoard::kGap) + 20,
+                               FiveLettersBoard::kGap + 20);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(board.Guesses()[0][2].Mark, Clue::Yellow);
+  board.Clear();
+  EXPECT_TRUE(board.Guesses().empty());
+}
+
+}  // namespace
+}  // namespace lexivor

@@ -1,0 +1,211 @@
+// The conditions beyond the grid in the search run: which words each kind accepts (case, ё,
+// '*' matching nothing, '?' matching a hyphen, letters counted on a rack), how they narrow
+// the pre-filter, the contradictions refused before a search, and their report lines.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "report.h"
+#include "search_engine.h"
+#include "test_support.h"
+
+namespace lexivor {
+namespace {
+
+using test::U;
+using test::W;
+
+constexpr int kK = 11, kO = 15, kT = 19, kSoft = 29;
+
+NotAt N(const char* utf8Letter, uint8_t place) { return {W(utf8Letter)[0], place}; }
+ExtraConditions Mask(const char* utf8) { return {W(utf8), {}, "", "", ""}; }
+ExtraConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", "", ""}; }
+ExtraConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
+ExtraConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
+
+class ExtraSearch : public testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string path = dir.Write("dict.txt", W("кот\r\nКит\r\nкость\r\nКОСТЬ\r\nось\r\nёж\r\nеж\r\nклетка\r\n"
+                                                    "куртка\r\nкартина\r\nпарк\r\nпк\r\nкто-то\r\nмама\r\nамма\r\n"
+                                                    "маам\r\nокол\r\nколо\r\nлоко\r\n\r\nпосол\r\n"));
+    engine.SlovarFile = path;
+    engine.LoadSlovar(path);
+  }
+  SearchResult Run(const ExtraConditions& extra) { return engine.Run(state, settings, extra, sink); }
+  std::vector<std::string> Found(const ExtraConditions& extra) {
+    const SearchResult result = Run(extra);
+    EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
+    return words;
+  }
+
+  test::TempDir dir;
+  SearchEngine engine;
+  ConditionState state;
+  PoiskSettings settings;
+  SearchSink sink;
+};
+
+TEST_F(ExtraSearch, EachKindAcceptsTheWordsOfItsRule) {
+  using Words = std::vector<std::string>;
+  const struct {
+    const char* what;
+    ExtraConditions extra;
+    Words words;
+  } cases[] = {
+      {"? is one character, case ignored", Mask("к?т"), {"кот", "Кит"}},
+      {"capital letters in the mask", {*NormalMask(W("К?Т")), {}, "", "", ""}, {"кот", "Кит"}},
+      {"* before the end, a shorter word fails", Mask("*ость"), {"кость", "КОСТЬ"}},
+      {"* may match nothing", Mask("п*к"), {"парк", "пк"}},
+      {"ё is its own letter", Mask("ё?"), {"ёж"}},
+      {"е does not match ё", Mask("е?"), {"еж"}},
+      {"? matches a hyphen", Mask("кто?то"), {"кто-то"}},
+      {"* then ?", Mask("к*?о"), {"кто-то", "коло"}},
+      {"two stars need a step back", Mask("*а*а"), {"картина", "мама", "амма"}},
+      {"a lone * takes every word but the empty line",
+       Mask("*"),
+       {"кот", "Кит", "кость", "КОСТЬ", "ось", "ёж", "еж", "клетка", "куртка", "картина", "парк", "пк", "кто-то",
+        "мама", "амма", "маам", "окол", "коло", "локо", "посол"}},
+      {"not at a place: the letter must occur", NotAtPlaces({N("а", 1)}), {"клетка", "куртка", "картина", "парк", "мама", "маам"}},
+      {"several places of one letter", NotAtPlaces({N("а", 2), N("а", 4)}), {"клетка", "куртка"}},
+      {"a place beyond the word's end", NotAtPlaces({N("т", 5)}), {"кот", "Кит", "кость", "КОСТЬ", "клетка", "куртка", "картина"}},
+      {"a rack: each letter at most as often as on it", From("локо"), {"окол", "коло", "локо"}},
+      {"a rack with a letter more", From("локот"), {"кот", "окол", "коло", "локо"}},
+      {"a hyphen is on no rack", From("ктоо"), {"кот"}},
+      {"an anagram uses every letter", Anagram("локо"), {"окол", "коло", "локо"}},
+      {"an anagram ignores case", Anagram("ТИК"), {"Кит"}},
+      {"an anagram of too few letters", Anagram("лок"), {}},
+      {"mask, places and rack together", {W("?о??"), {N("к", 3)}, W("локо"), "", ""}, {"коло"}},
+      {"absent letters, ё apart from е", {W("??"), {}, "", "", W("ё")}, {"еж", "пк"}},
+      {"a green, a yellow and a grey letter", {W("к???"), {N("о", 3)}, "", "", W("ь")}, {"коло"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Found(c.extra), c.words);
+  }
+}
+
+TEST_F(ExtraSearch, GridConditionsStillApply) {
+  settings.YesCheck = settings.NoCheck = true;
+  state.SetMark(kYesCol, kO, true);
+  state.SetMark(kNoCol, kSoft, true);
+  EXPECT_EQ(Found(Mask("к*")), (std::vector<std::string>{"кот", "кто-то", "коло"}));
+}
+
+TEST_F(ExtraSearch, MaskAndRackNarrowThePreFilter) {
+  const struct {
+    const char* mask;
+    ExtraConditions extra;
+    int SpisokMode;
+  } cases[] = {
+      {"first letter and length", Mask("к??т?а"), 2}, {"length", Mask("?????"), 3}, {"first letter", Mask("п*к"), 1},
+      {"neither", Mask("*ость"), 4},                   {"rack letters first", From("локо"), 1},
+      {"anagram: both", Anagram("локо"), 2},           {"places alone: neither", NotAtPlaces({N("а", 1)}), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    EXPECT_EQ(Run(c.extra).SpisokMode, c.SpisokMode);
+  }
+}
+
+TEST_F(ExtraSearch, ConditionsBeyondTheGridPassTheStartGuardAlone) {
+  EXPECT_EQ(Run(ExtraConditions{}).outcome, SearchResult::Outcome::GuardFailed);
+  EXPECT_EQ(Run(Mask("к?т")).outcome, SearchResult::Outcome::Done);
+}
+
+// Each set can never be met; the check names what disagrees, in the messages' order.
+TEST_F(ExtraSearch, ContradictionsAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(ConditionState&, PoiskSettings&)> grid;
+    ExtraConditions extra;
+    std::string message;
+  };
+  const auto length = [](int n) { return [n](ConditionState&, PoiskSettings& s) { s.DlinaCheck = true; s.Dlina = n; }; };
+  const auto none = [](ConditionState&, PoiskSettings&) {};
+  const auto absent = [](int row) {
+    return [row](ConditionState& st, PoiskSettings& s) { s.NoCheck = true; st.SetMark(kNoCol, row, true); };
+  };
+  const std::string lengthMsg = "Длина слова не согласуется с маской или набором букв !!!\r\n";
+  const std::vector<Case> cases = {
+      {"mask of 3 against length 5", length(5), Mask("к?т"), lengthMsg},
+      {"mask with * longer than the length", length(2), Mask("к*т?"), lengthMsg},
+      {"anagram against length", length(5), Anagram("кот"), lengthMsg},
+      {"mask against anagram", none, {W("????"), {}, "", W("кот"), ""}, lengthMsg},
+      {"rack shorter than the mask", none, {W("????"), {}, W("кот"), "", ""}, lengthMsg},
+      {"first letter", [](ConditionState& st, PoiskSettings& s) { s.FirstCheck = true; st.SetMark(kFirstCol, kT, true); },
+       Mask("к*"), "Первая буква слова не согласуется с маской или набором букв !!!\r\n"},
+      {"position", [](ConditionState& st, PoiskSettings& s) {
+         s.YesCheck = s.PosCheck = true;
+         st.SetMark(kYesCol, kT, true);
+         st.SetNumber(kPosCol, kT, 2);
+       }, Mask("ко*"), "Маска не согласуется с позициями букв в слове !!!\r\n"},
+      {"count", [](ConditionState& st, PoiskSettings& s) {
+         s.YesCheck = s.VsegoCheck = true;
+         st.SetMark(kYesCol, kO, true);
+         st.SetNumber(kVsegoCol, kO, 1);
+       }, Mask("о*о"), "Маска не согласуется с количеством букв в слове !!!\r\n"},
+      {"ending", [](ConditionState&, PoiskSettings& s) { s.LastCheck = true; s.LastText = W("ок"); },
+       Mask("*ть"), "Маска не согласуется с окончанием слова !!!\r\n"},
+      {"not at the mask's own place", none, {W("к??"), {N("к", 1)}, "", "", ""},
+       "Буквы не на своих местах не согласуются с маской, позициями или длиной слова !!!\r\n"},
+      {"not at any place of a 3-letter word", length(3), NotAtPlaces({N("к", 1), N("к", 2), N("к", 3)}),
+       "Буквы не на своих местах не согласуются с маской, позициями или длиной слова !!!\r\n"},
+      {"anagram of an absent letter", absent(kT), Anagram("кот"),
+       "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\r\n"},
+      {"mask letter absent", absent(kK), Mask("*к"), "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\r\n"},
+      {"present letter not on the rack", [](ConditionState& st, PoiskSettings& s) {
+         s.YesCheck = true;
+         st.SetMark(kYesCol, kT, true);
+       }, From("локо"), "Набор букв не согласуется с буквами, которые нужны в слове !!!\r\n"},
+      {"anagram not on the rack", none, {"", {}, W("кот"), W("ток"), ""}, ""},  // this one can match
+      {"anagram beyond the rack", none, {"", {}, W("кот"), W("тот"), ""},
+       "Набор букв не согласуется с буквами, которые нужны в слове !!!\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state = ConditionState();
+    settings = PoiskSettings();
+    c.grid(state, settings);
+    const SearchResult result = Run(c.extra);
+    if (c.message.empty()) {
+      EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
+    } else {
+      EXPECT_EQ(result.outcome, SearchResult::Outcome::CheckFailed);
+      EXPECT_EQ(U(result.message), c.message);
+    }
+  }
+}
+
+// The grid's own check comes first: its message alone, not one of the extra check as well.
+TEST_F(ExtraSearch, GridCheckFailsFirst) {
+  settings.FirstCheck = true;
+  const SearchResult result = Run(Mask("к*"));
+  EXPECT_EQ(U(result.message), "Укажите первую букву слова !!!\r\n");
+}
+
+TEST_F(ExtraSearch, ReportListsTheExtraConditionsAfterTheGrids) {
+  settings.DlinaCheck = true;
+  settings.Dlina = 4;
+  const ExtraConditions extra{W("?о??"), {N("к", 4), N("к", 3), N("о", 1)}, W("локо"), W("окол"), W("юь")};
+  const SearchResult result = Run(extra);
+  ASSERT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
+  const std::string report = U(MakeReport(result, state, settings, extra));
+  EXPECT_NE(report.find("Заданные условия поиска:\r\n"
+                        " => Длина слова - 4\r\n"
+                        " => Маска - ?о??\r\n"
+                        " => Буквы не на своих местах - (К - 3); (К - 4); (О - 1); \r\n"
+                        " => Слово из букв набора - локо\r\n"
+                        " => Анаграмма из букв - окол\r\n"
+                        " => Нет в слове букв - Ь; Ю; \r\n"
+                        "\r\n"
+                        "Всего соответствует запросу - 1\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(MakeReport(result, state, settings, ExtraConditions{}), MakeReport(result, state, settings));
+}
+
+}  // namespace
+}  // namespace lexivor
