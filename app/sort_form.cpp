@@ -194,8 +194,7 @@ void TSortForm::PoiskKnopkaClick() {
     return;
   }
   // The report goes after the words as one more line, as the pane appends a line.
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings, extra_) + "
-"));
+  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings, extra_) + "\r\n"));
 }
 
 void TSortForm::MenuExitClick() { close(); }
