@@ -5,6 +5,7 @@
 #include "result_pane.h"
 
 #include <QContextMenuEvent>
+#include <cstdint>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
@@ -53,7 +54,7 @@ void ResultPane::SetUtf8(const std::string& utf8) {
   // idle: then the visible lines are wrapped at once and the others a piece at a time.
   SetWrapping(false);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-  SendScintilla(SCI_SETTEXT, 0UL, utf8.c_str());
+  SendScintilla(SCI_SETTEXT, uintptr_t{0}, utf8.c_str());  // uintptr_t: the text overload on every platform
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_GOTOPOS, 0UL);
@@ -62,7 +63,7 @@ void ResultPane::SetUtf8(const std::string& utf8) {
 
 void ResultPane::AppendUtf8(const std::string& utf8) {
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
-  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.c_str());
+  SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.c_str());
   SendScintilla(SCI_EMPTYUNDOBUFFER);
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
 }
