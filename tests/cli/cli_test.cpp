@@ -114,8 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MaskWithADigit", {"--mask", "к?т5", kExample}, "--mask: \"5\" is not a Russian letter, ? or *"},
         BadCase{"MaskWithALatinLetter", {"--mask", "кoт", kExample}, "--mask: \"o\" is not a Russian letter, ? or *"},
         BadCase{"EmptyMask", {"--mask", "", kExample}, "--mask: give Russian letters, ? and *"},
-        BadCase{"MaskNotUtf8", {"--mask", "к\xFF", kExample},
-                "--mask: \"к\xFF\" holds characters that are not Russian letters, ? or *"},
         BadCase{"NotAtZero", {"--not-at", "а=0", kExample}, "--not-at: \"0\" is not a number from 1 to 25"},
         BadCase{"NotAtWithoutNumber", {"--not-at", "а", kExample}, "--not-at: \"а\" is not of the form LETTER=NUMBER"},
         BadCase{"RackWithAStar", {"--from", "ок*", kExample}, "--from: \"*\" is not a Russian letter"},
@@ -127,6 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""}
 #ifndef _WIN32  // the Windows texts: CliOnWindows below
         ,
+        // A byte that is no UTF-8: a Windows command line holds characters, not bytes.
+        BadCase{"MaskNotUtf8", {"--mask", "к\xFF", kExample},
+                "--mask: \"к\xFF\" holds characters that are not Russian letters, ? or *"},
         BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
         BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"}
