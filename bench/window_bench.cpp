@@ -12,7 +12,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -31,12 +31,11 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-long ResidentKilobytes() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
+// Kilobytes of heap in use, mapped blocks included. The resident size would also count what
+// the allocator keeps after a free (the search's temporary buffers), so it is not used.
+long HeapKilobytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
 }
 
 int Row(const char* utf8Letter) { return lexivor::LetterIndex(static_cast<unsigned char>(lexivor::cp1251::Literal(utf8Letter)[0])); }
@@ -111,11 +110,10 @@ int main(int argc, char** argv) {
   for (int r = 0; r < runs; ++r) {
     pane->Clear();
     LongestGap(300);
-    const long before = ResidentKilobytes();
+    const long before = HeapKilobytes();
     large.push_back(TimedSearch(form));
     gaps.push_back(LongestGap(3000));
-    // Freed memory is kept by the allocator: only the first fill shows what the pane takes.
-    if (r == 0) paneKilobytes = ResidentKilobytes() - before;
+    if (r == 0) paneKilobytes = HeapKilobytes() - before;
     textBytes = pane->length();
     QElapsedTimer clock;
     clock.start();
