@@ -43,14 +43,19 @@ windows_path() { "${in_russian[@]}" "$wine" winepath -w "$1" 2>/dev/null | tr -d
 dict_win=$(windows_path "$folder/русские слова.txt")
 echo "dictionary: $dict_win"
 
+# The first visible window whose caption matches PATTERN, waited for up to TRIES × 0.2 s.
+wait_for_window() {  # wait_for_window PATTERN TRIES
+  local found
+  for _ in $(seq "$2"); do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
+    [ -n "$found" ] && { echo "$found"; return; }
+    sleep 0.2
+  done
+}
+
 "${in_russian[@]}" "$wine" "$exe" "$dict_win" >"$outdir/wine-window.log" 2>&1 &
 pids+=($!)
-window=
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name "^Поиск слов в словаре - русские слова - $" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
+window=$(wait_for_window "^Поиск слов в словаре - русские слова - $" 150)
 [ -n "$window" ] || fail "no window with the dictionary in its caption"
 sleep 2
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
@@ -94,12 +99,7 @@ target_win=$(windows_path "$work/save/taken.poisk")
 click 20 12                                     # "Файл"
 sleep 0.5
 xdotool key Down Down Return                    # "Сохранить словарь как ..."
-dialog=
-for _ in $(seq 50); do
-  dialog=$(xdotool search --onlyvisible --name "^Сохранить как словарь для Lexivor" 2>/dev/null | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
+dialog=$(wait_for_window "^Сохранить как словарь для Lexivor" 50)
 [ -n "$dialog" ] || fail "the save dialog did not appear"
 sleep 1
 xdotool type --delay 20 "$target_win"
