@@ -2,6 +2,8 @@
 // the program as a resource, so they are there on every system, Windows included.
 #include "program_start.h"
 
+#include "heap_policy.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
@@ -10,6 +12,8 @@
 namespace lexivor {
 
 void SetUpApplication() {
+  KeepLargeBlocksInHeap();
+
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/lexivor/icons/lexivor-%1.png").arg(size), QSize(size, size));

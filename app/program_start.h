@@ -4,7 +4,7 @@
 
 namespace lexivor {
 
-/// The application's icon for every window, and Qt's own texts in Russian: the standard
+/// The heap's policy for large blocks (heap_policy.h), the application's icon for every window, and Qt's own texts in Russian: the standard
 /// dialogs, message box buttons and edit menus speak the language of the program's captions,
 /// whatever the user's locale.
 void SetUpApplication();

@@ -4,6 +4,7 @@
 // takes little more memory than its text.
 #include "result_pane.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <cstdint>
 #include <QCoreApplication>
@@ -41,11 +42,39 @@ ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
 
 void ResultPane::SetWrapping(bool on) {
   setWrapMode(on ? WrapWord : WrapNone);
+  // QScintilla keeps the layout of every line of a wrapped document (SC_CACHE_DOCUMENT): a
+  // million layouts, about 100 bytes a line, and every change walks through all of them.
+  // The layouts of one page are enough to wrap and paint lines as short as these.
+  SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
   // Setting the wrap mode hands the scroll bars back to QScintilla, which shows the vertical
   // one only when needed; the pane shows it always, as the edit it replaces did.
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
+
+// A change made by the program, not the user: it is not undoable, and the editor's change
+// notifications are off while it is made unless an assistive technology listens. QScintilla
+// answers each of them by converting the inserted or deleted text to a QString and counting
+// the characters in front of it, which for a million lines costs more than the change
+// itself. textChanged() is sent once when the change is done.
+class ResultPane::BulkChange {
+ public:
+  explicit BulkChange(ResultPane& pane) : pane_(pane) {
+    pane_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+    if (!QAccessible::isActive()) pane_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+  }
+  ~BulkChange() {
+    pane_.SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
+    pane_.SendScintilla(SCI_EMPTYUNDOBUFFER);
+    pane_.SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    emit pane_.textChanged();
+  }
+  BulkChange(const BulkChange&) = delete;
+  BulkChange& operator=(const BulkChange&) = delete;
+
+ private:
+  ResultPane& pane_;
+};
 
 void ResultPane::SetUtf8(const std::string& utf8) {
   // Wrapping while the text goes in would wrap every line at once, and every change made to
@@ -53,19 +82,15 @@ void ResultPane::SetUtf8(const std::string& utf8) {
   // text and whatever the same handler appends go in, and comes back once the window is
   // idle: then the visible lines are wrapped at once and the others a piece at a time.
   SetWrapping(false);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  const BulkChange bulk(*this);
   SendScintilla(SCI_SETTEXT, uintptr_t{0}, utf8.c_str());  // uintptr_t: the text overload on every platform
-  SendScintilla(SCI_EMPTYUNDOBUFFER);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_GOTOPOS, 0UL);
   wrapLater_.start();
 }
 
 void ResultPane::AppendUtf8(const std::string& utf8) {
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  const BulkChange bulk(*this);
   SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.c_str());
-  SendScintilla(SCI_EMPTYUNDOBUFFER);
-  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
 }
 
 void ResultPane::SetTextFont(const QFont& font) {

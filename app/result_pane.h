@@ -45,6 +45,8 @@ class ResultPane : public QsciScintilla {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  class BulkChange;
+
   /// Word wrap on or off; the vertical scroll bar stays shown either way.
   void SetWrapping(bool on);
 

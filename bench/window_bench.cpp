@@ -18,6 +18,7 @@
 
 #include "alphabet.h"
 #include "cp1251.h"
+#include "program_start.h"
 #include "query_classes.h"
 #include "result_pane.h"
 #include "sort_form.h"
@@ -82,6 +83,7 @@ void Print(const char* name, double value, const char* unit) { std::printf("%s: 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  lexivor::SetUpApplication();  // as the program starts, the heap's policy included
   int runs = 7;
   std::string dictionary = lexivor::bench::DictionaryPath();
   for (int i = 1; i < argc; ++i) {
@@ -125,6 +127,9 @@ int main(int argc, char** argv) {
   }
   std::printf("words (no ъ): %ld\n", static_cast<long>(pane->lines()) - 14);
   Print("search, pane filled and painted (no ъ)", Median(large), "ms");
+  // The first of these finds the heap without the room a large pane needs, as a user's
+  // first large search after the start does.
+  Print("the first of these searches (no ъ)", large.front(), "ms");
   Print("longest event-loop gap in the 3 s after (no ъ)", Median(gaps), "ms");
   Print("select all + copy (no ъ)", Median(copies), "ms");
   Print("pane text (no ъ)", static_cast<double>(textBytes) / 1e6, "MB");

@@ -87,6 +87,35 @@ TEST(ResultPane, MiddleButtonPastesTheSelection) {
   EXPECT_TRUE(pane->toPlainText().contains("ёж")) << pane->toPlainText().toStdString();
 }
 
+// Words wrap at the pane's edge, also after a text set in one piece with wrapping held back,
+// down to the last line of a long text; each piece set tells once that the text changed.
+TEST(ResultPane, LongLinesWrapOnceTheWindowIsIdleDownToTheLast) {
+  auto form = ShowForm();
+  ResultPane* pane = form->OknoSort;
+  int changes = 0;
+  QObject::connect(pane, &QsciScintilla::textChanged, [&] { ++changes; });
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += "слово ";
+  std::string text = words + "\n";
+  for (int i = 0; i < 50000; ++i) text += "кот\n";
+  pane->SetUtf8(text);
+  pane->AppendUtf8(words + "\n");
+  EXPECT_EQ(changes, 2);
+
+  // The screen lines the pane gives a line of the text as it stands, wrapped or not yet.
+  const auto wrapCount = [pane](long line) {
+    return pane->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, line + 1) -
+           pane->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, line);
+  };
+  const long last = pane->lines() - 2;
+  ASSERT_EQ(last, 50001);
+  EXPECT_EQ(wrapCount(0), 1);  // not yet: the text has just gone in
+  EXPECT_TRUE(QTest::qWaitFor([&] { return wrapCount(0) > 1; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return wrapCount(last) > 1; }, 20000));
+  EXPECT_EQ(wrapCount(last), wrapCount(0));
+  EXPECT_EQ(wrapCount(1), 1);
+}
+
 TEST(ResultPane, ALargePaneIsCopiedWholeAndANewSearchReplacesItFromTheTop) {
   test::TempFolder folder;
   const std::string path = folder.File("large.txt");

@@ -1,0 +1,14 @@
+// How the program's heap treats large blocks. A search fills the result pane with tens of
+// megabytes in a handful of blocks (the UTF-8 text, the editor's text and line table), which
+// the next search frees and makes again.
+#pragma once
+
+namespace lexivor {
+
+/// Keeps blocks up to 32 MB in the heap and what is freed there for the next use, instead of
+/// mapping every large block afresh and handing it back on free: fresh pages are faulted in
+/// one at a time, and on a virtual machine that costs more than filling them. The memory a
+/// large search used stays with the process for the next one. No effect outside glibc.
+void KeepLargeBlocksInHeap();
+
+}  // namespace lexivor
