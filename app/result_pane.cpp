@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <cstdint>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -37,7 +38,37 @@ ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0UL);
   SendScintilla(SCI_SETEXTRAASCENT, 0UL);
   setWrapVisualFlags(WrapFlagNone);
-  SetWrapping(true);
+  SetWrapping(false);
+  widths_.emplace(font());
+  // The user's own edits can make a line too wide: typing, pasting, joining two lines.
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int position, int type, const char*, int length) {
+    if (inBulkChange_ || !Unwrapped()) return;
+    if (type & SC_MOD_INSERTTEXT) WrapIfTooWide(position, position + length);
+    else if (type & SC_MOD_DELETETEXT) WrapIfTooWide(position, position);
+  });
+}
+
+double ResultPane::Room() const {
+  const long margins = SendScintilla(SCI_GETMARGINLEFT) + SendScintilla(SCI_GETMARGINRIGHT);
+  return viewport()->width() - static_cast<double>(margins) - QFontMetricsF(font()).averageCharWidth();
+}
+
+bool ResultPane::HasTooWideLine(long from, long to) const {
+  const long first = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_LINEFROMPOSITION, from));
+  const long last = SendScintilla(SCI_GETLINEENDPOSITION, SendScintilla(SCI_LINEFROMPOSITION, to));
+  std::string lines(static_cast<size_t>(last - first) + 1, '\0');  // room for the editor's closing NUL
+  SendScintilla(SCI_GETTEXTRANGE, first, last, lines.data());
+  lines.pop_back();
+  return widths_->AnyWider(lines, Room());
+}
+
+void ResultPane::WrapIfTooWide(long from, long to) {
+  if (HasTooWideLine(from, to)) SetWrapping(true);
+}
+
+void ResultPane::resizeEvent(QResizeEvent* event) {
+  QsciScintilla::resizeEvent(event);
+  if (Unwrapped()) WrapIfTooWide(0, length());
 }
 
 void ResultPane::SetWrapping(bool on) {
@@ -60,6 +91,7 @@ void ResultPane::SetWrapping(bool on) {
 class ResultPane::BulkChange {
  public:
   explicit BulkChange(ResultPane& pane) : pane_(pane) {
+    pane_.inBulkChange_ = true;
     pane_.SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
     if (!QAccessible::isActive()) pane_.SendScintilla(SCI_SETMODEVENTMASK, 0UL);
   }
@@ -67,6 +99,7 @@ class ResultPane::BulkChange {
     pane_.SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MODEVENTMASKALL));
     pane_.SendScintilla(SCI_EMPTYUNDOBUFFER);
     pane_.SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+    pane_.inBulkChange_ = false;
     emit pane_.textChanged();
   }
   BulkChange(const BulkChange&) = delete;
@@ -77,26 +110,39 @@ class ResultPane::BulkChange {
 };
 
 void ResultPane::SetUtf8(const std::string& utf8) {
-  // Wrapping while the text goes in would wrap every line at once, and every change made to
-  // a wrapped document of a million lines costs as much again. So wrapping is off while the
-  // text and whatever the same handler appends go in, and comes back once the window is
-  // idle: then the visible lines are wrapped at once and the others a piece at a time.
+  // Wrapping lays out every line, a million of them in seconds, and a caret moved beyond the
+  // lines wrapped so far waits for all of them; so wrapping is on only when a line is too
+  // wide for the pane, which words never are. When one is, wrapping while the text goes in
+  // would wrap every line at once, and every change made to a wrapped document of a million
+  // lines costs as much again. So wrapping is off while the text and whatever the same
+  // handler appends go in, and comes back once the window is idle: then the visible lines
+  // are wrapped at once and the others a piece at a time.
   SetWrapping(false);
-  const BulkChange bulk(*this);
-  SendScintilla(SCI_SETTEXT, uintptr_t{0}, utf8.c_str());  // uintptr_t: the text overload on every platform
-  SendScintilla(SCI_GOTOPOS, 0UL);
-  wrapLater_.start();
+  wrapLater_.stop();
+  {
+    const BulkChange bulk(*this);
+    SendScintilla(SCI_SETTEXT, uintptr_t{0}, utf8.c_str());  // uintptr_t: the text overload on every platform
+    SendScintilla(SCI_GOTOPOS, 0UL);
+  }
+  if (widths_->AnyWider(utf8, Room())) wrapLater_.start();
 }
 
 void ResultPane::AppendUtf8(const std::string& utf8) {
-  const BulkChange bulk(*this);
-  SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.c_str());
+  const long lastLineStart = SendScintilla(SCI_POSITIONFROMLINE, SendScintilla(SCI_GETLINECOUNT) - 1);
+  {
+    const BulkChange bulk(*this);
+    SendScintilla(SCI_APPENDTEXT, static_cast<uintptr_t>(utf8.size()), utf8.c_str());
+  }
+  // The appended text continues the last line.
+  if (Unwrapped() && HasTooWideLine(lastLineStart, length())) wrapLater_.start();
 }
 
 void ResultPane::SetTextFont(const QFont& font) {
   QFont inPoints = font;
   if (font.pixelSize() > 0) inPoints.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
   setFont(inPoints);
+  widths_.emplace(inPoints);
+  if (Unwrapped()) WrapIfTooWide(0, length());
 }
 
 void ResultPane::SetPaper(const QColor& colour) {

@@ -6,7 +6,11 @@
 
 #include <QTimer>
 #include <Qsci/qsciscintilla.h>
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "line_widths.h"
 
 class QMenu;
 
@@ -17,8 +21,9 @@ class ResultPane : public QsciScintilla {
  public:
   explicit ResultPane(QWidget* parent = nullptr);
 
-  /// Replaces the whole text by `utf8` and shows its beginning. The text is not undoable;
-  /// lines are wrapped from the moment the window is idle again, the visible ones first.
+  /// Replaces the whole text by `utf8` and shows its beginning. The text is not undoable.
+  /// Where a line is too wide for the pane, lines are wrapped from the moment the window is
+  /// idle again, the visible ones first.
   void SetUtf8(const std::string& utf8);
   /// Appends `utf8` at the end without moving the caret or the view.
   void AppendUtf8(const std::string& utf8);
@@ -43,14 +48,26 @@ class ResultPane : public QsciScintilla {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   class BulkChange;
 
   /// Word wrap on or off; the vertical scroll bar stays shown either way.
   void SetWrapping(bool on);
+  /// Whether wrapping is off and will stay so (it is not due once the window is idle).
+  bool Unwrapped() const { return wrapMode() == WrapNone && !wrapLater_.isActive(); }
+  /// The width lines may take before wrapping would change them, with a character's width
+  /// to spare for what the font's widths do not tell (kerning, rounding).
+  double Room() const;
+  /// Whether a line between the two positions, whole lines, is too wide for the pane.
+  bool HasTooWideLine(long from, long to) const;
+  /// Switches wrapping on at once if such a line is too wide.
+  void WrapIfTooWide(long from, long to);
 
   QTimer wrapLater_;
+  std::optional<LineWidths> widths_;
+  bool inBulkChange_ = false;
 };
 
 }  // namespace lexivor

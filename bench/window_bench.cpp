@@ -1,6 +1,6 @@
 // The window's figures on the generated dictionary, on the offscreen platform: a whole search
 // as the user meets it (words and report in the pane and the pane painted), the longest gap in
-// the event loop while the pane wraps its lines afterwards, select all + copy, and the memory
+// the event loop afterwards, select all + copy, Ctrl+End at once after a search, and the memory
 // the full pane takes against the UTF-8 text it shows. Prints one "name: value" line a figure,
 // medians over --runs repetitions.
 //
@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QKeyEvent>
 #include <algorithm>
 #include <cstdio>
 #include <malloc.h>
@@ -76,6 +77,20 @@ double LongestGap(int ms) {
   return longest;
 }
 
+// A new search, and at once Ctrl+End in the pane: the time until the last lines are painted.
+double CtrlEndAfterSearch(TSortForm& form) {
+  lexivor::ResultPane* pane = form.OknoSort;
+  pane->Clear();
+  TimedSearch(form);
+  pane->setFocus();
+  QElapsedTimer clock;
+  clock.start();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+  QCoreApplication::sendEvent(pane, &press);
+  pane->viewport()->repaint();
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
+
 void Print(const char* name, double value, const char* unit) { std::printf("%s: %.1f %s\n", name, value, unit); }
 
 }  // namespace
@@ -132,6 +147,7 @@ int main(int argc, char** argv) {
   Print("the first of these searches (no ъ)", large.front(), "ms");
   Print("longest event-loop gap in the 3 s after (no ъ)", Median(gaps), "ms");
   Print("select all + copy (no ъ)", Median(copies), "ms");
+  Print("Ctrl+End right after a search, last lines painted (no ъ)", CtrlEndAfterSearch(form), "ms");
   Print("pane text (no ъ)", static_cast<double>(textBytes) / 1e6, "MB");
   Print("memory of the full pane (no ъ)", static_cast<double>(paneKilobytes) / 1e3, "MB");
   std::printf("memory / text: %.2f\n", paneKilobytes * 1000.0 / static_cast<double>(textBytes));

@@ -116,6 +116,34 @@ TEST(ResultPane, LongLinesWrapOnceTheWindowIsIdleDownToTheLast) {
   EXPECT_EQ(wrapCount(1), 1);
 }
 
+// Lines that fit are never wrapped: wrapping would lay out every line for nothing. A line the
+// user makes too wide, by typing or by joining two lines, switches wrapping on.
+TEST(ResultPane, WrapsOnlyWhenALineIsTooWide) {
+  auto form = ShowForm();
+  ResultPane* pane = form->OknoSort;
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += "достопримечательность\n";
+  pane->SetUtf8(text);
+  QTest::qWait(50);
+  EXPECT_EQ(pane->wrapMode(), QsciScintilla::WrapNone);
+
+  // Joining line 1 to line 0 makes a line of 42 letters, wider than the pane.
+  pane->setFocus();
+  pane->setCursorPosition(1, 0);
+  Keys(pane, Qt::Key_Backspace);
+  EXPECT_EQ(pane->wrapMode(), QsciScintilla::WrapWord);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pane->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, 1L) > 1; }, 5000));
+
+  // A new text of short lines leaves wrapping off again; typing on to one line wraps it.
+  pane->SetUtf8("кот\nпёс\n");
+  QTest::qWait(50);
+  EXPECT_EQ(pane->wrapMode(), QsciScintilla::WrapNone);
+  pane->setCursorPosition(0, 3);
+  for (int i = 0; i < 12 && pane->wrapMode() == QsciScintilla::WrapNone; ++i) test::Type(pane, "ость");
+  EXPECT_EQ(pane->wrapMode(), QsciScintilla::WrapWord);
+  EXPECT_TRUE(pane->text(0).startsWith("котость"));
+}
+
 TEST(ResultPane, ALargePaneIsCopiedWholeAndANewSearchReplacesItFromTheTop) {
   test::TempFolder folder;
   const std::string path = folder.File("large.txt");
