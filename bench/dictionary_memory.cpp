@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "heap_policy.h"
 #include "query_classes.h"
 #include "search_engine.h"
 
@@ -26,6 +27,7 @@ double Mb(double kb) { return kb / 1024.0; }
 }  // namespace
 
 int main() {
+  lexivor::KeepLargeBlocksInHeap();  // as the programs start
   const std::string path = bench::DictionaryPath();
   SearchEngine engine;
   engine.SlovarFile = path;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "heap_policy.h"
 #include "query_classes.h"
 #include "search_engine.h"
 
@@ -78,6 +79,7 @@ void RegisterAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  lexivor::KeepLargeBlocksInHeap();  // as the programs start
   RegisterAll();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -9,6 +9,7 @@
 #include "cp1251.h"
 #include "dictionary_encoding.h"
 #include "file_error.h"
+#include "heap_policy.h"
 #include "report.h"
 #include "search_engine.h"
 #include "system_text.h"
@@ -73,6 +74,7 @@ int Search(const cli::CliOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepLargeBlocksInHeap();
   cli::PrepareStandardStreams();
   std::vector<std::string> args = cli::Utf8Arguments(argc, argv);
   std::string error;

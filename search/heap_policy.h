@@ -1,6 +1,7 @@
-// How the program's heap treats large blocks. A search fills the result pane with tens of
-// megabytes in a handful of blocks (the UTF-8 text, the editor's text and line table), which
-// the next search frees and makes again.
+// How a program's heap treats large blocks. A search makes its list of accepted words, and
+// the window its pane's text, in a handful of blocks of up to tens of megabytes, which the
+// next search frees and makes again. The window, lexivor-cli and the benchmarks all start
+// with this policy.
 #pragma once
 
 namespace lexivor {
