@@ -81,14 +81,6 @@ void ExtraTests::ChooseColumns() {
   readsLetterSet_ = need != 0 || allowPacked_ != ~uint32_t{0} || !allowYo_ || absentPacked_ != 0 || absentYo_;
 }
 
-bool ExtraTests::PassesLetterTests(std::string_view word) const {
-  if (maskReadsLetters_ && !MatchesMask(word)) return false;
-  for (const NotAt& e : extra_.NotAtPlace)
-    if (word.size() >= e.Number && lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva))
-      return false;
-  return !rack_ || FitsRack(word);
-}
-
 // The whole word against the mask: the last '*' seen is the one place to take back a
 // character from when a later part fails, which is enough for '*' and '?' alone.
 bool ExtraTests::MatchesMask(std::string_view word) const {

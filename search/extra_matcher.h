@@ -47,8 +47,16 @@ class ExtraTests {
     return pass;
   }
 
-  /// The tests read letter by letter: the mask, the places, the rack's counts.
-  bool PassesLetterTests(std::string_view word) const;
+  /// The tests read letter by letter: the mask, the places, the rack's counts. Here, so that
+  /// the walk over the words can inline the places, which "5 букв" asks for on every word.
+  bool PassesLetterTests(std::string_view word) const {
+    if (maskReadsLetters_ && !MatchesMask(word)) return false;
+    for (const NotAt& e : extra_.NotAtPlace)
+      if (word.size() >= e.Number &&
+          lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva))
+        return false;
+    return !rack_ || FitsRack(word);
+  }
 
  private:
   void Prepare(const ExtraConditions& extra);

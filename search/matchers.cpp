@@ -227,11 +227,13 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
       accepted.insert(accepted.end(), block, block + candidates);
       continue;
     }
-    // The words' bytes lie far apart in memory; asking for them a few words ahead hides the wait.
-    constexpr size_t kAhead = 8;
+    // The words of a selection lie far apart in memory; asking for them a few words ahead
+    // hides the wait. The whole list is read in the file's order, which the processor
+    // foresees by itself.
+    constexpr size_t kAhead = kAll ? 0 : 8;
     for (size_t k = 0; k < std::min(candidates, kAhead); ++k) tests.Prefetch(block[k]);
     for (size_t k = 0; k < candidates; ++k) {
-      if (k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
+      if (kAhead != 0 && k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
       if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);
     }
   }

@@ -68,6 +68,7 @@ PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& s, const
     for (char c : *rack) letters |= LetterBit(LetterIndex(static_cast<unsigned char>(c)));
     f.byFirst = true;
     f.first &= letters;
+    f.longest = std::min(f.longest, static_cast<uint32_t>(rack->size()));
   }
   if (!f.byLength && !x.Mask.empty() && MaskFixesLength(x.Mask)) {
     f.byLength = true;
@@ -120,7 +121,7 @@ void SearchEngine::LoadSpisok(const BukvaTable& table, const PoiskSettings& sett
 
 void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (SpisokMode) {
-    case 1: SelectByFirst(filter.first); break;
+    case 1: SelectByFirst(filter.first, filter.longest); break;
     case 2: SelectByFirstAndLength(filter.first, filter.length); break;
     case 3: SelectByLength(filter.length); break;
     case 4: SortSpisok_4(); break;
@@ -136,10 +137,16 @@ void SearchEngine::SortSpisok_2(const BukvaTable& table, const PoiskSettings& se
 
 void SearchEngine::SortSpisok_3(const PoiskSettings& settings) { SelectByLength(settings.Dlina); }
 
-void SearchEngine::SelectByFirst(LetterSet first) {
+void SearchEngine::SelectByFirst(LetterSet first, uint32_t longest) {
   Spisok.Clear();
   const WordList& list = *Slovar;
-  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
+  if (longest == ~uint32_t{0}) {
+    Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
+    return;
+  }
+  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
+                       return (list.Length(i) <= longest) & StartsWithOneOf(list, i, first);
+                     }));
 }
 
 void SearchEngine::SelectByFirstAndLength(LetterSet first, int dlina) {

@@ -62,6 +62,9 @@ struct PreFilter {
   LetterSet first = 0;
   bool byLength = false;
   int length = 0;
+  /// The longest word any condition lets through (a rack's size), where the length is not
+  /// fixed; words by their first letter are taken up to this length only.
+  uint32_t longest = ~uint32_t{0};
   /// SpisokMode 1..4, as ChooseSpisokMode chooses it from the switches.
   int Mode() const { return byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4); }
 };
@@ -141,7 +144,7 @@ class SearchEngine {
                    SearchSink& sink);
 
  private:
-  void SelectByFirst(LetterSet first);
+  void SelectByFirst(LetterSet first, uint32_t longest = ~uint32_t{0});
   void SelectByFirstAndLength(LetterSet first, int length);
   void SelectByLength(int length);
 
