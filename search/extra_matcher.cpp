@@ -28,19 +28,19 @@ ExtraTests::ExtraTests(const ExtraConditions& x) : extra_(x), lower_(LowerTable(
 }
 
 void ExtraTests::Prepare(const ExtraConditions& x) {
-  minLength_ = 1;  // an empty line is no word
+  bits_.minLength = 1;  // an empty line is no word
   LetterSet need = SetOf(x.Mask) | SetOf(x.Anagram);
   for (const NotAt& e : x.NotAtPlace) need |= LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
-  needPacked_ = PackedLetters(need);
-  needYo_ = need & LetterBit(kYoIndex);
+  bits_.needPacked = PackedLetters(need);
+  bits_.needYo = need & LetterBit(kYoIndex);
   const LetterSet absent = SetOf(x.Absent);
-  absentPacked_ = PackedLetters(absent);
-  absentYo_ = absent & LetterBit(kYoIndex);
+  bits_.absentPacked = PackedLetters(absent);
+  bits_.absentYo = absent & LetterBit(kYoIndex);
   if (!x.Mask.empty()) {
     const auto fixed = static_cast<uint32_t>(MaskFixedCount(x.Mask));
-    minLength_ = std::max(minLength_, fixed);
-    if (MaskFixesLength(x.Mask)) maxLength_ = fixed;
-    tail_ = TailBits(MaskEnd(x.Mask), lower_);
+    bits_.minLength = std::max(bits_.minLength, fixed);
+    if (MaskFixesLength(x.Mask)) bits_.maxLength = fixed;
+    bits_.tail = TailBits(MaskEnd(x.Mask), lower_);
     maskReadsLetters_ = SetOf(x.Mask) != 0;
   }
   rack_ = !x.From.empty() || !x.Anagram.empty();
@@ -52,11 +52,11 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
     const std::vector<int> counts = LetterCounts(rack);
     for (int i = 0; i < kLetterCount; ++i) rackCounts_[i] = std::min(rackCounts_[i], counts[i]);
     allow &= SetOf(rack);
-    maxLength_ = std::min(maxLength_, static_cast<uint32_t>(rack.size()));
+    bits_.maxLength = std::min(bits_.maxLength, static_cast<uint32_t>(rack.size()));
   }
-  allowPacked_ = PackedLetters(allow);
-  allowYo_ = allow & LetterBit(kYoIndex);
-  if (!x.Anagram.empty()) minLength_ = std::max(minLength_, static_cast<uint32_t>(x.Anagram.size()));
+  bits_.allowPacked = PackedLetters(allow);
+  bits_.allowYo = allow & LetterBit(kYoIndex);
+  if (!x.Anagram.empty()) bits_.minLength = std::max(bits_.minLength, static_cast<uint32_t>(x.Anagram.size()));
 }
 
 // Which columns the bit tests need. The letters at the end of a mask are tested on the Tail
@@ -65,20 +65,20 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
 // letter. A Tail byte that must be a letter proves the word at least that long (a shorter
 // word has 0 there).
 void ExtraTests::ChooseColumns() {
-  readsTail_ = tail_.mask != 0;
+  bits_.readsTail = bits_.tail.mask != 0;
   int provenLength = 0;
   for (int j = 0; j < 4; ++j)
-    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) provenLength = j + 1;
-  readsLength_ = minLength_ > static_cast<uint32_t>(provenLength) || maxLength_ != ~uint32_t{0};
+    if ((bits_.tail.mask >> (24 - 8 * j)) & 0xFF) provenLength = j + 1;
+  bits_.readsLength = bits_.minLength > static_cast<uint32_t>(provenLength) || bits_.maxLength != ~uint32_t{0};
   LetterSet onTail = 0;
   const std::string_view end = MaskEnd(extra_.Mask);
   for (size_t j = 0; j < std::min<size_t>(end.size(), 4); ++j)
-    if ((tail_.mask >> (24 - 8 * j)) & 0xFF) onTail |= SetOf(end.substr(end.size() - 1 - j, 1));
-  LetterSet need = UnpackedLetters(needPacked_, needYo_) & ~onTail;
+    if ((bits_.tail.mask >> (24 - 8 * j)) & 0xFF) onTail |= SetOf(end.substr(end.size() - 1 - j, 1));
+  LetterSet need = UnpackedLetters(bits_.needPacked, bits_.needYo) & ~onTail;
   need &= ~SetOf(std::string_view(extra_.Mask).substr(0, 1));
-  needPacked_ = PackedLetters(need);
-  needYo_ = need & LetterBit(kYoIndex);
-  readsLetterSet_ = need != 0 || allowPacked_ != ~uint32_t{0} || !allowYo_ || absentPacked_ != 0 || absentYo_;
+  bits_.needPacked = PackedLetters(need);
+  bits_.needYo = need & LetterBit(kYoIndex);
+  bits_.readsLetterSet = need != 0 || bits_.allowPacked != ~uint32_t{0} || !bits_.allowYo || bits_.absentPacked != 0 || bits_.absentYo;
 }
 
 // The whole word against the mask: the last '*' seen is the one place to take back a

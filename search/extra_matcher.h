@@ -29,23 +29,35 @@ class ExtraTests {
 
   /// The tests the word's record answers: needed and allowed letters, length, last characters.
   /// A column that no condition asks about is not read (the same for every word, so the
-  /// branches cost nothing).
-  bool PassesBitTests(const WordList& list, uint32_t at) const {
-    bool pass = true;
-    if (readsLetterSet_) {
-      const uint32_t letters = list.Packed(at);
-      const bool yo = list.HasYo(at);
-      pass &= ((letters & needPacked_) == needPacked_) & ((letters & ~allowPacked_) == 0);
-      pass &= (yo | !needYo_) & (!yo | allowYo_);
-      pass &= ((letters & absentPacked_) == 0) & !(yo & absentYo_);
+  /// branches cost nothing). Held by value, so that a walk can keep a copy in registers:
+  /// through a reference, every store the walk makes could be taken to change them, and
+  /// each word would load them anew.
+  struct BitTests {
+    uint32_t needPacked = 0, allowPacked = ~uint32_t{0}, absentPacked = 0;
+    bool needYo = false, allowYo = true, absentYo = false;
+    uint32_t minLength = 0, maxLength = ~uint32_t{0};
+    TailBits tail;
+    bool readsLetterSet = false, readsLength = false, readsTail = false;
+
+    bool Passes(const WordList& list, uint32_t at) const {
+      bool pass = true;
+      if (readsLetterSet) {
+        const uint32_t letters = list.Packed(at);
+        const bool yo = list.HasYo(at);
+        pass &= ((letters & needPacked) == needPacked) & ((letters & ~allowPacked) == 0);
+        pass &= (yo | !needYo) & (!yo | allowYo);
+        pass &= ((letters & absentPacked) == 0) & !(yo & absentYo);
+      }
+      if (readsLength) {
+        const uint32_t length = list.Length(at);
+        pass &= (length >= minLength) & (length <= maxLength);
+      }
+      if (readsTail) pass &= tail.Passes(list.Tail(at));
+      return pass;
     }
-    if (readsLength_) {
-      const uint32_t length = list.Length(at);
-      pass &= (length >= minLength_) & (length <= maxLength_);
-    }
-    if (readsTail_) pass &= tail_.Passes(list.Tail(at));
-    return pass;
-  }
+  };
+  const BitTests& Bits() const { return bits_; }
+  bool PassesBitTests(const WordList& list, uint32_t at) const { return bits_.Passes(list, at); }
 
   /// The tests read letter by letter: the mask, the places, the rack's counts. Here, so that
   /// the walk over the words can inline the places, which "5 букв" asks for on every word.
@@ -67,11 +79,7 @@ class ExtraTests {
   const ExtraConditions& extra_;
   const std::array<unsigned char, 256>& lower_;
   bool active_ = false;
-  uint32_t needPacked_ = 0, allowPacked_ = ~uint32_t{0}, absentPacked_ = 0;
-  bool needYo_ = false, allowYo_ = true, absentYo_ = false;
-  uint32_t minLength_ = 0, maxLength_ = ~uint32_t{0};
-  TailBits tail_;
-  bool readsLetterSet_ = false, readsLength_ = false, readsTail_ = false;
+  BitTests bits_;
   bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length
   bool rack_ = false;
   std::array<int, kLetterCount> rackCounts_{};  ///< the most a word may hold of each letter

@@ -82,6 +82,8 @@ class WordTests {
   bool Letters() const { return yes_ | no_; }
   bool Ending() const { return ends_; }
   bool Extra() const { return extra_.Active(); }
+  /// The bit tests of the conditions beyond the grid (all passing when none is set).
+  ExtraTests::BitTests ExtraBits() const { return extra_.Bits(); }
 
   /// Presence, absence and the ending's last characters, from the word's record alone. A
   /// matcher without letter tests or without an ending reads nothing for them (kLetters,
@@ -215,13 +217,17 @@ void WriteMatches(const WordTests& tests, const WorkingList& spisok) {
 template <bool kLetters, bool kEnding, bool kExtra, bool kAll>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
   uint32_t block[kBlock];
+  const ExtraTests::BitTests extraBits = tests.ExtraBits();  // a copy the loop keeps in registers
+  const WordList& list = *spisok.Source();
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
     for (size_t i = from; i < to; ++i) {
       const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
       block[candidates] = at;
-      candidates += tests.PassesBitTests<kLetters, kEnding, kExtra>(at);
+      bool pass = tests.PassesBitTests<kLetters, kEnding, false>(at);
+      if (kExtra) pass &= extraBits.Passes(list, at);
+      candidates += pass;
     }
     if (!tests.ReadsLetters()) {
       accepted.insert(accepted.end(), block, block + candidates);
