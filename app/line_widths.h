@@ -21,6 +21,10 @@ class LineWidths {
   /// shows them wider than the font's characters.
   bool AnyWider(std::string_view utf8, double room) const;
 
+  /// The font's average character width: what a pane keeps to spare for what single
+  /// characters' widths do not tell (kerning, rounding).
+  double AverageCharWidth() const { return metrics_.averageCharWidth(); }
+
  private:
   double Width(std::string_view line) const;
 

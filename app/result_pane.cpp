@@ -6,11 +6,11 @@
 
 #include <QAccessible>
 #include <QContextMenuEvent>
-#include <QFontMetricsF>
-#include <cstdint>
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QResizeEvent>
+#include <cstdint>
 
 namespace lexivor {
 
@@ -50,7 +50,7 @@ ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
 
 double ResultPane::Room() const {
   const long margins = SendScintilla(SCI_GETMARGINLEFT) + SendScintilla(SCI_GETMARGINRIGHT);
-  return viewport()->width() - static_cast<double>(margins) - QFontMetricsF(font()).averageCharWidth();
+  return viewport()->width() - static_cast<double>(margins) - widths_->AverageCharWidth();
 }
 
 bool ResultPane::HasTooWideLine(long from, long to) const {
@@ -68,7 +68,8 @@ void ResultPane::WrapIfTooWide(long from, long to) {
 
 void ResultPane::resizeEvent(QResizeEvent* event) {
   QsciScintilla::resizeEvent(event);
-  if (Unwrapped()) WrapIfTooWide(0, length());
+  // Only a narrower or wider pane can make a line too wide; the whole text is read for it.
+  if (event->size().width() != event->oldSize().width() && Unwrapped()) WrapIfTooWide(0, length());
 }
 
 void ResultPane::SetWrapping(bool on) {

@@ -8,7 +8,6 @@
 #include <Qsci/qsciscintilla.h>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "line_widths.h"
 
@@ -57,8 +56,8 @@ class ResultPane : public QsciScintilla {
   void SetWrapping(bool on);
   /// Whether wrapping is off and will stay so (it is not due once the window is idle).
   bool Unwrapped() const { return wrapMode() == WrapNone && !wrapLater_.isActive(); }
-  /// The width lines may take before wrapping would change them, with a character's width
-  /// to spare for what the font's widths do not tell (kerning, rounding).
+  /// The width lines may take before wrapping would change them, with an average
+  /// character's width to spare.
   double Room() const;
   /// Whether a line between the two positions, whole lines, is too wide for the pane.
   bool HasTooWideLine(long from, long to) const;

@@ -140,6 +140,7 @@ void SearchEngine::SortSpisok_3(const PoiskSettings& settings) { SelectByLength(
 void SearchEngine::SelectByFirst(LetterSet first, uint32_t longest) {
   Spisok.Clear();
   const WordList& list = *Slovar;
+  // Without a bound (every search but a rack's) the lengths column is not read at all.
   if (longest == ~uint32_t{0}) {
     Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
     return;
