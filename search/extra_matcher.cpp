@@ -2,6 +2,7 @@
 #include "extra_matcher.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace lexivor {
 namespace {
@@ -33,6 +34,9 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
   for (const NotAt& e : x.NotAtPlace) need |= LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
   bits_.needPacked = PackedLetters(need);
   bits_.needYo = need & LetterBit(kYoIndex);
+  places_.count = std::min(x.NotAtPlace.size(), PlaceTests::kMost);
+  std::copy_n(x.NotAtPlace.begin(), places_.count, places_.places.begin());
+  places_.lower = lower_.data();
   const LetterSet absent = SetOf(x.Absent);
   bits_.absentPacked = PackedLetters(absent);
   bits_.absentYo = absent & LetterBit(kYoIndex);
@@ -62,14 +66,11 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
 // Which columns the bit tests need. The letters at the end of a mask are tested on the Tail
 // already, and its first letter by the pre-filter (ChoosePreFilter), so they need no letter
 // set: the bit tests only thin out the words that the mask itself then reads letter by
-// letter. A Tail byte that must be a letter proves the word at least that long (a shorter
-// word has 0 there).
+// letter. A word is at least as long as the Tail bytes that must be letters (a shorter word
+// has 0 there) and as the number of different letters it must hold, so a shortest length
+// these prove needs no length column.
 void ExtraTests::ChooseColumns() {
   bits_.readsTail = bits_.tail.mask != 0;
-  int provenLength = 0;
-  for (int j = 0; j < 4; ++j)
-    if ((bits_.tail.mask >> (24 - 8 * j)) & 0xFF) provenLength = j + 1;
-  bits_.readsLength = bits_.minLength > static_cast<uint32_t>(provenLength) || bits_.maxLength != ~uint32_t{0};
   LetterSet onTail = 0;
   const std::string_view end = MaskEnd(extra_.Mask);
   for (size_t j = 0; j < std::min<size_t>(end.size(), 4); ++j)
@@ -78,7 +79,13 @@ void ExtraTests::ChooseColumns() {
   need &= ~SetOf(std::string_view(extra_.Mask).substr(0, 1));
   bits_.needPacked = PackedLetters(need);
   bits_.needYo = need & LetterBit(kYoIndex);
-  bits_.readsLetterSet = need != 0 || bits_.allowPacked != ~uint32_t{0} || !bits_.allowYo || bits_.absentPacked != 0 || bits_.absentYo;
+  bits_.readsLetterSet = bits_.needPacked != 0 || bits_.allowPacked != ~uint32_t{0} || bits_.absentPacked != 0;
+  bits_.readsYo = bits_.needYo || !bits_.allowYo || bits_.absentYo;
+
+  auto provenLength = static_cast<uint32_t>(std::popcount(need));
+  for (uint32_t j = 0; j < 4; ++j)
+    if ((bits_.tail.mask >> (24 - 8 * j)) & 0xFF) provenLength = std::max(provenLength, j + 1);
+  bits_.readsLength = bits_.minLength > provenLength || bits_.maxLength != ~uint32_t{0};
 }
 
 // The whole word against the mask: the last '*' seen is the one place to take back a

@@ -37,16 +37,18 @@ class ExtraTests {
     bool needYo = false, allowYo = true, absentYo = false;
     uint32_t minLength = 0, maxLength = ~uint32_t{0};
     TailBits tail;
-    bool readsLetterSet = false, readsLength = false, readsTail = false;
+    bool readsLetterSet = false, readsYo = false, readsLength = false, readsTail = false;
 
     bool Passes(const WordList& list, uint32_t at) const {
       bool pass = true;
       if (readsLetterSet) {
         const uint32_t letters = list.Packed(at);
-        const bool yo = list.HasYo(at);
         pass &= ((letters & needPacked) == needPacked) & ((letters & ~allowPacked) == 0);
-        pass &= (yo | !needYo) & (!yo | allowYo);
-        pass &= ((letters & absentPacked) == 0) & !(yo & absentYo);
+        pass &= (letters & absentPacked) == 0;
+      }
+      if (readsYo) {
+        const bool yo = list.HasYo(at);
+        pass &= (yo | !needYo) & (!yo | allowYo) & !(yo & absentYo);
       }
       if (readsLength) {
         const uint32_t length = list.Length(at);
@@ -59,15 +61,35 @@ class ExtraTests {
   const BitTests& Bits() const { return bits_; }
   bool PassesBitTests(const WordList& list, uint32_t at) const { return bits_.Passes(list, at); }
 
-  /// The tests read letter by letter: the mask, the places, the rack's counts. Here, so that
-  /// the walk over the words can inline the places, which "5 букв" asks for on every word.
+  /// The places of letters that must not stand there, held by value as BitTests are, for
+  /// the walk over words whose only letter-by-letter test they are.
+  struct PlaceTests {
+    static constexpr size_t kMost = 8;  ///< more places take the general path
+    std::array<NotAt, kMost> places{};
+    size_t count = 0;
+    const unsigned char* lower = nullptr;
+
+    bool Passes(std::string_view word) const { return NoLetterAtPlace(places.data(), count, lower, word); }
+  };
+  /// Whether the places are the only test read letter by letter, and few enough for Places.
+  bool PlacesOnly() const { return !maskReadsLetters_ && !rack_ && extra_.NotAtPlace.size() <= PlaceTests::kMost; }
+  /// The places (the first PlaceTests::kMost of them).
+  const PlaceTests& Places() const { return places_; }
+
+  /// The tests read letter by letter: the mask, the places, the rack's counts.
   bool PassesLetterTests(std::string_view word) const {
     if (maskReadsLetters_ && !MatchesMask(word)) return false;
-    for (const NotAt& e : extra_.NotAtPlace)
-      if (word.size() >= e.Number &&
-          lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva))
-        return false;
+    if (!NoLetterAtPlace(extra_.NotAtPlace.data(), extra_.NotAtPlace.size(), lower_.data(), word)) return false;
     return !rack_ || FitsRack(word);
+  }
+
+  /// No letter of the `count` places stands at its place in `word`, case ignored.
+  static bool NoLetterAtPlace(const NotAt* places, size_t count, const unsigned char* lower, std::string_view word) {
+    for (size_t k = 0; k < count; ++k)
+      if (word.size() >= places[k].Number &&
+          lower[static_cast<unsigned char>(word[places[k].Number - 1])] == static_cast<unsigned char>(places[k].Bukva))
+        return false;
+    return true;
   }
 
  private:
@@ -82,6 +104,7 @@ class ExtraTests {
   BitTests bits_;
   bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length
   bool rack_ = false;
+  PlaceTests places_;
   std::array<int, kLetterCount> rackCounts_{};  ///< the most a word may hold of each letter
 };
 

@@ -84,6 +84,10 @@ class WordTests {
   bool Extra() const { return extra_.Active(); }
   /// The bit tests of the conditions beyond the grid (all passing when none is set).
   ExtraTests::BitTests ExtraBits() const { return extra_.Bits(); }
+  /// Whether the places of the conditions beyond the grid are all that is read letter by
+  /// letter (a yellow clue alone): the walk then tests them on its own copy.
+  bool PlacesOnly() const { return !count_ && !position_ && !ends_ && extra_.Active() && extra_.PlacesOnly(); }
+  ExtraTests::PlaceTests Places() const { return extra_.Places(); }
 
   /// Presence, absence and the ending's last characters, from the word's record alone. A
   /// matcher without letter tests or without an ending reads nothing for them (kLetters,
@@ -218,6 +222,8 @@ template <bool kLetters, bool kEnding, bool kExtra, bool kAll>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
   uint32_t block[kBlock];
   const ExtraTests::BitTests extraBits = tests.ExtraBits();  // a copy the loop keeps in registers
+  const bool placesOnly = tests.PlacesOnly();
+  const ExtraTests::PlaceTests places = tests.Places();  // the same, for the places
   const WordList& list = *spisok.Source();
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
@@ -238,6 +244,16 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     // foresees by itself.
     constexpr size_t kAhead = kAll ? 0 : 8;
     for (size_t k = 0; k < std::min(candidates, kAhead); ++k) tests.Prefetch(block[k]);
+    // A yellow clue alone: a lean loop on the walk's own copy of the places. (A branch on
+    // the result costs less here than gathering without one: the loads of the next words
+    // need not wait for this word's.)
+    if (placesOnly) {
+      for (size_t k = 0; k < candidates; ++k) {
+        if (kAhead != 0 && k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
+        if (places.Passes(list[block[k]])) accepted.push_back(block[k]);
+      }
+      continue;
+    }
     for (size_t k = 0; k < candidates; ++k) {
       if (kAhead != 0 && k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
       if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);

@@ -439,8 +439,8 @@ class ConditionMaker {
       if (LetterIndex(static_cast<unsigned char>(ch)) >= 0) letters += ch;
     if (letters.empty()) letters = W("кот");
     if (ExtraChance(45)) x.Mask = MaskOf(ExtraChance(85) ? word : RandomLetters(1 + ExtraPick(7)));
-    if (ExtraChance(30))
-      for (size_t n = 1 + ExtraPick(3); n > 0; --n) {
+    if (ExtraChance(30))  // now and then more places than the walk holds in its own copy
+      for (size_t n = ExtraChance(10) ? 9 + ExtraPick(4) : 1 + ExtraPick(3); n > 0; --n) {
         const char letter = ExtraChance(80) ? letters[ExtraPick(letters.size())] : ExtraLetter();
         x.NotAtPlace.push_back({letter, static_cast<uint8_t>(1 + ExtraPick(std::min<size_t>(25, word.size() + 1)))});
       }
