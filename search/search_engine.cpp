@@ -9,6 +9,7 @@
 #include "file_error.h"
 #include "file_read.h"
 #include "matchers.h"
+#include "select.h"
 
 namespace lexivor {
 namespace {
@@ -19,30 +20,6 @@ LetterSet FirstLetters(const BukvaTable& table) {
     if (table[i].First) set |= LetterBit(i);
   return set;
 }
-
-// Positions 0..count-1 for which keep(i) holds, in order. The positions of a block are
-// written whether kept or not and the end advanced by the test's result, so no branch
-// depends on the word.
-template <typename Keep>
-std::vector<uint32_t> Select(size_t count, Keep keep) {
-  constexpr size_t kBlock = 1024;
-  std::vector<uint32_t> indices;
-  uint32_t block[kBlock];
-  for (size_t from = 0; from < count; from += kBlock) {
-    const size_t to = std::min(count, from + kBlock);
-    size_t kept = 0;
-    for (size_t i = from; i < to; ++i) {
-      block[kept] = static_cast<uint32_t>(i);
-      kept += keep(i);
-    }
-    indices.insert(indices.end(), block, block + kept);
-  }
-  return indices;
-}
-
-// Whether word i of `list` starts with one of the letters of `first` (a word without a
-// first letter has kNoFirstLetter, whose bit is never in a letter set).
-bool StartsWithOneOf(const WordList& list, size_t i, LetterSet first) { return (first >> list.FirstLetter(i)) & 1; }
 
 }  // namespace
 
@@ -140,23 +117,19 @@ void SearchEngine::SortSpisok_3(const PoiskSettings& settings) { SelectByLength(
 void SearchEngine::SelectByFirst(LetterSet first, uint32_t longest) {
   Spisok.Clear();
   const WordList& list = *Slovar;
+  std::vector<uint32_t> indices = list.StartingWith(first);
   // Without a bound (every search but a rack's) the lengths column is not read at all.
-  if (longest == ~uint32_t{0}) {
-    Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return StartsWithOneOf(list, i, first); }));
-    return;
-  }
-  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
-                       return (list.Length(i) <= longest) & StartsWithOneOf(list, i, first);
-                     }));
+  if (longest != ~uint32_t{0}) KeepOnly(indices, [&](uint32_t at) { return list.Length(at) <= longest; });
+  Spisok.SetSelected(Slovar, std::move(indices));
 }
 
 void SearchEngine::SelectByFirstAndLength(LetterSet first, int dlina) {
   Spisok.Clear();
   const WordList& list = *Slovar;
   const auto length = static_cast<int64_t>(dlina);
-  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
-                       return (list.Length(i) == length) & StartsWithOneOf(list, i, first);
-                     }));
+  std::vector<uint32_t> indices = list.StartingWith(first);
+  KeepOnly(indices, [&](uint32_t at) { return list.Length(at) == length; });
+  Spisok.SetSelected(Slovar, std::move(indices));
 }
 
 void SearchEngine::SelectByLength(int dlina) {

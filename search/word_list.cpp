@@ -7,9 +7,15 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 
 #include "file_read.h"
 #include "in_parallel.h"
+#include "select.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace lexivor {
 namespace {
@@ -83,7 +89,51 @@ size_t HalfWay(const unsigned char* p, size_t n) {
   return at + 1;
 }
 
+// Up to this many first letters are compared sixteen words at a time: a mask's one, the
+// letters of an Эрудит rack of seven.
+constexpr int kFewLetters = 8;
+
+// The first letters of a set that has few, as bytes to compare with; nothing for more.
+std::optional<std::array<uint8_t, kFewLetters>> FewLetters(LetterSet first) {
+  std::array<uint8_t, kFewLetters> letters{};
+  int n = 0;
+  for (LetterSet rest = first; rest != 0; rest &= rest - 1) {
+    if (n == kFewLetters) return std::nullopt;
+    letters[n++] = static_cast<uint8_t>(std::countr_zero(rest));
+  }
+  for (int k = n; k < kFewLetters; ++k) letters[k] = letters[0];  // repeats compare alike
+  return letters;
+}
+
 }  // namespace
+
+// A dictionary in alphabetical order holds the words of a first letter together, so the
+// column of first letters is compared sixteen bytes at a time, and sixteen words none of
+// which qualifies cost one test. A set of more than kFewLetters letters tests each word.
+std::vector<uint32_t> WordList::StartingWith(LetterSet first) const {
+  const auto startsWithOneOf = [&](size_t i) { return (first >> FirstLetter(i)) & 1; };
+  if (first == 0) return {};
+#if defined(__SSE2__)
+  if (const auto letters = FewLetters(first)) {
+    std::vector<uint32_t> indices;
+    const __m128i noYo = _mm_set1_epi8(static_cast<char>(~kYoFlag));
+    __m128i wanted[kFewLetters];
+    for (int k = 0; k < kFewLetters; ++k) wanted[k] = _mm_set1_epi8(static_cast<char>((*letters)[k]));
+    size_t i = 0;
+    for (; i + 16 <= count_; i += 16) {
+      const __m128i firsts = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(firsts_ + i)), noYo);
+      __m128i hits = _mm_cmpeq_epi8(firsts, wanted[0]);
+      for (int k = 1; k < kFewLetters; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(firsts, wanted[k]));
+      for (auto bits = static_cast<unsigned>(_mm_movemask_epi8(hits)); bits != 0; bits &= bits - 1)
+        indices.push_back(static_cast<uint32_t>(i + std::countr_zero(bits)));
+    }
+    for (; i < count_; ++i)
+      if (startsWithOneOf(i)) indices.push_back(static_cast<uint32_t>(i));
+    return indices;
+  }
+#endif
+  return Select(count_, startsWithOneOf);
+}
 
 std::shared_ptr<const WordList> WordList::Parse(std::string bytes) {
   auto list = std::make_shared<WordList>();

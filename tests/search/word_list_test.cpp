@@ -62,6 +62,36 @@ TEST(WordList, IndexesLettersFirstLetterAndLength) {
   EXPECT_EQ(list->Letters(2), LetterBit(29));
 }
 
+// The words of some first letters, against the word-by-word reading: a list out of
+// alphabetical order, 16 words and more so that whole runs of sixteen and a rest are
+// compared, first letters in either case, ё (whose flag rides beside the first letter) first
+// and inside, and words that start with no letter; sets around the size that is compared
+// sixteen at a time.
+TEST(WordList, StartingWithPicksTheWordsOfTheLetters) {
+  const V words = {"кот", "Ёж", "ёлка", "", "акула", "Кит", "зёрна", "-к", "яма", "ковёр", "Аист", "z",
+                   "дом", "кёрлинг", "Ёрш", "мак", "ёмкость", "база", "кот", "вал", "ёж", "ухо", "Жук",
+                   "щи", "эхо", "юг", "к", "Ъ", "ы", "ль", "ё", "аё", "гусь", "пёс", "ёё", "Кё", "жёлудь"};
+  std::string bytes;
+  for (const std::string& w : words) bytes += W(w) + "\r\n";
+  const auto list = WordList::Parse(bytes);
+  ASSERT_EQ(list->size(), words.size());
+  const auto letters = [](const char* utf8) {
+    LetterSet set = 0;
+    for (char c : W(utf8)) set |= LetterBit(LetterIndex(static_cast<unsigned char>(c)));
+    return set;
+  };
+  for (const LetterSet first : {LetterSet{0}, letters("к"), letters("ё"), letters("а"), letters("кёаз"),
+                                letters("абвгдеёж"), letters("абвгдеёжз"), letters("кёжуэюыъ"), letters("клмнопрстуё")}) {
+    std::vector<uint32_t> expected;
+    for (uint32_t i = 0; i < words.size(); ++i) {
+      const std::string word = W(words[i]);
+      const int index = word.empty() ? -1 : LetterIndex(static_cast<unsigned char>(word[0]));
+      if (index >= 0 && (first & LetterBit(index))) expected.push_back(i);
+    }
+    EXPECT_EQ(list->StartingWith(first), expected) << "letters " << std::hex << first;
+  }
+}
+
 TEST(WordList, WriteThenReadGivesTheSameWords) {
   for (V words : {V{}, V{""}, V{"кот", ""}, V{"", "", "а"}, V{"Москва", " с пробелом ", "ё"}}) {
     std::string bytes;
