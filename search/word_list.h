@@ -63,7 +63,8 @@ class WordList {
   /// The last four bytes of word i as they stand, the last one in the high byte; bytes in
   /// front of a shorter word's start are 0.
   uint32_t Tail(size_t i) const { return tails_[i]; }
-  /// The positions of the words whose first letter is in `first`, in order.
+  /// The positions of the words whose first letter is in `first`, in order (a word that
+  /// starts with no letter has kNoFirstLetter, which no set of letters holds).
   std::vector<uint32_t> StartingWith(LetterSet first) const;
   /// The bytes the list was cut from.
   std::string_view Bytes() const { return {text_.data(), textSize_}; }
