@@ -49,6 +49,51 @@ bool AllEntries(std::vector<TBukvaNumber>& entries, bool write, Matches matches)
   return !entries.empty() && std::all_of(entries.begin(), entries.end(), matches);
 }
 
+// Whether `word`, holding `letters`, has letter e.Bukva exactly e.Number times (0: never).
+bool CountMatches(const TBukvaNumber& e, std::string_view word, LetterSet letters, const unsigned char* lower) {
+  const bool occurs = letters & LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
+  if (e.Number == 0) return !occurs;
+  if (!occurs) return false;
+  int count = 0;
+  for (char c : word) count += lower[static_cast<unsigned char>(c)] == static_cast<unsigned char>(e.Bukva);
+  return count == e.Number;
+}
+
+// Whether letter e.Bukva stands at place e.Number of `word` (0: anywhere).
+bool PositionMatches(const TBukvaNumber& e, std::string_view word, const unsigned char* lower) {
+  if (e.Number == 0) return true;
+  return word.size() >= e.Number &&
+         lower[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva);
+}
+
+// The grid's positions and counts, held by value for the walk as the bit tests are: through
+// the condition lists, every word would load them anew. For lists of at most kMost entries.
+struct GridLetterTests {
+  static constexpr size_t kMost = 8;
+  std::array<TBukvaNumber, kMost> positions{}, counts{};
+  size_t positionCount = 0, countCount = 0;
+  bool position = false, count = false;
+  const unsigned char* lower = nullptr;
+
+  /// The position test before the count, as the matchers' rules order them; an empty list
+  /// that is asked for passes no word.
+  bool Passes(const WordList& list, uint32_t at) const {
+    const std::string_view word = list[at];
+    if (position) {
+      if (positionCount == 0) return false;
+      for (size_t k = 0; k < positionCount; ++k)
+        if (!PositionMatches(positions[k], word, lower)) return false;
+    }
+    if (count) {
+      if (countCount == 0) return false;
+      const LetterSet letters = list.Letters(at);
+      for (size_t k = 0; k < countCount; ++k)
+        if (!CountMatches(counts[k], word, letters, lower)) return false;
+    }
+    return true;
+  }
+};
+
 // The tests of one matcher, prepared once for the whole walk.
 class WordTests {
  public:
@@ -88,6 +133,23 @@ class WordTests {
   /// letter (a yellow clue alone): the walk then tests them on its own copy.
   bool PlacesOnly() const { return !count_ && !position_ && !ends_ && extra_.Active() && extra_.PlacesOnly(); }
   ExtraTests::PlaceTests Places() const { return extra_.Places(); }
+  /// Whether the grid's positions and counts are all that is read letter by letter, and
+  /// few enough for GridLetters.
+  bool GridLettersOnly() const {
+    return (count_ || position_) && !ends_ && !extra_.Active() && lists_.PosBukvy.size() <= GridLetterTests::kMost &&
+           lists_.VsegoBukvy.size() <= GridLetterTests::kMost;
+  }
+  GridLetterTests GridLetters() const {
+    GridLetterTests grid;
+    grid.position = position_;
+    grid.count = count_;
+    grid.positionCount = std::min(lists_.PosBukvy.size(), GridLetterTests::kMost);
+    grid.countCount = std::min(lists_.VsegoBukvy.size(), GridLetterTests::kMost);
+    std::copy_n(lists_.PosBukvy.begin(), grid.positionCount, grid.positions.begin());
+    std::copy_n(lists_.VsegoBukvy.begin(), grid.countCount, grid.counts.begin());
+    grid.lower = lower_.data();
+    return grid;
+  }
 
   /// Presence, absence and the ending's last characters, from the word's record alone. A
   /// matcher without letter tests or without an ending reads nothing for them (kLetters,
@@ -119,13 +181,13 @@ class WordTests {
     if (position_) {
       if (lists_.PosBukvy.empty()) return false;
       for (const TBukvaNumber& e : lists_.PosBukvy)
-        if (!PositionMatches(e, word)) return false;
+        if (!PositionMatches(e, word, lower_.data())) return false;
     }
     if (count_) {
       if (lists_.VsegoBukvy.empty()) return false;
       const LetterSet letters = source_.Letters(at);
       for (const TBukvaNumber& e : lists_.VsegoBukvy)
-        if (!CountMatches(e, word, letters)) return false;
+        if (!CountMatches(e, word, letters, lower_.data())) return false;
     }
     return !ends_ || EndsWith(word);
   }
@@ -146,32 +208,17 @@ class WordTests {
   bool CountTest(uint32_t at, bool write) const {
     const std::string_view word = source_[at];
     const LetterSet letters = source_.Letters(at);
-    return AllEntries(lists_.VsegoBukvy, write, [&](const TBukvaNumber& e) { return CountMatches(e, word, letters); });
+    return AllEntries(lists_.VsegoBukvy, write, [&](const TBukvaNumber& e) { return CountMatches(e, word, letters, lower_.data()); });
   }
 
   /// The position test of `word`; with `write`, also its Match fields.
   bool PositionTest(std::string_view word, bool write) const {
-    return AllEntries(lists_.PosBukvy, write, [&](const TBukvaNumber& e) { return PositionMatches(e, word); });
+    return AllEntries(lists_.PosBukvy, write, [&](const TBukvaNumber& e) { return PositionMatches(e, word, lower_.data()); });
   }
 
   std::string_view Word(uint32_t at) const { return source_[at]; }
 
  private:
-  bool CountMatches(const TBukvaNumber& e, std::string_view word, LetterSet letters) const {
-    const bool occurs = letters & LetterBit(LetterIndex(static_cast<unsigned char>(e.Bukva)));
-    if (e.Number == 0) return !occurs;
-    if (!occurs) return false;
-    int count = 0;
-    for (char c : word) count += lower_[static_cast<unsigned char>(c)] == static_cast<unsigned char>(e.Bukva);
-    return count == e.Number;
-  }
-
-  bool PositionMatches(const TBukvaNumber& e, std::string_view word) const {
-    if (e.Number == 0) return true;
-    return word.size() >= e.Number &&
-           lower_[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva);
-  }
-
   // The word's last k characters equal the ending, case ignored; a word shorter than the
   // ending is compared whole and so never equals it.
   bool EndsWith(std::string_view word) const {
@@ -224,6 +271,8 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
   const ExtraTests::BitTests extraBits = tests.ExtraBits();  // a copy the loop keeps in registers
   const bool placesOnly = tests.PlacesOnly();
   const ExtraTests::PlaceTests places = tests.Places();  // the same, for the places
+  const bool gridOnly = tests.GridLettersOnly();
+  const GridLetterTests grid = tests.GridLetters();  // and for the grid's positions and counts
   const WordList& list = *spisok.Source();
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
@@ -244,20 +293,21 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     // foresees by itself.
     constexpr size_t kAhead = kAll ? 0 : 8;
     for (size_t k = 0; k < std::min(candidates, kAhead); ++k) tests.Prefetch(block[k]);
-    // A yellow clue alone: a lean loop on the walk's own copy of the places. (A branch on
-    // the result costs less here than gathering without one: the loads of the next words
-    // need not wait for this word's.)
-    if (placesOnly) {
+    // A yellow clue alone, or the grid's positions and counts alone, are tested on the
+    // walk's own copies. (A branch on the result costs less here than gathering without
+    // one: the loads of the next words need not wait for this word's.)
+    const auto keepPassing = [&](auto passes) {
       for (size_t k = 0; k < candidates; ++k) {
         if (kAhead != 0 && k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
-        if (places.Passes(list[block[k]])) accepted.push_back(block[k]);
+        if (passes(block[k])) accepted.push_back(block[k]);
       }
-      continue;
-    }
-    for (size_t k = 0; k < candidates; ++k) {
-      if (kAhead != 0 && k + kAhead < candidates) tests.Prefetch(block[k + kAhead]);
-      if (tests.PassesLetterTests(block[k])) accepted.push_back(block[k]);
-    }
+    };
+    if (placesOnly)
+      keepPassing([&](uint32_t at) { return places.Passes(list[at]); });
+    else if (gridOnly)
+      keepPassing([&](uint32_t at) { return grid.Passes(list, at); });
+    else
+      keepPassing([&](uint32_t at) { return tests.PassesLetterTests(at); });
   }
 }
 
