@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "cp1251.h"
 #include "extra_matcher.h"
@@ -66,6 +67,29 @@ bool PositionMatches(const TBukvaNumber& e, std::string_view word, const unsigne
          lower[static_cast<unsigned char>(word[e.Number - 1])] == static_cast<unsigned char>(e.Bukva);
 }
 
+// The grid's positions (when asked for) before its counts (when asked for), as the matchers'
+// rules order them; a list that is asked for but empty passes no word.
+struct GridLetterView {
+  std::span<const TBukvaNumber> positions, counts;
+  bool position = false, count = false;
+  const unsigned char* lower = nullptr;
+
+  bool Passes(const WordList& list, uint32_t at, std::string_view word) const {
+    if (position) {
+      if (positions.empty()) return false;
+      for (const TBukvaNumber& e : positions)
+        if (!PositionMatches(e, word, lower)) return false;
+    }
+    if (count) {
+      if (counts.empty()) return false;
+      const LetterSet letters = list.Letters(at);
+      for (const TBukvaNumber& e : counts)
+        if (!CountMatches(e, word, letters, lower)) return false;
+    }
+    return true;
+  }
+};
+
 // The grid's positions and counts, held by value for the walk as the bit tests are: through
 // the condition lists, every word would load them anew. For lists of at most kMost entries.
 struct GridLetterTests {
@@ -75,22 +99,9 @@ struct GridLetterTests {
   bool position = false, count = false;
   const unsigned char* lower = nullptr;
 
-  /// The position test before the count, as the matchers' rules order them; an empty list
-  /// that is asked for passes no word.
   bool Passes(const WordList& list, uint32_t at) const {
-    const std::string_view word = list[at];
-    if (position) {
-      if (positionCount == 0) return false;
-      for (size_t k = 0; k < positionCount; ++k)
-        if (!PositionMatches(positions[k], word, lower)) return false;
-    }
-    if (count) {
-      if (countCount == 0) return false;
-      const LetterSet letters = list.Letters(at);
-      for (size_t k = 0; k < countCount; ++k)
-        if (!CountMatches(counts[k], word, letters, lower)) return false;
-    }
-    return true;
+    const GridLetterView view{{positions.data(), positionCount}, {counts.data(), countCount}, position, count, lower};
+    return view.Passes(list, at, list[at]);
   }
 };
 
@@ -178,18 +189,8 @@ class WordTests {
   bool PassesLetterTests(uint32_t at) const {
     const std::string_view word = source_[at];
     if (extra_.Active() && !extra_.PassesLetterTests(word)) return false;
-    if (position_) {
-      if (lists_.PosBukvy.empty()) return false;
-      for (const TBukvaNumber& e : lists_.PosBukvy)
-        if (!PositionMatches(e, word, lower_.data())) return false;
-    }
-    if (count_) {
-      if (lists_.VsegoBukvy.empty()) return false;
-      const LetterSet letters = source_.Letters(at);
-      for (const TBukvaNumber& e : lists_.VsegoBukvy)
-        if (!CountMatches(e, word, letters, lower_.data())) return false;
-    }
-    return !ends_ || EndsWith(word);
+    const GridLetterView grid{lists_.PosBukvy, lists_.VsegoBukvy, position_, count_, lower_.data()};
+    return grid.Passes(source_, at, word) && (!ends_ || EndsWith(word));
   }
 
   /// Asks the processor for the bytes of word `at`, which the letter tests will read soon.
