@@ -22,7 +22,8 @@ QString WithFullStop(const QString& message);
 /// The error box: stop icon, one "OK", the application title, WithFullStop(message).
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-/// A message box with no icon and one "OK", titled with the application title.
-void ShowMessage(QWidget* parent, const QString& text);
+/// A message box with no icon and one "OK", titled with the application title; the
+/// informative text, when there is one, stands below the text.
+void ShowMessage(QWidget* parent, const QString& text, const QString& informativeText = {});
 
 }  // namespace lexivor

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "about_text.h"
 #include "busy_cursor.h"
 #include "colours.h"
 #include "cp1251_text.h"
@@ -31,9 +32,6 @@ namespace lexivor {
 namespace {
 
 const QString kCaption = QStringLiteral("Подбор слов по параметрам");
-const QString kAboutText = QStringLiteral(
-    "Подбор русских слов из словарей в формате *.TXT\n\r"
-    "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
 
 // What a search shows while its time runs: the busy cursor from the moment the checks
 // have passed, then the emptied pane, the accepted words in one piece and the two counts.
@@ -199,6 +197,6 @@ void TSortForm::PoiskKnopkaClick() {
 
 void TSortForm::MenuExitClick() { close(); }
 
-void TSortForm::MenuHelpClick() { ShowMessage(this, kAboutText); }
+void TSortForm::MenuHelpClick() { ShowMessage(this, AboutText(), AboutDetails()); }
 
 }  // namespace lexivor

@@ -10,6 +10,7 @@
 #include "dictionary_encoding.h"
 #include "file_error.h"
 #include "heap_policy.h"
+#include "lexivor_version.h"
 #include "report.h"
 #include "search_engine.h"
 #include "system_text.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
     return kFound;
   }
   if (options->version) {
-    std::puts("lexivor-cli 1.0.43.242");
+    std::puts("lexivor-cli " LEXIVOR_VERSION);
     return kFound;
   }
   try {

@@ -106,6 +106,7 @@ void BoxAnswerer::Poll() {
   SeenBox seen;
   seen.title = box->windowTitle();
   seen.text = box->text();
+  seen.informativeText = box->informativeText();
   seen.icon = box->icon();
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   seen.mainWindowOnScreen = mainWindow_ && mainWindow_->windowHandle() && mainWindow_->windowHandle()->isVisible();

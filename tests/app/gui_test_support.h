@@ -52,6 +52,7 @@ void ChooseFromList(QWidget* comboBox, const QString& text);
 struct SeenBox {
   QString title;
   QString text;
+  QString informativeText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;          ///< button texts
   bool mainWindowOnScreen = false;  ///< whether the watched window was on the screen then

@@ -24,6 +24,7 @@
 #include "gui_test_support.h"
 #include "result_pane.h"
 #include "letter_grid.h"
+#include "lexivor_version.h"
 #include "message_boxes.h"
 #include "number_box.h"
 #include "short_file_name.h"
@@ -259,7 +260,23 @@ TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
   EXPECT_EQ(box.buttons, QStringList({"&OK"}).replaceInStrings("&", ""));
   EXPECT_EQ(box.text,
             "Подбор русских слов из словарей в формате *.TXT\n\r"
-            "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
+            "<<<<<<<<<<<  https://www.gnu.org/licenses/gpl-3.0.html  >>>>>>>>>>>");
+}
+
+TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLicence) {
+  auto form = ShowForm();
+  test::BoxAnswerer answerer(form.get());
+  form->MenuHelp->trigger();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
+  EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
+  EXPECT_EQ(lines[2], "");
+  // The generated dictionaries: their source, its author and its licence.
+  EXPECT_EQ(lines[3],
+            "Словари russian-forms.txt и russian-words.txt: русский словарь Hunspell (hunspell-ru), "
+            "© 1997–2008 А. И. Лебедев, изменённый: развёрнут во все формы слов; лицензия в стиле BSD.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {

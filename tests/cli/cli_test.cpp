@@ -1,6 +1,7 @@
 // lexivor-cli as a black box: output, the report, exit status and error texts.
 #include <gtest/gtest.h>
 
+#include "lexivor_version.h"
 #include "run_program.h"
 #include "test_support.h"
 #ifdef _WIN32
@@ -205,7 +206,7 @@ TEST(Cli, HelpAndVersion) {
   for (const char* option : {"--mask MASK", "--not-at L=N", "--from LETTERS", "--anagram LETTERS"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   auto version = Cli({"--version"});
-  EXPECT_EQ(version.out, "lexivor-cli 1.0.43.242\n");
+  EXPECT_EQ(version.out, "lexivor-cli " LEXIVOR_VERSION "\n");  // the version of project()
 }
 
 #ifdef _WIN32

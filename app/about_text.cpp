@@ -1,0 +1,50 @@
+// The About box's texts. The address line keeps its frame of angle brackets; there is no web
+// site of the program, so it names the page of its licence, the one address that is true
+// for every copy and tells the user what they may do with it.
+#include "about_text.h"
+
+#include <QStringList>
+
+#include "lexivor_version.h"
+
+namespace lexivor {
+namespace {
+
+// Each body of data that ships with the program: what the user meets, where it comes from
+// (with its authors) and the licence it is under.
+struct DataSource {
+  const char* what;
+  const char* origin;
+  const char* licence;
+};
+
+constexpr DataSource kDataSources[] = {
+    {"Словари russian-forms.txt и russian-words.txt",
+     "русский словарь Hunspell (hunspell-ru), © 1997–2008 А. И. Лебедев, изменённый: развёрнут во все "
+     "формы слов",
+     "лицензия в стиле BSD"},
+};
+
+const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
+
+}  // namespace
+
+QString AboutText() {
+  return QStringLiteral("Подбор русских слов из словарей в формате *.TXT\n\r<<<<<<<<<<<  ") + kLicenceAddress +
+         QStringLiteral("  >>>>>>>>>>>");
+}
+
+QString AboutDetails() {
+  QStringList lines = {
+      QStringLiteral("Lexivor " LEXIVOR_VERSION),
+      QStringLiteral("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later). "
+                     "Это свободная программа; она поставляется без каких-либо гарантий."),
+      QString(),
+  };
+  for (const DataSource& source : kDataSources)
+    lines << QStringLiteral("%1: %2; %3.")
+                 .arg(QString::fromUtf8(source.what), QString::fromUtf8(source.origin), QString::fromUtf8(source.licence));
+  return lines.join('\n');
+}
+
+}  // namespace lexivor
