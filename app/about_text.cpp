@@ -1,6 +1,6 @@
-// The About box's texts. The address line keeps its frame of angle brackets; there is no web
-// site of the program, so it names the page of its licence, the one address that is true
-// for every copy and tells the user what they may do with it.
+// The About box's texts. The address line keeps its frame of angle brackets; the program has
+// no web site, so it names the page of the GNU licences, the one address that is true for
+// every copy and tells the user what they may do with it (the line below names which).
 #include "about_text.h"
 
 #include <QStringList>
@@ -25,7 +25,7 @@ constexpr DataSource kDataSources[] = {
      "лицензия в стиле BSD"},
 };
 
-const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");
+const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/");
 
 }  // namespace
 

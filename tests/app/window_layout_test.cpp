@@ -260,7 +260,7 @@ TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
   EXPECT_EQ(box.buttons, QStringList({"&OK"}).replaceInStrings("&", ""));
   EXPECT_EQ(box.text,
             "Подбор русских слов из словарей в формате *.TXT\n\r"
-            "<<<<<<<<<<<  https://www.gnu.org/licenses/gpl-3.0.html  >>>>>>>>>>>");
+            "<<<<<<<<<<<  https://www.gnu.org/licenses/  >>>>>>>>>>>");
 }
 
 TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLicence) {
