@@ -24,6 +24,7 @@ class QStatusBar;
 
 namespace lexivor {
 
+class DictionaryPreload;
 class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
@@ -40,9 +41,13 @@ class TSortForm : public QMainWindow {
   static constexpr int kClientHeight = 646;
   /// The outer width the layout was drawn for; the first status panel takes half of it.
   static constexpr int kOuterWidth = 520;
+  /// How long the status bar tells how a dictionary was read (UTF-8, a NUL byte).
+  static constexpr int kLoadNotesShownMs = 15000;
 
-  /// `arguments`: the command-line items after the program; RunFromFile joins them.
-  explicit TSortForm(std::vector<std::string> arguments, QWidget* parent = nullptr);
+  /// `arguments`: the command-line items after the program; RunFromFile joins them and takes
+  /// the dictionary from `preload` when it read that file.
+  explicit TSortForm(std::vector<std::string> arguments, QWidget* parent = nullptr,
+                     DictionaryPreload* preload = nullptr);
   ~TSortForm() override;
 
   // The controls, in the order of the layout.
@@ -118,6 +123,10 @@ class TSortForm : public QMainWindow {
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
   void MyTableMouseUp();
+  /// Space in the grid: a mark toggled as by a click, or the number editor's list opened.
+  void MyTableSpace();
+  /// F2 or Alt+Down in the grid: the list of the number editor over the current cell.
+  void MyTableOpenEditor();
   void VsegoBoxCloseUp();
   void PosBoxCloseUp();
   void ColColor();
@@ -183,6 +192,7 @@ class TSortForm : public QMainWindow {
   SearchEngine engine_;
   ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
+  DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;
   EnterKeyPreview* keyPreview_ = nullptr;
   bool shown_ = false;

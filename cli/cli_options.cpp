@@ -154,7 +154,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--from", [&](auto& opt, auto& v) { o.extra.From = Rack(opt, v); }},
         {"--anagram", [&](auto& opt, auto& v) { o.extra.Anagram = Rack(opt, v); }},
-        {"--encoding", [&](auto& opt, auto& v) { o.input = EncodingOf(opt, v); }},
+        {"--encoding", [&](auto& opt, auto& v) {
+           o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
+         }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
     };
     bool optionsEnd = false;
@@ -219,7 +221,8 @@ letter of --not, a mask letter where --pos puts another…) are refused.
 
 Output:
   --report                       print the search report after the words
-  --encoding cp1251|utf-8        encoding of DICTIONARY (default cp1251)
+  --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
+                                 valid UTF-8 holding Cyrillic letters, else cp1251)
   --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
   -h, --help                     show this help
   --version                      show the version

@@ -190,6 +190,31 @@ TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
   EXPECT_EQ(e.err, "lexivor-cli: " + bad + ": line 3 is not valid UTF-8 or holds a character that Windows-1251 cannot hold\n");
 }
 
+// A UTF-8 list read byte for byte gave mojibake ("РєРѕС‚") and no word found; without
+// --encoding a list that is valid UTF-8 with Cyrillic letters is read as UTF-8.
+TEST(Cli, TakesAUtf8ListForUtf8UnlessTheEncodingIsGiven) {
+  test::TempDir dir;
+  const std::string utf8 = dir.Write("utf8.txt", "кот\r\nЁж\nдом\n");
+  auto r = Cli({"--length", "3", "--has", "о", utf8});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "кот\nдом\n");
+  EXPECT_EQ(r.err, "");
+  auto forced = Cli({"--encoding", "cp1251", "--has", "о", utf8});
+  EXPECT_EQ(forced.status, 1) << "the UTF-8 bytes read as Windows-1251 hold no о";
+  auto cp = Cli({"--has", "о", dir.Write("cp.txt", W("кот\r\nдом\r\n"))});
+  EXPECT_EQ(cp.out, "кот\nдом\n");
+}
+
+// A NUL byte ends the text; the words after it were dropped without a word.
+TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
+  test::TempDir dir;
+  const std::string path = dir.Write("nul.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
+  auto r = Cli({"--length", "3", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "кот\nпёс\n");
+  EXPECT_EQ(r.err, "lexivor-cli: " + path + ": reading stopped at line 2, a NUL byte; 13 bytes left unread\n");
+}
+
 TEST(Cli, WholeDictionarySearchReadsTheFileAgainWithTheSameEncoding) {
   test::TempDir dir;
   const std::string utf8 = dir.Write("utf8.txt", "кот\nдом\n");
