@@ -4,6 +4,7 @@
 // is loaded. Nothing is stored between runs: the check lasts for this run only.
 #include <QAction>
 #include <QActionGroup>
+#include <QFile>
 #include <QLocale>
 #include <QMenu>
 #include <filesystem>
@@ -20,7 +21,26 @@ namespace {
 
 constexpr size_t kNotCounted = static_cast<size_t>(-1);
 
-std::string LocalPath(const BuiltInDictionary& dictionary) { return BuiltInDictionaryPath(dictionary).string(); }
+// A path as the engine's file functions take it, in the system's 8-bit encoding, and back.
+// On Windows that is the ANSI code page, where std::filesystem's narrow strings are UTF-8:
+// a program installed under a user's folder with Russian letters would not find its lists.
+std::string LocalPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QFile::encodeName(QString::fromStdWString(path.wstring())).toStdString();
+#else
+  return path.native();
+#endif
+}
+
+std::filesystem::path FromLocalPath(const std::string& path) {
+#ifdef _WIN32
+  return QFile::decodeName(QByteArray::fromStdString(path)).toStdWString();
+#else
+  return path;
+#endif
+}
+
+std::string LocalPath(const BuiltInDictionary& dictionary) { return LocalPath(BuiltInDictionaryPath(dictionary)); }
 
 // The number of words the window would show for the file: the engine's own cutting.
 size_t CountWords(const std::string& path) {
@@ -80,7 +100,8 @@ void TSortForm::CheckLoadedBuiltInDictionary() {
   for (size_t i = 0; i < MenuSlovari.size(); ++i) {
     std::error_code error;
     const bool loaded = !engine_.SlovarFile.empty() &&
-                        std::filesystem::equivalent(LocalPath(BuiltInDictionaries()[i]), engine_.SlovarFile, error);
+                        std::filesystem::equivalent(BuiltInDictionaryPath(BuiltInDictionaries()[i]),
+                                                    FromLocalPath(engine_.SlovarFile), error);
     MenuSlovari[i]->setChecked(loaded);
   }
 }
