@@ -34,6 +34,7 @@ CASES = [
     ("ежик", True, nouns.BY_YO_SPELLING),
     ("ёжик", True, nouns.BY_OPENCORPORA),
     ("осел", True, nouns.BY_YO_SPELLING),  # a verb form as written, осёл with ё, noun flags
+    ("перед", False, nouns.NOT_A_NOUN),  # a preposition as written; перёд, but no noun flags
     ("все", False, nouns.NOT_A_NOUN),  # всё is no noun either
     # capitals, abbreviations, names and places
     ("Зевс", False, nouns.CAPITALISED),
