@@ -15,7 +15,7 @@ first that knows it deciding:
    the ё reading counts only if Hunspell's flags make the word a noun as well.
 3. Hunspell's flags, for words OpenCorpora does not know (it dates from 2016): the noun
    paradigms F G H I J K N O. Measured against OpenCorpora on the words both know, each of
-   F G I J K N agrees on 99 % or more; H on 95 %, its misses all instrumental forms in -ей
+   F G I J K N agrees on 99 % (G, 98.9 %) to 100 % (N); H on 95 %, its misses all instrumental forms in -ей
    or -ой (выдачей/H, whose flag only adds выдачею), so those are left out; O on 77 %, as
    it also covers plurals (чертежи/O) and possessive adjectives (кошачий/O), so a word
    whose only noun flag is O counts only when it ends as no plural or -ий adjective does.
@@ -74,9 +74,9 @@ def has_noun_flags(word, flags):
 
 def yo_spellings(word, tags):
     """The forms OpenCorpora knows that are `word` with some of its е written ё."""
-    positions = [i for i, c in enumerate(word) if c == "е"]
+    positions = [i for i, c in enumerate(word) if c == "е"][:6]  # 63 spellings at most
     found = []
-    for mask in range(1, min(1 << len(positions), 1 << 6)):
+    for mask in range(1, 1 << len(positions)):
         letters = list(word)
         for bit, i in enumerate(positions):
             if mask >> bit & 1:
