@@ -91,6 +91,8 @@ class TSortForm : public QMainWindow {
   QMenu* N7 = nullptr;            ///< "Игры", after "Справка"
   QAction* MenuGames = nullptr;
   GamesDialog* Games = nullptr;   ///< made on first use
+  QMenu* N8 = nullptr;            ///< "Словари", after "Игры": the built-in dictionaries
+  std::vector<QAction*> MenuSlovari;  ///< one item a built-in dictionary, in their order
   GradientToolBar* MyToolBar = nullptr;
   QFileDialog* SaveFile = nullptr;
 
@@ -116,6 +118,8 @@ class TSortForm : public QMainWindow {
   void MenuExitClick();
   void MenuHelpClick();
   void MenuGamesClick();
+  /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
+  void MenuSlovarClick(size_t index);
   /// A search with the conditions beyond the grid from the games dialog besides the
   /// window's own; the next search is the window's alone again.
   void GamesSearch(const ExtraConditions& extra);
@@ -146,6 +150,7 @@ class TSortForm : public QMainWindow {
  private:
   // Layout, one part of the window each.
   void BuildMenu();
+  void BuildDictionariesMenu();
   void BuildToolBar();
   void BuildStatusBar();
   void BuildGrid(QWidget* client);
@@ -167,8 +172,14 @@ class TSortForm : public QMainWindow {
   /// Runs a file dialog; whether a file was chosen.
   static bool ExecFileDialog(QFileDialog* dialog);
 
+  /// Loads the dictionary file `path` (in the system's encoding) and makes the window ready
+  /// for it; a load that fails throws before anything has changed.
+  void OpenDictionary(const std::string& path);
   /// After a successful load: the button, the count, the caption and, once, the switches.
   void ShowLoaded();
+  /// The "Словари" items: their word counts, and a check on the one that is loaded.
+  void CountBuiltInDictionaries();
+  void CheckLoadedBuiltInDictionary();
   void SetSlovarFile(const std::string& path);
 
   /// Shows or hides the number editors by the rule of which editor lies over which cell.
@@ -202,6 +213,8 @@ class TSortForm : public QMainWindow {
   /// The row each editor lies over, -1 while hidden.
   int vsegoRow_ = -1;
   int posRow_ = -1;
+  /// The built-in dictionaries' word counts, taken when the menu first shows each.
+  std::vector<size_t> builtInCounts_;
 };
 
 }  // namespace lexivor

@@ -69,7 +69,10 @@ void TSortForm::SetSlovarFile(const std::string& path) { engine_.SlovarFile = pa
 
 void TSortForm::OpenKnopkaClick() {
   if (!ExecFileDialog(OpenFileDialog())) return;
-  const std::string path = LocalPath(OpenFile->selectedFiles().first());
+  OpenDictionary(LocalPath(OpenFile->selectedFiles().first()));
+}
+
+void TSortForm::OpenDictionary(const std::string& path) {
   engine_.LoadSlovar(path);
   SetSlovarFile(path);
   PoiskKnopka->setEnabled(true);
@@ -118,6 +121,7 @@ void TSortForm::ShowLoaded() {
   StatusPanel0->setText(FromCp1251(SlovarCountText(engine_.Slovar->size())));
   setWindowTitle(QStringLiteral("Поиск слов в словаре - ") + ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())) +
                  QStringLiteral(" - "));
+  CheckLoadedBuiltInDictionary();
   if (checksEnabled_) return;
   for (QCheckBox* check : {FirstCheck, YesCheck, NoCheck, DlinaCheck, LastCheck}) check->setEnabled(true);
   checksEnabled_ = true;
