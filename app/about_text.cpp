@@ -23,6 +23,9 @@ constexpr DataSource kDataSources[] = {
      "русский словарь Hunspell (hunspell-ru), © 1997–2008 А. И. Лебедев, изменённый: развёрнут во все "
      "формы слов",
      "лицензия в стиле BSD"},
+    {"Словарь существительных russian-nouns.txt",
+     "начальные формы словаря Hunspell, выбранные по словарю OpenCorpora (opencorpora.org)",
+     "лицензии обоих словарей, для данных OpenCorpora — CC BY-SA 3.0"},
 };
 
 const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/");

@@ -269,7 +269,7 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   form->MenuHelp->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
-  ASSERT_GE(lines.size(), 4);
+  ASSERT_EQ(lines.size(), 5);
   EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
   EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
   EXPECT_EQ(lines[2], "");
@@ -277,6 +277,11 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   EXPECT_EQ(lines[3],
             "Словари russian-forms.txt и russian-words.txt: русский словарь Hunspell (hunspell-ru), "
             "© 1997–2008 А. И. Лебедев, изменённый: развёрнут во все формы слов; лицензия в стиле BSD.");
+  // The nouns: chosen with OpenCorpora's dictionary, so under its licence too.
+  EXPECT_EQ(lines[4],
+            "Словарь существительных russian-nouns.txt: начальные формы словаря Hunspell, выбранные по "
+            "словарю OpenCorpora (opencorpora.org); лицензии обоих словарей, для данных OpenCorpora — "
+            "CC BY-SA 3.0.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {
