@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About box's texts. The address line keeps its frame of angle brackets; the program has
 // no web site, so it names the page of the GNU licences, the one address that is true for
 // every copy and tells the user what they may do with it (the line below names which).

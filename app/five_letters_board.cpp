@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board and its keys.
 #include "five_letters_board.h"
 

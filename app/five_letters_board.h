@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "5 букв" board: six guesses of five cells, each a letter marked grey, yellow or
 // green. One focusable widget painted cell by cell, driven from the keyboard alone: letters
 // fill the row and move on (a Latin key types the Russian letter on it; a letter after a

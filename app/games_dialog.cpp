@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the three pages and turning what they hold into conditions.
 #include "games_dialog.h"
 

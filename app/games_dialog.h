@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the "Игры" menu: three pages, a mask for crosswords, the "5 букв" board and
 // a rack of letters (Эрудит, Балда), each turned into conditions beyond the grid. It only
 // collects them: Enter or "Найти" hands them to the window, which runs its own search with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal boxes built on QMessageBox. Texts are shown as plain text: the messages hold "<",
 // ">" and CR LF that must not be read as markup.
 #include "message_boxes.h"

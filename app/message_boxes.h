@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three kinds of modal box: the error box (stop icon, title of the program,
 // the message with a full stop), the plain message of a failed search condition, and the
 // About box. Each has one "OK" button and the application title as its title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a path down to its short name.
 #include "short_file_name.h"
 

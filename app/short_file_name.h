@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short name of a dictionary path as the window caption shows it: the file name
 // without its extension. Windows paths end their folder at "\" or ":" (and "/"), Linux
 // paths at "/" only, so the separators are a parameter and both sets can be tested.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's life: construction, the first show, the wiring of every event to its
 // handler through the one error guard, the search and the two menu commands.
 #include "sort_form.h"

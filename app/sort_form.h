@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSortForm, the program's one window: the letter grid at the left; at the right the
 // condition switches, the two buttons and the result pane; the menu shown as a tool bar at
 // the top and a status bar of two panels at the bottom. The window owns the condition

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Игры" menu: the games dialog, made on first use and kept, and the search it asks
 // for, which is the window's own search with the dialog's conditions beside the grid's.
 #include <QAction>

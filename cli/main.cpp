@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli: the word search from a terminal. Parses the options into the condition
 // state, runs the same search run as the window, prints the accepted words (and the report)
 // and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.

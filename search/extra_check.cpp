@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contradictions between the conditions beyond the grid and the rest, one rule a row.
 // Each rule looks only at what the switches that are on and the extra conditions ask for;
 // numbers are read from the grid's texts, as the condition lists read them.

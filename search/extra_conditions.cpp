@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask's stored form and the small questions the checks and the matcher ask of it.
 #include "extra_conditions.h"
 

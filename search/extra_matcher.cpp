@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing the bit tests of the conditions beyond the grid, and the letter-by-letter tests.
 #include "extra_matcher.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests of the conditions beyond the grid (mask, letters not at a place, rack, anagram)
 // on the indexed word list. As with the matchers, the word's record answers first: the
 // letters every match needs, the letters a rack allows, the length a mask or rack permits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matchers' word tests over the indexed word list. The working list is walked in blocks:
 // first the bit tests on each word's record (presence, absence, and for the ending its last
 // four characters) pick the candidates of a block without a branch per word, then only those

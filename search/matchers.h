@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven word matchers. Each tests every word of the working list against its own
 // fixed combination of the letter tests (presence, absence, count, position) or the
 // ending test, and keeps the words that pass, in working-list order. The letter set

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of Lexivor (NSIS 3, 64-bit Unicode stub), made by scripts/package-windows:
 ;   makensis -INPUTCHARSET UTF8 -DVERSION=<version> -DSTAGE=<folder with the files>
 ;            -DICON=app/icons/lexivor.ico -DOUTFILE=<setup.exe> lexivor.nsi

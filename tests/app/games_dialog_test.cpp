@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Игры" dialog driven by keys alone: opened by its shortcut, pages chosen from the
 // keyboard, a "5 букв" position typed and marked on the board, a mask and a rack typed, each
 // search started by Enter; the result pane holds what lexivor-cli finds with the equivalent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the window with QTest events and answering its modal boxes from a timer.
 #include "gui_test_support.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server (run under xvfb-run): it opens on the default dictionary,
 # its caption is read back with xdotool, and two screenshots are kept: the window as it
 # opens, and after every condition column has been switched on, some letters marked, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language: the standard open and save dialogs, the message
 // box button and the result pane's edit menu, with the program set up as it starts. Each
 // dialog is also kept as a picture in the build tree, to be looked at.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it first appears: every control at its place and size in client
 // coordinates, the captions, colours, tab order and start state, the menu as tool bar
 // buttons, and the About box.

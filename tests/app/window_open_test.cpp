@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a dictionary: from the command line when the window is first shown, and from
 // the open dialog; what the window shows afterwards, and what it keeps when a file cannot
 // be opened.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli as a black box: output, the report, exit status and error texts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes one of lexivor-cli's option parsers (the mask, the not-at places or the rack, named
 // by LEXIVOR_FUZZ_OPTION) through the tool's own option parsing and the engine's search run,
 // the two entry points the tool itself uses. The input's first line is the option's value;

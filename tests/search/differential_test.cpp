@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed engine against a plain reading of the search rules: a reference that cuts the
 // file into words itself, lower-cases every word, walks the condition lists letter by letter
 // and sets the Match fields entry by entry, and reads masks, places and racks as they are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Searches over a list large enough that the engine splits its work onto two threads: the
 // file is indexed in two halves, read again and compared in two halves, and the walk over
 // more than 2^18 candidates runs in two halves whose words are joined in order. The result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pre-filter modes that fill the working list from the dictionary.
 #include <gtest/gtest.h>
 

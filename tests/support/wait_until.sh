@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Waiting in the real-window tests by polling for what is awaited, not by fixed pauses: the
 # test goes on as soon as it happened, and a slow machine only takes longer. Sourced.
 #   wait_until SECONDS WHAT COMMAND...
