@@ -1,0 +1,160 @@
+// Ranking the pool: words of up to five letters are coloured sixteen candidates at a time
+// (PackedAnswers) into a table of 243 counts; longer words one pair at a time, their
+// patterns sorted into groups. The two cores take the pool's guesses in small chunks from
+// a shared counter, which also balances them when one core is busy with something else,
+// and look at the cancel flag between chunks (a chunk is well under a millisecond).
+#include "guess_ranker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include "in_parallel.h"
+#include "packed_answers.h"
+
+namespace lexivor {
+namespace {
+
+constexpr size_t kChunk = 64;  // guesses a core takes at a time
+
+// The scores of one ranking's guesses from the sizes of the groups they split the candidates into.
+class GroupScorer {
+ public:
+  explicit GroupScorer(size_t candidates) : nLog2n_(candidates + 1), log2N_(std::log2(double(candidates))) {
+    for (size_t n = 2; n <= candidates; ++n) nLog2n_[n] = double(n) * std::log2(double(n));
+  }
+
+  template <typename Sizes>
+  GuessScore Score(uint32_t guess, const Sizes& sizes, bool candidate) const {
+    GuessScore score{guess, 0, 0, candidate};
+    double sum = 0;
+    for (uint32_t n : sizes) {
+      score.sumOfSquares += uint64_t{n} * n;
+      sum += nLog2n_[n];
+    }
+    const double count = double(nLog2n_.size() - 1);
+    score.information = log2N_ - sum / count;
+    return score;
+  }
+
+ private:
+  std::vector<double> nLog2n_;
+  double log2N_;
+};
+
+// Scores one guess at a time against the candidates, with the scratch space of one core.
+class GuessScorer {
+ public:
+  GuessScorer(std::span<const std::string_view> candidates, const PackedAnswers* packed, const GroupScorer& groups,
+              YoFold fold)
+      : candidates_(candidates), packed_(packed), groups_(groups), fold_(fold) {}
+
+  GuessScore Score(uint32_t position, std::string_view guess) {
+    const int length = static_cast<int>(guess.size());
+    if (packed_) {
+      packed_->CountColours(guess, counts_);
+      return groups_.Score(position, std::span(counts_).first(PatternCount(length)),
+                           counts_[AllGreen(length)] > 0);
+    }
+    patterns_.clear();
+    for (std::string_view answer : candidates_) patterns_.push_back(Colour(guess, answer, fold_));
+    std::sort(patterns_.begin(), patterns_.end());
+    sizes_.clear();
+    for (size_t i = 0, j = 0; i < patterns_.size(); i = j) {
+      while (j < patterns_.size() && patterns_[j] == patterns_[i]) ++j;
+      sizes_.push_back(static_cast<uint32_t>(j - i));
+    }
+    return groups_.Score(position, sizes_, patterns_.back() == AllGreen(length));
+  }
+
+ private:
+  std::span<const std::string_view> candidates_;
+  const PackedAnswers* packed_;
+  const GroupScorer& groups_;
+  YoFold fold_;
+  PatternCounts counts_{};
+  std::vector<ColourPattern> patterns_;
+  std::vector<uint32_t> sizes_;
+};
+
+// Better first: the chosen measure, then a guess that may be the answer, then the pool's order.
+bool Better(const GuessScore& a, const GuessScore& b, RankBy by) {
+  if (by == RankBy::ExpectedLeft && a.sumOfSquares != b.sumOfSquares) return a.sumOfSquares < b.sumOfSquares;
+  if (by == RankBy::Information && a.information != b.information) return a.information > b.information;
+  if (a.candidate != b.candidate) return a.candidate;
+  return a.guess < b.guess;
+}
+
+// The pool's guesses of the candidates' length that hard mode allows.
+std::vector<uint32_t> Eligible(std::span<const std::string_view> pool, size_t length, const HardModeRule* hard) {
+  std::vector<uint32_t> guesses;
+  for (size_t i = 0; i < pool.size(); ++i)
+    if (pool[i].size() == length && (!hard || hard->Allows(pool[i]))) guesses.push_back(static_cast<uint32_t>(i));
+  return guesses;
+}
+
+}  // namespace
+
+uint64_t ExpectedLeftHundredths(const GuessScore& score, size_t candidates) {
+  return (score.sumOfSquares * 200 + candidates) / (2 * uint64_t{candidates});
+}
+
+std::string ExpectedLeftText(const GuessScore& score, size_t candidates) {
+  const uint64_t hundredths = ExpectedLeftHundredths(score, candidates);
+  std::string cents = std::to_string(hundredths % 100);
+  return std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::span<const std::string_view> candidates,
+                                   const RankOptions& options) {
+  Ranking ranking;
+  ranking.candidates = candidates.size();
+  if (candidates.empty()) return ranking;
+  const size_t length = candidates[0].size();
+  for (std::string_view word : candidates)
+    if (word.size() != length || length == 0 || length > kMaxGuessLength)
+      throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
+  const std::vector<uint32_t> guesses = Eligible(pool, length, options.hard);
+  ranking.scored = guesses.size();
+
+  std::optional<PackedAnswers> packed;
+  if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
+  const GroupScorer groups(candidates.size());
+  std::vector<GuessScore> scores(guesses.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> cancelled{false};
+  const auto work = [&] {
+    GuessScorer scorer(candidates, packed ? &*packed : nullptr, groups, options.fold);
+    for (;;) {
+      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+        cancelled = true;
+        return;
+      }
+      const size_t from = next.fetch_add(kChunk);
+      if (from >= guesses.size()) return;
+      for (size_t k = from; k < std::min(from + kChunk, guesses.size()); ++k)
+        scores[k] = scorer.Score(guesses[k], pool[guesses[k]]);
+    }
+  };
+  InParallel(work, work, guesses.size() > kChunk);
+  if (cancelled) return std::nullopt;
+
+  const size_t best = std::min(options.best, scores.size());
+  const auto better = [&](const GuessScore& a, const GuessScore& b) { return Better(a, b, options.by); };
+  std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(best), scores.end(), better);
+  scores.resize(best);
+  ranking.best = std::move(scores);
+  return ranking;
+}
+
+std::vector<std::string_view> DistinctWords(std::span<const std::string_view> words, YoFold fold) {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string_view> distinct;
+  for (std::string_view word : words)
+    if (seen.insert(GameLetters(word, fold)).second) distinct.push_back(word);
+  return distinct;
+}
+
+}  // namespace lexivor
