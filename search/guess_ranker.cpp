@@ -22,26 +22,23 @@ constexpr size_t kChunk = 64;  // guesses a core takes at a time
 // The scores of one ranking's guesses from the sizes of the groups they split the candidates into.
 class GroupScorer {
  public:
-  explicit GroupScorer(size_t candidates) : nLog2n_(candidates + 1), log2N_(std::log2(double(candidates))) {
-    for (size_t n = 2; n <= candidates; ++n) nLog2n_[n] = double(n) * std::log2(double(n));
+  explicit GroupScorer(size_t candidates) : nLogN_(candidates + 1) {
+    for (size_t n = 2; n <= candidates; ++n)
+      nLogN_[n] = static_cast<uint64_t>(std::llround(double(n) * std::log2(double(n)) * kNLogNUnit));
   }
 
   template <typename Sizes>
   GuessScore Score(uint32_t guess, const Sizes& sizes, bool candidate) const {
     GuessScore score{guess, 0, 0, candidate};
-    double sum = 0;
     for (uint32_t n : sizes) {
       score.sumOfSquares += uint64_t{n} * n;
-      sum += nLog2n_[n];
+      score.sumOfNLogN += nLogN_[n];
     }
-    const double count = double(nLog2n_.size() - 1);
-    score.information = log2N_ - sum / count;
     return score;
   }
 
  private:
-  std::vector<double> nLog2n_;
-  double log2N_;
+  std::vector<uint64_t> nLogN_;
 };
 
 // Scores one guess at a time against the candidates, with the scratch space of one core.
@@ -82,7 +79,7 @@ class GuessScorer {
 // Better first: the chosen measure, then a guess that may be the answer, then the pool's order.
 bool Better(const GuessScore& a, const GuessScore& b, RankBy by) {
   if (by == RankBy::ExpectedLeft && a.sumOfSquares != b.sumOfSquares) return a.sumOfSquares < b.sumOfSquares;
-  if (by == RankBy::Information && a.information != b.information) return a.information > b.information;
+  if (by == RankBy::Information && a.sumOfNLogN != b.sumOfNLogN) return a.sumOfNLogN < b.sumOfNLogN;
   if (a.candidate != b.candidate) return a.candidate;
   return a.guess < b.guess;
 }
@@ -96,6 +93,11 @@ std::vector<uint32_t> Eligible(std::span<const std::string_view> pool, size_t le
 }
 
 }  // namespace
+
+double Information(const GuessScore& score, size_t candidates) {
+  const double n = double(candidates);
+  return std::log2(n) - double(score.sumOfNLogN) / kNLogNUnit / n;
+}
 
 uint64_t ExpectedLeftHundredths(const GuessScore& score, size_t candidates) {
   return (score.sumOfSquares * 200 + candidates) / (2 * uint64_t{candidates});
@@ -138,7 +140,7 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
         scores[k] = scorer.Score(guesses[k], pool[guesses[k]]);
     }
   };
-  InParallel(work, work, guesses.size() > kChunk);
+  InParallel(work, work, options.bothCores && guesses.size() > kChunk);
   if (cancelled) return std::nullopt;
 
   const size_t best = std::min(options.best, scores.size());

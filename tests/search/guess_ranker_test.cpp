@@ -27,12 +27,17 @@ std::vector<std::string> RandomWords(std::mt19937& random, size_t count, int len
   return words;
 }
 
-// The score of a guess read plainly: the groups of candidates by the colours the guess gets.
-GuessScore PlainScore(uint32_t position, const std::string& guess, const std::vector<std::string_view>& candidates,
-                      YoFold fold) {
+// A guess's worth read plainly: the groups of candidates by the colours the guess gets.
+struct PlainScore {
+  uint64_t sumOfSquares = 0;
+  double information = 0;
+  bool candidate = false;
+};
+
+PlainScore ScorePlainly(const std::string& guess, const std::vector<std::string_view>& candidates, YoFold fold) {
   std::map<ColourPattern, uint64_t> groups;
   for (std::string_view answer : candidates) ++groups[Colour(guess, answer, fold)];
-  GuessScore score{position, 0, 0, false};
+  PlainScore score;
   double sum = 0;
   for (auto [pattern, n] : groups) {
     score.sumOfSquares += n * n;
@@ -61,11 +66,11 @@ TEST(GuessRanker, EveryScoreEqualsThePlainCountAndTheOrderIsTheRanking) {
         std::vector<bool> seen(pool.size());
         for (size_t k = 0; k < ranking->best.size(); ++k) {
           const GuessScore& got = ranking->best[k];
-          const GuessScore want = PlainScore(got.guess, pool[got.guess], candidates, fold);
+          const PlainScore want = ScorePlainly(pool[got.guess], candidates, fold);
           ASSERT_FALSE(seen[got.guess]);
           seen[got.guess] = true;
           ASSERT_EQ(got.sumOfSquares, want.sumOfSquares) << U(pool[got.guess]);
-          ASSERT_NEAR(got.information, want.information, 1e-9) << U(pool[got.guess]);
+          ASSERT_NEAR(Information(got, candidates.size()), want.information, 1e-9) << U(pool[got.guess]);
           ASSERT_EQ(got.candidate, want.candidate) << U(pool[got.guess]);
           if (k == 0) continue;
           const GuessScore& before = ranking->best[k - 1];
@@ -73,8 +78,8 @@ TEST(GuessRanker, EveryScoreEqualsThePlainCountAndTheOrderIsTheRanking) {
             ASSERT_LE(before.sumOfSquares, got.sumOfSquares);
             if (before.sumOfSquares != got.sumOfSquares) continue;
           } else {
-            ASSERT_GE(before.information, got.information);
-            if (before.information != got.information) continue;
+            ASSERT_LE(before.sumOfNLogN, got.sumOfNLogN);
+            if (before.sumOfNLogN != got.sumOfNLogN) continue;
           }
           ASSERT_GE(before.candidate, got.candidate);
           if (before.candidate == got.candidate) {
@@ -83,6 +88,16 @@ TEST(GuessRanker, EveryScoreEqualsThePlainCountAndTheOrderIsTheRanking) {
         }
       }
     }
+}
+
+TEST(GuessRanker, TheDefaultTakesTheMostInformationNotTheFewestLeft) {
+  const std::vector<std::string> candidates = {W("ого"), W("обб"), W("ггд"), W("аоб"), W("одд"),
+                                               W("кдб"), W("гва"), W("огг"), W("окг")};
+  // вдо: groups of 1, 1, 1, 1, 1 and 4 (8 bits of Σ n log2 n, Σ n² = 21); бкд: 1, 1, 2, 2, 3 (8.75, 19).
+  const std::vector<std::string> pool = {W("бкд"), W("вдо")};
+  const auto first = [&](RankOptions options) { return U(pool[RankGuesses(Views(pool), Views(candidates), options)->best[0].guess]); };
+  EXPECT_EQ(first({}), "вдо");
+  EXPECT_EQ(first({.by = RankBy::ExpectedLeft}), "бкд");
 }
 
 TEST(GuessRanker, AmongEqualGuessesOneThatMayBeTheAnswerComesFirst) {
