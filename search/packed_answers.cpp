@@ -36,6 +36,7 @@ struct PackedAnswers::PreparedGuess {
   std::array<int8_t, kMaxLength> rank{};                        ///< copies of the letter to the left
   std::array<std::array<int8_t, kMaxLength>, kMaxLength> same{};  ///< [i][j]: -1 when j > i repeats i's letter
   std::array<const uint8_t*, kMaxLength> countRow{};
+  bool repeats = false;  ///< some letter stands twice
 };
 
 PackedAnswers::PackedAnswers(std::span<const std::string_view> answers, YoFold fold)
@@ -67,6 +68,7 @@ PackedAnswers::PreparedGuess PackedAnswers::Prepare(std::string_view guess) cons
   for (int i = 0; i < length_; ++i) {
     for (int j = 0; j < i; ++j) g.rank[i] += g.letter[j] == g.letter[i];
     for (int j = i + 1; j < length_; ++j) g.same[i][j] = g.letter[j] == g.letter[i] ? -1 : 0;
+    g.repeats |= g.rank[i] > 0;
     g.countRow[i] = counts_.data() + rowOf_[g.letter[i]] * padded_;
   }
   return g;
@@ -75,7 +77,8 @@ PackedAnswers::PreparedGuess PackedAnswers::Prepare(std::string_view guess) cons
 // Place i is yellow when it is not green and the answer holds its letter more often than
 // the copies the guess uses up before it: the copies to its left (each took one, green or
 // yellow) and the greens of the same letter to its right (each holds one of its own).
-template <int Length, typename Sink>
+// A guess without a repeated letter (most guesses) skips the copies used up: there are none.
+template <int Length, bool Repeats, typename Sink>
 void PackedAnswers::ColourBlocks(const PreparedGuess& g, Sink sink) const {
   for (size_t b = 0; b < padded_; b += kBlock) {
     SignedBytes green[Length];
@@ -83,8 +86,11 @@ void PackedAnswers::ColourBlocks(const PreparedGuess& g, Sink sink) const {
       green[i] = As<SignedBytes>(Load(letters_.data() + i * padded_ + b) == g.letter[i]);
     Bytes pattern{};
     for (int i = 0; i < Length; ++i) {
-      SignedBytes usedUp = SignedBytes{} + g.rank[i];
-      for (int j = i + 1; j < Length; ++j) usedUp -= green[j] & g.same[i][j];
+      SignedBytes usedUp{};
+      if constexpr (Repeats) {
+        usedUp += g.rank[i];
+        for (int j = i + 1; j < Length; ++j) usedUp -= green[j] & g.same[i][j];
+      }
       const SignedBytes count = As<SignedBytes>(Load(g.countRow[i] + b));
       const SignedBytes yellow = ~green[i] & (count > usedUp);
       pattern += As<Bytes>(green[i]) & static_cast<uint8_t>(2 * kPowersOf3[i]);
@@ -97,14 +103,20 @@ void PackedAnswers::ColourBlocks(const PreparedGuess& g, Sink sink) const {
 template <typename Sink>
 void PackedAnswers::Dispatch(std::string_view guess, Sink sink) const {
   const PreparedGuess g = Prepare(guess);
-  switch (length_) {
-    case 1: return ColourBlocks<1>(g, sink);
-    case 2: return ColourBlocks<2>(g, sink);
-    case 3: return ColourBlocks<3>(g, sink);
-    case 4: return ColourBlocks<4>(g, sink);
-    case 5: return ColourBlocks<5>(g, sink);
-    default: return;
-  }
+  const auto colour = [&]<bool Repeats>() {
+    switch (length_) {
+      case 1: return ColourBlocks<1, Repeats>(g, sink);
+      case 2: return ColourBlocks<2, Repeats>(g, sink);
+      case 3: return ColourBlocks<3, Repeats>(g, sink);
+      case 4: return ColourBlocks<4, Repeats>(g, sink);
+      case 5: return ColourBlocks<5, Repeats>(g, sink);
+      default: return;
+    }
+  };
+  if (g.repeats)
+    colour.template operator()<true>();
+  else
+    colour.template operator()<false>();
 }
 
 void PackedAnswers::Colours(std::string_view guess, uint8_t* out) const {
@@ -115,17 +127,18 @@ void PackedAnswers::Colours(std::string_view guess, uint8_t* out) const {
 
 void PackedAnswers::CountColours(std::string_view guess, PatternCounts& counts) const {
   // Four tables, so that answers in a row with the same pattern (often all grey) do not
-  // wait on each other's increment.
+  // wait on each other's increment; the patterns are read out as two words of eight.
   uint32_t table[4][256] = {};
   Dispatch(guess, [&](size_t, Bytes pattern) {
-    uint8_t p[kBlock];
-    std::memcpy(p, &pattern, kBlock);
-    for (size_t k = 0; k < kBlock; k += 4) {
-      ++table[0][p[k]];
-      ++table[1][p[k + 1]];
-      ++table[2][p[k + 2]];
-      ++table[3][p[k + 3]];
-    }
+    uint64_t half[2];
+    std::memcpy(half, &pattern, kBlock);
+    for (uint64_t eight : half)
+      for (int k = 0; k < 64; k += 32) {
+        ++table[0][(eight >> k) & 0xFF];
+        ++table[1][(eight >> (k + 8)) & 0xFF];
+        ++table[2][(eight >> (k + 16)) & 0xFF];
+        ++table[3][(eight >> (k + 24)) & 0xFF];
+      }
   });
   for (int p = 0; p < 256; ++p) counts[p] = table[0][p] + table[1][p] + table[2][p] + table[3][p];
   counts[255] = 0;  // the places past the last answer

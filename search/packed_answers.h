@@ -40,7 +40,7 @@ class PackedAnswers {
  private:
   struct PreparedGuess;
   PreparedGuess Prepare(std::string_view guess) const;
-  template <int Length, typename Sink>
+  template <int Length, bool Repeats, typename Sink>
   void ColourBlocks(const PreparedGuess& g, Sink sink) const;
   template <typename Sink>
   void Dispatch(std::string_view guess, Sink sink) const;
