@@ -1,6 +1,7 @@
 // Five-letter game words from the generated dictionaries.
 #include "game_lists.h"
 
+#include <filesystem>
 #include <unordered_set>
 
 #include "alphabet.h"
@@ -30,9 +31,13 @@ std::vector<std::string> FiveLetterWords(const std::string& path) {
 
 std::vector<std::string> FiveLetterForms() { return FiveLetterWords(DictionaryPath()); }
 
-std::vector<std::string> Answers(const std::string& path) {
-  return FiveLetterWords(path.empty() ? LEXIVOR_DICT_DIR "/russian-words.txt" : path);
+std::string AnswersPath(const std::string& path) {
+  if (!path.empty()) return path;
+  const std::string nouns = LEXIVOR_DICT_DIR "/russian-nouns.txt";
+  return std::filesystem::exists(nouns) ? nouns : LEXIVOR_DICT_DIR "/russian-words.txt";
 }
+
+std::vector<std::string> Answers(const std::string& path) { return FiveLetterWords(AnswersPath(path)); }
 
 std::vector<std::string> EvenSample(const std::vector<std::string>& words, size_t count) {
   if (words.size() <= count) return words;

@@ -1,6 +1,7 @@
 // The word lists the "5 букв" benchmarks play with: the allowed guesses (every five-letter
-// word form in small letters) and the answers (a list given as a file, or the five-letter
-// head words in small letters), both read from the generated dictionaries.
+// word form in small letters) and the answers (the five-letter words in small letters of a
+// list given as a file, of the nouns, or of the head words), read from the generated
+// dictionaries.
 #pragma once
 
 #include <string>
@@ -16,7 +17,11 @@ std::vector<std::string> FiveLetterWords(const std::string& path);
 /// Every five-letter word form: FiveLetterWords of the dictionary of all word forms.
 std::vector<std::string> FiveLetterForms();
 
-/// The answers: FiveLetterWords of `path`, or of the head words when `path` is empty.
+/// The answer list: `path`, or when it is empty the generated dictionary of nouns, or the
+/// head words where there is none.
+std::string AnswersPath(const std::string& path);
+
+/// The answers: FiveLetterWords of AnswersPath(path).
 std::vector<std::string> Answers(const std::string& path);
 
 /// About `count` words spread evenly over `words`, in order (all of them when fewer).

@@ -107,11 +107,12 @@ std::string Row(const Setting& setting, const Results& r) {
   return row + text;
 }
 
-// Grouped bars, one group per number of guesses, one colour per setting.
+// Grouped bars, one group per number of guesses, one colour per setting; the legend gives
+// each setting's average.
 void WriteSvg(const std::string& path, const std::vector<Setting>& settings, const std::vector<Results>& results,
               const std::string& title) {
   const char* colours[] = {"#6aaa64", "#c9b458", "#787c7e"};
-  const int width = 760, height = 380, left = 60, bottom = 320, top = 60, groupWidth = 95, barWidth = 26;
+  const int width = 760, height = 420, left = 60, bottom = 360, top = 110, groupWidth = 95, barWidth = 26;
   size_t highest = 1;
   for (const Results& r : results)
     for (size_t n : r.games) highest = std::max(highest, n);
@@ -120,16 +121,21 @@ void WriteSvg(const std::string& path, const std::vector<Setting>& settings, con
       << "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
       << "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
       << "<text x=\"" << width / 2 << "\" y=\"22\" text-anchor=\"middle\" font-size=\"15\">" << title << "</text>\n";
-  for (size_t s = 0; s < settings.size(); ++s)
-    svg << "<rect x=\"" << left + 240 * s << "\" y=\"34\" width=\"12\" height=\"12\" fill=\"" << colours[s % 3]
-        << "\"/><text x=\"" << left + 240 * s + 16 << "\" y=\"45\">" << settings[s].name << "</text>\n";
+  for (size_t s = 0; s < settings.size(); ++s) {
+    char average[32];
+    std::snprintf(average, sizeof average, "%.3f", double(results[s].guesses) / double(results[s].total));
+    const size_t y = 40 + 20 * s;
+    svg << "<rect x=\"" << left << "\" y=\"" << y << "\" width=\"12\" height=\"12\" fill=\"" << colours[s % 3]
+        << "\"/><text x=\"" << left + 18 << "\" y=\"" << y + 11 << "\">" << settings[s].name << ": average "
+        << average << ", worst " << results[s].worst << "</text>\n";
+  }
   for (int n = 1; n <= kMostShown + 1; ++n) {
     const int x0 = left + (n - 1) * groupWidth;
-    svg << "<text x=\"" << x0 + groupWidth / 2 - 8 << "\" y=\"" << bottom + 18 << "\" text-anchor=\"middle\">"
-        << (n <= kMostShown ? std::to_string(n) : "&gt;6") << "</text>\n";
+    svg << "<text x=\"" << x0 + int(results.size()) * barWidth / 2 << "\" y=\"" << bottom + 18
+        << "\" text-anchor=\"middle\">" << (n <= kMostShown ? std::to_string(n) : "&gt;6") << "</text>\n";
     for (size_t s = 0; s < results.size(); ++s) {
       const size_t count = results[s].games[n];
-      const int h = int(double(count) * (bottom - top - 20) / double(highest));
+      const int h = int(double(count) * (bottom - top) / double(highest));
       const int x = x0 + int(s) * barWidth;
       svg << "<rect x=\"" << x << "\" y=\"" << bottom - h << "\" width=\"" << barWidth - 2 << "\" height=\"" << h
           << "\" fill=\"" << colours[s % 3] << "\"/><text x=\"" << x + barWidth / 2 - 1 << "\" y=\"" << bottom - h - 4
@@ -138,7 +144,7 @@ void WriteSvg(const std::string& path, const std::vector<Setting>& settings, con
   }
   svg << "<line x1=\"" << left - 5 << "\" y1=\"" << bottom << "\" x2=\"" << width - 20 << "\" y2=\"" << bottom
       << "\" stroke=\"black\"/>\n<text x=\"" << width / 2 << "\" y=\"" << bottom + 40
-      << "\" text-anchor=\"middle\">guesses to find the answer (games)</text>\n</svg>\n";
+      << "\" text-anchor=\"middle\">guesses needed (number of games)</text>\n</svg>\n";
 }
 
 }  // namespace
@@ -162,8 +168,8 @@ int main(int argc, char** argv) {
   const std::vector<Setting> settings = {{"guesses from the answers", false, false},
                                          {"guesses from every word form", true, false},
                                          {"hard mode, guesses from the answers", false, true}};
-  std::printf("%zu answers (%s), %zu five-letter word forms; ranked by %s\n\n", answers.size(),
-              answersPath.empty() ? "five-letter head words in small letters" : answersPath.c_str(), forms.size(),
+  std::printf("%zu answers (the five-letter words in small letters of %s), %zu five-letter word forms; ranked by %s\n\n",
+              answers.size(), bench::AnswersPath(answersPath).c_str(), forms.size(),
               by == RankBy::ExpectedLeft ? "expected candidates left" : "expected information");
   std::printf("| guesses | games | average | worst | 1 | 2 | 3 | 4 | 5 | 6 | more | suggestions | first | per suggestion |\n");
   std::printf("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|\n");
