@@ -9,23 +9,18 @@
 #include <map>
 #include <random>
 
+#include "game_words.h"
 #include "test_support.h"
 
 namespace lexivor {
 namespace {
 
 using test::U;
+using test::Views;
 using test::W;
 
-std::vector<std::string_view> Views(const std::vector<std::string>& words) { return {words.begin(), words.end()}; }
-
-std::vector<std::string> RandomWords(std::mt19937& random, size_t count, int length) {
-  const std::string letters = W("абвеёко");
-  std::vector<std::string> words(count);
-  for (std::string& word : words)
-    for (int i = 0; i < length; ++i) word += letters[random() % letters.size()];
-  return words;
-}
+// A few letters, е and ё among them, so that letters repeat in most words.
+const std::string kLetters = W("абвеёко");
 
 // A guess's worth read plainly: the groups of candidates by the colours the guess gets.
 struct PlainScore {
@@ -55,8 +50,8 @@ TEST(GuessRanker, EveryScoreEqualsThePlainCountAndTheOrderIsTheRanking) {
   for (int length : {5, 7})  // the packed colouring, and the plain one for longer words
     for (YoFold fold : {YoFold::Apart, YoFold::AsYe}) {
       SCOPED_TRACE(testing::Message() << "length " << length << ", fold " << (fold == YoFold::AsYe));
-      const std::vector<std::string> pool = RandomWords(random, 300, length);  // more than one chunk per core
-      const std::vector<std::string> answers = RandomWords(random, 60, length);
+      const std::vector<std::string> pool = test::RandomWords(random, 300, length, kLetters);  // more than one chunk per core
+      const std::vector<std::string> answers = test::RandomWords(random, 60, length, kLetters);
       const std::vector<std::string_view> candidates = DistinctWords(Views(answers), fold);
       for (RankBy by : {RankBy::ExpectedLeft, RankBy::Information}) {
         auto ranking = RankGuesses(Views(pool), candidates, {.fold = fold, .by = by, .best = pool.size()});
@@ -140,7 +135,7 @@ TEST(GuessRanker, ExpectedLeftIsRoundedHalfUpFromTheExactFraction) {
 
 TEST(GuessRanker, ACancelledRankingGivesNothing) {
   std::mt19937 random(3);
-  const std::vector<std::string> pool = RandomWords(random, 1000, 5);
+  const std::vector<std::string> pool = test::RandomWords(random, 1000, 5, kLetters);
   const std::atomic<bool> cancel{true};
   EXPECT_FALSE(RankGuesses(Views(pool), Views(pool), {.cancel = &cancel}).has_value());
 }

@@ -8,23 +8,17 @@
 #include <map>
 #include <random>
 
+#include "game_words.h"
 #include "test_support.h"
 
 namespace lexivor {
 namespace {
 
+using test::Views;
 using test::W;
 
-// Random words of `length` from a few letters in both cases, е and ё among them.
-std::vector<std::string> RandomWords(std::mt19937& random, size_t count, int length) {
-  const std::string letters = W("аАбеЕёЁк");
-  std::vector<std::string> words(count);
-  for (std::string& word : words)
-    for (int i = 0; i < length; ++i) word += letters[random() % letters.size()];
-  return words;
-}
-
-std::vector<std::string_view> Views(const std::vector<std::string>& words) { return {words.begin(), words.end()}; }
+// A few letters in both cases, е and ё among them, so that letters repeat in most words.
+const std::string kLetters = W("аАбеЕёЁк");
 
 TEST(PackedAnswers, ColoursEveryAnswerAsThePlainColouring) {
   std::mt19937 random(7);
@@ -33,9 +27,9 @@ TEST(PackedAnswers, ColoursEveryAnswerAsThePlainColouring) {
       for (YoFold fold : {YoFold::Apart, YoFold::AsYe}) {
         SCOPED_TRACE(testing::Message() << "length " << length << ", " << count << " answers, fold "
                                         << (fold == YoFold::AsYe));
-        const std::vector<std::string> answers = RandomWords(random, count, length);
+        const std::vector<std::string> answers = test::RandomWords(random, count, length, kLetters);
         const PackedAnswers packed(Views(answers), fold);
-        for (const std::string& guess : RandomWords(random, 30, length)) {
+        for (const std::string& guess : test::RandomWords(random, 30, length, kLetters)) {
           std::vector<uint8_t> patterns(count);
           packed.Colours(guess, patterns.data());
           PatternCounts counts{};
