@@ -26,22 +26,34 @@ std::string GameLetters(std::string_view word, YoFold fold) {
 }
 
 ColourPattern Colour(std::string_view guess, std::string_view answer, YoFold fold) {
+  char g[kMaxGuessLength], a[kMaxGuessLength];
+  const size_t length = guess.size();
+  for (size_t i = 0; i < length; ++i) {
+    g[i] = static_cast<char>(GameLetter(static_cast<unsigned char>(guess[i]), fold));
+    a[i] = static_cast<char>(GameLetter(static_cast<unsigned char>(answer[i]), fold));
+  }
+  return ColourOfGameLetters({g, length}, {a, length});
+}
+
+ColourPattern ColourOfGameLetters(std::string_view guess, std::string_view answer) {
   const size_t length = guess.size();
   std::array<int, kMaxGuessLength> digit{};
-  std::array<uint8_t, 256> unmatched{};  // copies in the answer not yet matched, by letter
+  uint8_t unmatched[256];  // copies in the answer not yet matched, by letter; only the word's letters are read
   for (size_t i = 0; i < length; ++i) {
-    const unsigned char g = GameLetter(static_cast<unsigned char>(guess[i]), fold);
-    const unsigned char a = GameLetter(static_cast<unsigned char>(answer[i]), fold);
-    if (g == a)
-      digit[i] = kGreen;
-    else
-      ++unmatched[a];
+    unmatched[static_cast<unsigned char>(guess[i])] = 0;
+    unmatched[static_cast<unsigned char>(answer[i])] = 0;
   }
   for (size_t i = 0; i < length; ++i) {
-    const unsigned char g = GameLetter(static_cast<unsigned char>(guess[i]), fold);
-    if (digit[i] != kGreen && unmatched[g] > 0) {
+    if (guess[i] == answer[i])
+      digit[i] = kGreen;
+    else
+      ++unmatched[static_cast<unsigned char>(answer[i])];
+  }
+  for (size_t i = 0; i < length; ++i) {
+    uint8_t& copies = unmatched[static_cast<unsigned char>(guess[i])];
+    if (digit[i] != kGreen && copies > 0) {
       digit[i] = kYellow;
-      --unmatched[g];
+      --copies;
     }
   }
   ColourPattern pattern = 0;

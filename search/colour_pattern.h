@@ -34,6 +34,9 @@ std::string GameLetters(std::string_view word, YoFold fold);
 /// at most kMaxGuessLength; letters compare case-insensitively.
 ColourPattern Colour(std::string_view guess, std::string_view answer, YoFold fold = YoFold::Apart);
 
+/// The same for words already made of game letters (see GameLetters), as a ranking keeps them.
+ColourPattern ColourOfGameLetters(std::string_view guess, std::string_view answer);
+
 /// The pattern of a word found: every place green.
 ColourPattern AllGreen(int length);
 

@@ -6,6 +6,7 @@
 #include "guess_ranker.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -41,12 +42,56 @@ class GroupScorer {
   std::vector<uint64_t> nLogN_;
 };
 
+// How many candidates give each pattern, for words too long to pack: an open-addressing table
+// of at least twice as many places as candidates, emptied by the places it filled.
+class PatternGroups {
+ public:
+  explicit PatternGroups(size_t candidates) {
+    size_t places = 16;
+    while (places < 2 * candidates) places *= 2;
+    keys_.assign(places, kEmpty);
+    counts_.assign(places, 0);
+    shift_ = 64 - std::countr_zero(places);
+  }
+
+  void Add(ColourPattern pattern) {
+    size_t at = (pattern * 0x9E3779B97F4A7C15u) >> shift_;
+    while (keys_[at] != pattern && keys_[at] != kEmpty) at = (at + 1) & (keys_.size() - 1);
+    if (keys_[at] == kEmpty) {
+      keys_[at] = pattern;
+      filled_.push_back(static_cast<uint32_t>(at));
+    }
+    ++counts_[at];
+  }
+
+  /// The sizes of the groups into `sizes`, whether `pattern` was added; the table is emptied.
+  bool Take(std::vector<uint32_t>& sizes, ColourPattern pattern) {
+    bool found = false;
+    sizes.clear();
+    for (uint32_t at : filled_) {
+      sizes.push_back(counts_[at]);
+      found |= keys_[at] == pattern;
+      keys_[at] = kEmpty;
+      counts_[at] = 0;
+    }
+    filled_.clear();
+    return found;
+  }
+
+ private:
+  static constexpr ColourPattern kEmpty = ~ColourPattern{0};  // above every pattern
+  std::vector<ColourPattern> keys_;
+  std::vector<uint32_t> counts_;
+  std::vector<uint32_t> filled_;
+  int shift_ = 0;
+};
+
 // Scores one guess at a time against the candidates, with the scratch space of one core.
 class GuessScorer {
  public:
-  GuessScorer(std::span<const std::string_view> candidates, const PackedAnswers* packed, const GroupScorer& groups,
+  GuessScorer(std::span<const std::string> candidates, const PackedAnswers* packed, const GroupScorer& groups,
               YoFold fold)
-      : candidates_(candidates), packed_(packed), groups_(groups), fold_(fold) {}
+      : candidates_(candidates), packed_(packed), groups_(groups), fold_(fold), patterns_(candidates.size()) {}
 
   GuessScore Score(uint32_t position, std::string_view guess) {
     const int length = static_cast<int>(guess.size());
@@ -55,24 +100,19 @@ class GuessScorer {
       return groups_.Score(position, std::span(counts_).first(PatternCount(length)),
                            counts_[AllGreen(length)] > 0);
     }
-    patterns_.clear();
-    for (std::string_view answer : candidates_) patterns_.push_back(Colour(guess, answer, fold_));
-    std::sort(patterns_.begin(), patterns_.end());
-    sizes_.clear();
-    for (size_t i = 0, j = 0; i < patterns_.size(); i = j) {
-      while (j < patterns_.size() && patterns_[j] == patterns_[i]) ++j;
-      sizes_.push_back(static_cast<uint32_t>(j - i));
-    }
-    return groups_.Score(position, sizes_, patterns_.back() == AllGreen(length));
+    const std::string letters = GameLetters(guess, fold_);
+    for (const std::string& answer : candidates_) patterns_.Add(ColourOfGameLetters(letters, answer));
+    const bool candidate = patterns_.Take(sizes_, AllGreen(length));
+    return groups_.Score(position, sizes_, candidate);
   }
 
  private:
-  std::span<const std::string_view> candidates_;
+  std::span<const std::string> candidates_;  ///< as game letters, for words too long to pack
   const PackedAnswers* packed_;
   const GroupScorer& groups_;
   YoFold fold_;
   PatternCounts counts_{};
-  std::vector<ColourPattern> patterns_;
+  PatternGroups patterns_;
   std::vector<uint32_t> sizes_;
 };
 
@@ -122,13 +162,17 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
   ranking.scored = guesses.size();
 
   std::optional<PackedAnswers> packed;
-  if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
+  std::vector<std::string> letters;
+  if (length <= PackedAnswers::kMaxLength)
+    packed.emplace(candidates, options.fold);
+  else
+    for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
   const GroupScorer groups(candidates.size());
   std::vector<GuessScore> scores(guesses.size());
   std::atomic<size_t> next{0};
   std::atomic<bool> cancelled{false};
   const auto work = [&] {
-    GuessScorer scorer(candidates, packed ? &*packed : nullptr, groups, options.fold);
+    GuessScorer scorer(letters, packed ? &*packed : nullptr, groups, options.fold);
     for (;;) {
       if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
         cancelled = true;
