@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "condition_state.h"
+#include "dictionary_encoding.h"
 #include "extra_conditions.h"
 #include "poisk_settings.h"
 
@@ -21,7 +22,8 @@ struct CliOptions {
   PoiskSettings settings;
   ExtraConditions extra;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
-  Encoding input = Encoding::Cp1251;
+  /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
+  DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words

@@ -51,11 +51,19 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
   flush();
 }
 
+// A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
+void WarnOfNul(const std::string& dictionary, const WordList& words) {
+  if (const auto cut = words.CutAtNul())
+    std::fprintf(stderr, "lexivor-cli: %s: reading stopped at line %zu, a NUL byte; %zu bytes left unread\n",
+                 dictionary.c_str(), cut->line, cut->unreadBytes);
+}
+
 int Search(const cli::CliOptions& o) {
   SearchEngine engine;
-  if (o.input == cli::Encoding::Utf8) engine.SetDecoder([](std::string bytes) { return cli::Utf8ToCp1251(bytes); });
+  engine.SetEncoding(o.input);
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
+  WarnOfNul(o.dictionary, *engine.Slovar);
 
   SearchSink sink;  // the tool prints after the run
   SearchResult result = engine.Run(o.state, o.settings, o.extra, sink);
@@ -99,7 +107,7 @@ int main(int argc, char** argv) {
     return Fail(cli::SystemTextToUtf8(e.what()));
   } catch (const cli::SuggestError& e) {
     return Fail(e.what());
-  } catch (const cli::EncodingError& e) {
+  } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
   } catch (const std::bad_alloc&) {
     return Fail("not enough memory");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "dictionary_encoding.h"
 #include "guess_ranker.h"
 #include "system_text.h"
 
@@ -18,6 +19,17 @@ std::vector<std::string_view> Candidates(const SearchResult& result) {
     if (word.size() != words[0].size())
       throw SuggestError("--suggest: the words found differ in length; give --length or a mask without *");
   return words;
+}
+
+// The allowed guesses' list: --guesses read as DICTIONARY would be, or DICTIONARY's own words.
+std::shared_ptr<const WordList> GuessList(const CliOptions& o, const SearchEngine& engine) {
+  if (o.guesses.empty()) return engine.Slovar;
+  try {
+    DictionaryEncoding readAs;
+    return engine.ReadDictionary(SystemFileName(o.guesses), readAs);
+  } catch (const EncodingError& e) {
+    throw SuggestError(o.guesses + ": " + e.what());
+  }
 }
 
 std::vector<std::string_view> Pool(const WordList& list, size_t length) {
@@ -47,8 +59,7 @@ std::string SuggestionText(const CliOptions& o, const SearchEngine& engine, cons
   const std::vector<std::string_view> candidates = Candidates(result);
   std::string text;
   if (!candidates.empty()) {
-    const std::shared_ptr<const WordList> source =
-        o.guesses.empty() ? engine.Slovar : engine.ReadDictionary(SystemFileName(o.guesses));
+    const std::shared_ptr<const WordList> source = GuessList(o, engine);
     const std::vector<std::string_view> pool = Pool(*source, candidates[0].size());
     const HardModeRule hard = HardModeFromOptions(o);
     const auto ranking = RankGuesses(pool, candidates, {.hard = o.hard ? &hard : nullptr, .best = o.suggest});

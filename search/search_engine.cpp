@@ -85,12 +85,26 @@ std::string ResultCountText(size_t count) {
 
 SearchEngine::SearchEngine() : Slovar(WordList::Empty()) {}
 
-std::shared_ptr<const WordList> SearchEngine::ReadDictionary(const std::string& path) const {
-  if (!decoder_) return WordList::ReadFile(path);
-  return WordList::Parse(decoder_(ReadFileBytes(path)));
+std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, DictionaryEncoding encoding,
+                                                   DictionaryEncoding& readAs) {
+  if (encoding == DictionaryEncoding::Utf8) {
+    readAs = DictionaryEncoding::Utf8;
+    return WordList::Parse(Utf8ToCp1251(ReadFileBytes(path)));
+  }
+  auto list = WordList::ReadFile(path);
+  readAs = DictionaryEncoding::Cp1251;
+  if (encoding == DictionaryEncoding::Detect && IsUtf8WithCyrillic(list->Bytes())) {
+    readAs = DictionaryEncoding::Utf8;
+    return WordList::Parse(Utf8ToCp1251(list->Bytes()));
+  }
+  return list;
 }
 
-void SearchEngine::LoadSlovar(const std::string& path) { Slovar = ReadDictionary(path); }
+void SearchEngine::LoadSlovar(const std::string& path) {
+  DictionaryEncoding readAs;
+  auto words = ReadDictionary(path, readAs);
+  SetSlovar(std::move(words), readAs);
+}
 
 void SearchEngine::LoadSpisok(const BukvaTable& table, const PoiskSettings& settings) {
   LoadSpisok(PreFilter{true, FirstLetters(table), true, settings.Dlina});
@@ -141,9 +155,10 @@ void SearchEngine::SelectByLength(int dlina) {
 
 void SearchEngine::SortSpisok_4() {
   Spisok.Clear();
-  // An unchanged file gives the list already indexed; only new content is indexed anew.
-  if (decoder_) {
-    std::string bytes = decoder_(ReadFileBytes(SlovarFile));
+  // An unchanged file gives the list already indexed; only new content is indexed anew. A
+  // file read as UTF-8 is compared after decoding, as it was loaded.
+  if (SlovarEncoding == DictionaryEncoding::Utf8) {
+    std::string bytes = Utf8ToCp1251(ReadFileBytes(SlovarFile));
     if (bytes == Slovar->Bytes())
       Spisok.SetAll(Slovar);
     else
@@ -152,7 +167,12 @@ void SearchEngine::SortSpisok_4() {
   }
   // Compared piece by piece as it is read, so an unchanged file is never held twice.
   std::optional<std::string> changed = ReadFileIfChanged(SlovarFile, Slovar->Bytes());
-  Spisok.SetAll(changed ? WordList::Parse(std::move(*changed)) : Slovar);
+  if (!changed) {
+    Spisok.SetAll(Slovar);
+    return;
+  }
+  if (encoding_ == DictionaryEncoding::Detect && IsUtf8WithCyrillic(*changed)) *changed = Utf8ToCp1251(*changed);
+  Spisok.SetAll(WordList::Parse(std::move(*changed)));
 }
 
 SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
