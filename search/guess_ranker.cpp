@@ -140,6 +140,7 @@ double Information(const GuessScore& score, size_t candidates) {
 }
 
 uint64_t ExpectedLeftHundredths(const GuessScore& score, size_t candidates) {
+  if (candidates == 0) return 0;
   return (score.sumOfSquares * 200 + candidates) / (2 * uint64_t{candidates});
 }
 
