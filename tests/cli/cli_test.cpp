@@ -231,7 +231,7 @@ TEST(Cli, TakesAUtf8ListForUtf8UnlessTheEncodingIsGiven) {
 // A NUL byte ends the text; the words after it were dropped without a word.
 TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
   test::TempDir dir;
-  const std::string path = dir.Write("nul.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
+  const std::string path = dir.Write("cut-short.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
   auto r = Cli({"--length", "3", path});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "кот\nпёс\n");

@@ -626,7 +626,7 @@ TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, kManySets ? 3000 :
 
 TEST(Differential, TextAfterANulIsNotRead) {
   test::TempDir dir;
-  const std::string path = dir.Write("nul.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
+  const std::string path = dir.Write("cut-short.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
   CompareOver(path, 300, 2);
 }
 
