@@ -111,9 +111,9 @@ class TSortForm : public QMainWindow {
   void MenuExitClick();
   void MenuHelpClick();
   void MenuGamesClick();
-  /// A search with the conditions beyond the grid from the games dialog besides the
-  /// window's own; the next search is the window's alone again.
-  void GamesSearch(const ExtraConditions& extra);
+  /// A search with the game conditions from the games dialog besides the window's own;
+  /// the next search is the window's alone again.
+  void GamesSearch(const GameConditions& game);
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -181,7 +181,7 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
-  ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
+  GameConditions game_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   LetterGridModel* model_ = nullptr;
   EnterKeyPreview* keyPreview_ = nullptr;

@@ -12,20 +12,20 @@ void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
     connect(Games, &GamesDialog::searchRequested, this,
-            [this](const ExtraConditions& extra) { Guard(std::function<void()>([&] { GamesSearch(extra); })); });
+            [this](const GameConditions& game) { Guard(std::function<void()>([&] { GamesSearch(game); })); });
   }
   Games->show();
   Games->raise();
   Games->activateWindow();
 }
 
-void TSortForm::GamesSearch(const ExtraConditions& extra) {
+void TSortForm::GamesSearch(const GameConditions& game) {
   // Cleared also when the search ends in an error, so no later search inherits them.
   struct Restore {
-    ExtraConditions& kept;
-    ~Restore() { kept = ExtraConditions{}; }
-  } restore{extra_};
-  extra_ = extra;
+    GameConditions& kept;
+    ~Restore() { kept = GameConditions{}; }
+  } restore{game_};
+  game_ = game;
   PoiskKnopkaClick();
 }
 

@@ -1,6 +1,7 @@
 // The options of lexivor-cli and how they become the same condition state and settings
 // that the window would make: letters mark rows of the table through the same operations,
-// and combinations the window cannot make are refused.
+// and marks the window's grid cannot make together are refused. (Switches the window cannot
+// make together are the search plan's to refuse.)
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 #include <vector>
 
 #include "condition_state.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
 #include "poisk_settings.h"
 
 namespace lexivor::cli {
@@ -19,7 +20,7 @@ enum class Encoding { Cp1251, Utf8 };
 struct CliOptions {
   ConditionState state;
   PoiskSettings settings;
-  ExtraConditions extra;  ///< --mask, --not-at, --from, --anagram
+  GameConditions game;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
   Encoding input = Encoding::Cp1251;
   Encoding output = Encoding::Utf8;

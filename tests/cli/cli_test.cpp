@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
-// The conditions beyond the grid: each option alone, several places of one letter, a rack's
+// The game conditions: each option alone, several places of one letter, a rack's
 // letters counted, and their report lines after the grid's.
 TEST(Cli, MaskPlacesAndRacks) {
   const struct {

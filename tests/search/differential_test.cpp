@@ -154,7 +154,7 @@ bool Glob(std::string_view mask, std::string_view lw) {
 
 size_t Occurrences(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
 
-bool ExtraAccepts(const std::string& lw, const ExtraConditions& x) {
+bool ExtraAccepts(const std::string& lw, const GameConditions& x) {
   if (x.Empty()) return true;
   if (lw.empty()) return false;
   if (!x.Mask.empty() && !Glob(x.Mask, lw)) return false;
@@ -194,7 +194,7 @@ class Reference {
   size_t size() const { return slovar_.size(); }
   const CutText& Slovar() const { return slovar_; }
 
-  RefRun Run(const ConditionState& state, const PoiskSettings& s, const ExtraConditions& x) const {
+  RefRun Run(const ConditionState& state, const PoiskSettings& s, const GameConditions& x) const {
     RefRun run;
     if (!Guard(state, s) && x.Empty()) return run;
     run.failedChecks = FailedChecks(state, s);
@@ -262,7 +262,7 @@ class Reference {
   // mask's first letter, and a letter of each rack), the length is Dlina (else the mask's
   // length, else the anagram's).
   static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s,
-                              const ExtraConditions& x) {
+                              const GameConditions& x) {
     const char first = w.empty() ? 0 : static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0])));
     bool firstOk = !s.FirstCheck && !w.empty() && LetterIndex(static_cast<unsigned char>(first)) >= 0;
     for (const TBukvaRec& r : state.Table())
@@ -307,7 +307,7 @@ class Reference {
 struct Conditions {
   ConditionState state;
   PoiskSettings settings;
-  ExtraConditions extra;
+  GameConditions extra;
 };
 
 class ConditionMaker {
@@ -432,8 +432,8 @@ class ConditionMaker {
 
   // A mask, places, a rack or an anagram, mostly from `word` so that they find something,
   // sometimes from random letters.
-  ExtraConditions ExtraOf(const std::string& word) {
-    ExtraConditions x;
+  GameConditions ExtraOf(const std::string& word) {
+    GameConditions x;
     std::string letters;
     for (char ch : word)
       if (LetterIndex(static_cast<unsigned char>(ch)) >= 0) letters += ch;
@@ -497,7 +497,7 @@ std::string Describe(const Conditions& c) {
     if (r.Vsego) out << "V" << int{r.Vsego} << "'" << c.state.Cell(kVsegoCol, row) << "'";
     if (r.Pos) out << "P" << int{r.Pos} << "'" << c.state.Cell(kPosCol, row) << "'";
   }
-  const ExtraConditions& x = c.extra;
+  const GameConditions& x = c.extra;
   out << " | mask '" << U(x.Mask) << "' not at";
   for (const NotAt& e : x.NotAtPlace) out << ' ' << U(std::string(1, e.Bukva)) << '=' << int{e.Number};
   out << " from '" << U(x.From) << "' anagram '" << U(x.Anagram) << "' absent '" << U(x.Absent) << "'";
