@@ -6,6 +6,7 @@
 #include "matchers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "cp1251.h"
 #include "in_parallel.h"
@@ -102,9 +103,10 @@ void Prefetch(std::string_view word) {
 #endif
 }
 
-// The walk over candidates begin..end-1 of the working list in blocks, with the letter checks
-// held as `Letters` (a copy of their own, or a view of the tests').
-template <bool kAll, typename Letters>
+// The walk over candidates begin..end-1 of the working list in blocks, reading the record's
+// columns `kColumns`, with the letter checks held as `Letters` (a copy of their own, or a view
+// of the tests').
+template <unsigned kColumns, bool kAll, typename Letters>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
   uint32_t block[kBlock];
   const BitTests bits = tests.Bits();        // a copy the loop keeps in registers
@@ -117,7 +119,7 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     for (size_t i = from; i < to; ++i) {
       const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
       block[candidates] = at;
-      candidates += bits.Passes(list, at);
+      candidates += bits.template Passes<kColumns>(list, at);
     }
     if (!readsLetters) {
       accepted.insert(accepted.end(), block, block + candidates);
@@ -139,22 +141,32 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
 // A long working list whose words are read letter by letter is walked in two halves on two
 // threads, the second half's words then appended after the first's, so the order is the
 // working list's. (The bit tests alone are quicker than a thread's start.)
-template <bool kAll, typename Letters>
+template <unsigned kColumns, bool kAll, typename Letters>
 void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
   const size_t size = spisok.size();
   const size_t half = tests.SplitsWalk() && size >= kTwoHalvesFrom ? size / 2 : size;
   std::vector<uint32_t> secondHalf;
-  InParallel([&] { Walk<kAll, Letters>(tests, spisok, 0, half, accepted); },
-             [&] { Walk<kAll, Letters>(tests, spisok, half, size, secondHalf); }, half < size);
+  InParallel([&] { Walk<kColumns, kAll, Letters>(tests, spisok, 0, half, accepted); },
+             [&] { Walk<kColumns, kAll, Letters>(tests, spisok, half, size, secondHalf); }, half < size);
   accepted.insert(accepted.end(), secondHalf.begin(), secondHalf.end());
+}
+
+// The walk for the columns the tests read, each set of them compiled apart.
+template <bool kAll, unsigned... kColumns>
+void WalkColumns(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted,
+                 std::integer_sequence<unsigned, kColumns...>) {
+  const unsigned columns = tests.Bits().columns;
+  ((columns == kColumns && (WalkAll<kColumns, kAll, LocalLetterChecks>(tests, spisok, accepted), true)) || ...);
 }
 
 template <bool kAll>
 void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  // More letter checks than a walk copies (rare) are read in place, with every column read:
+  // a column the tests do not ask about passes every word.
   if (LocalLetterChecks::Fits(tests.Letters()))
-    WalkAll<kAll, LocalLetterChecks>(tests, spisok, accepted);
+    WalkColumns<kAll>(tests, spisok, accepted, std::make_integer_sequence<unsigned, kEveryColumn + 1>());
   else
-    WalkAll<kAll, LetterChecks>(tests, spisok, accepted);
+    WalkAll<kEveryColumn, kAll, LetterChecks>(tests, spisok, accepted);
 }
 
 // Leaves the Match fields as testing word by word in the order count, position would have:

@@ -71,64 +71,36 @@ WordTests::WordTests(const WordShape& raw, bool emptyPasses, const PreFilter& fi
   if (filter.ByLength()) shape.LimitLength(filter.length, filter.length);
   shape = Normalized(shape);
   if (Impossible(shape)) {
-    bits_.readsLength = true;  // no length passes
+    bits_.columns = kLengthColumn;  // no length passes
     bits_.shortest = 1;
     bits_.longest = 0;
   } else {
-    ChooseBits(shape, filter);
+    ChooseTail(shape);
     ChooseLetterChecks(shape, filter);
+    ChooseLettersAndLength(shape, filter);
   }
   DecideEmpty(emptyPasses, filter);
   nothing_ = Impossible(shape) && !bits_.decidesEmpty;
 }
 
-void WordTests::ChooseBits(const WordShape& shape, const PreFilter& filter) {
+void WordTests::ChooseTail(const WordShape& shape) {
   // The last four places that hold a single letter are compared on the record's Tail.
   std::string end(4, kMaskOne);
   for (size_t j = 0; j < 4; ++j)
     if (const CharSet chars = shape.Tail(j); SingleLetter(chars)) end[3 - j] = LowAlfavit[std::countr_zero(chars)];
   bits_.tail = TailBits(end, LowerTable());
-  bits_.readsTail = bits_.tail.mask != 0;
-  LetterSet onTail = 0;
-  uint32_t tailReach = 0;
-  for (size_t j = 0; j < 4; ++j)
-    if (TailDecides(bits_.tail, j)) {
-      onTail |= shape.Tail(j);
-      tailReach = static_cast<uint32_t>(j + 1);
-    }
-
-  // A letter the tail holds, or the one first letter the pre-filter lets through, needs no test.
-  LetterSet need = shape.Needed() & ~onTail;
-  if (filter.ByFirst() && std::has_single_bit(filter.first)) need &= ~filter.first;
-  const LetterSet forbid = shape.Excluded();
-  bits_.needPacked = PackedLetters(need);
-  bits_.needYo = need & LetterBit(kYoIndex);
-  bits_.forbidPacked = PackedLetters(forbid);
-  bits_.forbidYo = forbid & LetterBit(kYoIndex);
-  bits_.readsLetterSet = bits_.needPacked != 0 || bits_.forbidPacked != 0;
-  bits_.readsYo = bits_.needYo || bits_.forbidYo;
-
-  // A word is at least as long as the number of different letters it was found to hold, and
-  // as the Tail bytes that must be letters (a shorter word has 0 there); the pre-filter's
-  // words have a first letter, and its length or longest.
-  uint32_t provenShortest = std::max<uint32_t>(std::popcount(need), tailReach);
-  uint32_t provenLongest = WordShape::kUnbounded;
-  if (filter.ByFirst()) provenShortest = std::max<uint32_t>(provenShortest, 1);
-  if (filter.ByLength()) {
-    provenShortest = std::max(provenShortest, filter.length);
-    provenLongest = filter.length;
-  } else if (filter.SpisokMode == 1) {
-    provenLongest = filter.longest;
-  }
-  bits_.shortest = shape.shortest;
-  bits_.longest = shape.longest;
-  bits_.readsLength = shape.shortest > provenShortest || shape.longest < provenLongest;
+  if (bits_.tail.mask != 0) bits_.columns |= kTailColumn;
 }
 
 void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filter) {
   // The characters that may stand anywhere at all; a place that allows them all tests nothing.
   const CharSet possible = shape.everywhere & ~shape.Excluded();
   const auto tests = [&](CharSet chars) { return (possible & ~chars) != 0; };
+  // A place short of the shortest length must be reached; one beyond it passes a shorter word.
+  const auto check = [&](size_t place, CharSet chars) {
+    const CharSet beyond = place < shape.shortest ? 0 : LetterBit(PlaceCheck::kBeyondWord);
+    return PlaceCheck{static_cast<uint32_t>(place), chars | beyond};
+  };
   const bool fixed = shape.FixedLength();
   for (size_t p = 0; p < shape.head.size() && p < shape.longest; ++p) {
     const CharSet chars = shape.head[p];
@@ -137,10 +109,10 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
     // With a fixed length the places from the end are these places too (Normalized made
     // them agree), so the tail bits may have decided this one already.
     if (fixed && TailDecides(bits_.tail, shape.shortest - 1 - p)) continue;
-    heads_.push_back({static_cast<uint32_t>(p), chars});
+    heads_.push_back(check(p, chars));
   }
   for (size_t j = 0; j < shape.tail.size() && !fixed; ++j)
-    if (tests(shape.tail[j]) && !TailDecides(bits_.tail, j)) tails_.push_back({static_cast<uint32_t>(j), shape.tail[j]});
+    if (tests(shape.tail[j]) && !TailDecides(bits_.tail, j)) tails_.push_back(check(j, shape.tail[j]));
   // The bit tests answer "at least once" and "never"; any other count is counted.
   for (int l = 0; l < kLetterCount; ++l) {
     const CountRange& r = shape.counts[l];
@@ -155,14 +127,54 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
   splitsWalk_ = readsLetters_ && (shape.everywhere & kOtherBit);
 }
 
+void WordTests::ChooseLettersAndLength(const WordShape& shape, const PreFilter& filter) {
+  // A letter the tail holds, or the one first letter the pre-filter lets through, needs no test.
+  LetterSet onTail = 0;
+  uint32_t reached = 0;  // how far every word that passes is proven to reach
+  for (size_t j = 0; j < 4; ++j)
+    if (TailDecides(bits_.tail, j)) {
+      onTail |= shape.Tail(j);
+      reached = static_cast<uint32_t>(j + 1);  // a shorter word has 0 there
+    }
+  LetterSet need = shape.Needed() & ~onTail;
+  if (filter.ByFirst() && std::has_single_bit(filter.first)) need &= ~filter.first;
+  const LetterSet forbid = shape.Excluded();
+  bits_.needPacked = PackedLetters(need);
+  bits_.needYo = need & LetterBit(kYoIndex);
+  bits_.forbidPacked = PackedLetters(forbid);
+  bits_.forbidYo = forbid & LetterBit(kYoIndex);
+  if (bits_.needPacked != 0 || bits_.forbidPacked != 0 || bits_.needYo || bits_.forbidYo)
+    bits_.columns |= kLetterColumn;
+
+  // A word is at least as long as the number of different letters it was found to hold, and
+  // reaches every place that a letter check says it must; the pre-filter's words have a first
+  // letter, and its length or longest.
+  reached = std::max<uint32_t>(reached, std::popcount(need));
+  for (const std::vector<PlaceCheck>* places : {&heads_, &tails_})
+    for (const PlaceCheck& c : *places)
+      if (!c.Allows(PlaceCheck::kBeyondWord)) reached = std::max(reached, c.at + 1);
+  uint32_t provenLongest = WordShape::kUnbounded;
+  if (filter.ByFirst()) reached = std::max<uint32_t>(reached, 1);
+  if (filter.ByLength()) {
+    reached = std::max(reached, filter.length);
+    provenLongest = filter.length;
+  } else if (filter.SpisokMode == 1) {
+    provenLongest = filter.longest;
+  }
+  bits_.shortest = shape.shortest;
+  bits_.longest = shape.longest;
+  if (shape.shortest > reached || shape.longest < provenLongest) bits_.columns |= kLengthColumn;
+}
+
 void WordTests::DecideEmpty(bool emptyPasses, const PreFilter& filter) {
   // The pre-filter's words have a first letter or a length of 2 at least.
   if (filter.ByFirst() || filter.ByLength()) return;
   const BitTests& b = bits_;
-  const bool bitsPass = (!b.readsLetterSet || b.needPacked == 0) && (!b.readsYo || !b.needYo) &&
-                        (!b.readsLength || b.shortest == 0) && (!b.readsTail || b.tail.Passes(0));
+  const bool bitsPass = (b.needPacked == 0 && !b.needYo) && (!(b.columns & kLengthColumn) || b.shortest == 0) &&
+                        (!(b.columns & kTailColumn) || b.tail.Passes(0));
   bits_.decidesEmpty = bitsPass != emptyPasses;
   bits_.emptyPasses = emptyPasses;
+  if (bits_.decidesEmpty) bits_.columns |= kLetterColumn;
 }
 
 }  // namespace lexivor

@@ -21,45 +21,71 @@
 
 namespace lexivor {
 
-/// The tests a word's record answers. A column that no condition asks about is not read (the
-/// same for every word, so the branches cost nothing). Held by value, so that a walk can keep
-/// a copy in registers: through a reference, every store the walk makes could be taken to
-/// change them, and each word would load them anew.
+/// The columns of a word's record that bit tests read.
+enum BitColumn : unsigned { kLetterColumn = 1, kLengthColumn = 2, kTailColumn = 4, kEveryColumn = 7 };
+
+/// The tests a word's record answers. A column that no condition asks about is not read: a
+/// walk takes the columns as a template argument, so that it carries no test of a column it
+/// does not read. Held by value, so that a walk can keep a copy in registers: through a
+/// reference, every store the walk makes could be taken to change them, and each word would
+/// load them anew.
 struct BitTests {
   uint32_t needPacked = 0, forbidPacked = 0;
-  bool needYo = false, forbidYo = false;
+  bool needYo = false, forbidYo = false;  ///< read with the letter column
   uint32_t shortest = 0, longest = ~uint32_t{0};
   TailBits tail;
-  bool readsLetterSet = false, readsYo = false, readsLength = false, readsTail = false;
+  unsigned columns = 0;  ///< BitColumn bits
   /// Whether the empty line needs deciding apart (the other tests would decide it wrongly),
-  /// and how: the matchers' own rules for it are not those of the letters.
+  /// and how: the matchers' own rules for it are not those of the letters. Read with the
+  /// letter column, since an empty line holds no letter.
   bool decidesEmpty = false, emptyPasses = false;
 
+  /// The tests of the columns `kColumns` (which must hold `columns`).
+  template <unsigned kColumns>
   bool Passes(const WordList& list, uint32_t at) const {
     bool pass = true;
-    if (readsLetterSet) {
+    if constexpr ((kColumns & kLetterColumn) != 0) {
       const uint32_t letters = list.Packed(at);
-      pass &= ((letters & needPacked) == needPacked) & ((letters & forbidPacked) == 0);
+      pass = ((letters & needPacked) == needPacked) & ((letters & forbidPacked) == 0);
+      if (needYo | forbidYo) {
+        const bool yo = list.HasYo(at);
+        pass &= (yo | !needYo) & !(yo & forbidYo);
+      }
     }
-    if (readsYo) {
-      const bool yo = list.HasYo(at);
-      pass &= (yo | !needYo) & !(yo & forbidYo);
-    }
-    if (readsLength) {
+    if constexpr ((kColumns & kLengthColumn) != 0) {
       const uint32_t length = list.Length(at);
       pass &= (length >= shortest) & (length <= longest);
     }
-    if (readsTail) pass &= tail.Passes(list.Tail(at));
-    if (decidesEmpty && list.Packed(at) == 0 && list.Length(at) == 0) pass = emptyPasses;
+    if constexpr ((kColumns & kTailColumn) != 0) pass &= tail.Passes(list.Tail(at));
+    if constexpr ((kColumns & kLetterColumn) != 0)
+      if (decidesEmpty && list.Packed(at) == 0 && list.Length(at) == 0) pass = emptyPasses;
     return pass;
+  }
+  /// The same, the columns read as `columns` says.
+  bool Passes(const WordList& list, uint32_t at) const {
+    switch (columns) {
+      case 0: return Passes<0>(list, at);
+      case 1: return Passes<1>(list, at);
+      case 2: return Passes<2>(list, at);
+      case 3: return Passes<3>(list, at);
+      case 4: return Passes<4>(list, at);
+      case 5: return Passes<5>(list, at);
+      case 6: return Passes<6>(list, at);
+      default: return Passes<7>(list, at);
+    }
   }
 };
 
 /// A place to test letter by letter: place `at` from the word's start or end (from 0) holds a
-/// character of `chars`, when the word reaches it.
+/// character of `chars`. A word too short to have the place passes it when `chars` holds
+/// kBeyondWord, and fails it otherwise (the place must be reached).
 struct PlaceCheck {
+  static constexpr int kBeyondWord = kOtherChar + 1;
   uint32_t at = 0;
   CharSet chars = kAnyChar;
+
+  /// Whether character class `cls` may stand at the place, kBeyondWord for no character.
+  bool Allows(int cls) const { return (chars >> cls) & 1; }
 };
 
 /// A letter (LetterIndex) that must occur from `least` to `most` times.
@@ -78,17 +104,24 @@ struct LetterChecks {
   uint32_t middleFrom = 0, middleTo = 0;
 
   bool Passes(std::string_view word) const {
+    return Passes(heads.data(), heads.size(), tails.data(), tails.size(), counts.data(), counts.size(), word);
+  }
+  /// The same with the lists given apart, so that a walk can hand in its own copies of them.
+  bool Passes(const PlaceCheck* headAt, size_t headCount, const PlaceCheck* tailAt, size_t tailCount,
+              const CountCheck* countAt, size_t countCount, std::string_view word) const {
     if (word.empty()) return true;
     const auto size = static_cast<uint32_t>(word.size());
-    for (const PlaceCheck& c : heads)
-      if (c.at < size && !(c.chars & LetterBit(CharClass(static_cast<unsigned char>(word[c.at]))))) return false;
-    for (const PlaceCheck& c : tails)
-      if (c.at < size && !(c.chars & LetterBit(CharClass(static_cast<unsigned char>(word[size - 1 - c.at])))))
-        return false;
-    for (const CountCheck& c : counts) {
+    const auto classAt = [&](uint32_t at) {
+      return at < size ? CharClass(static_cast<unsigned char>(word[at])) : PlaceCheck::kBeyondWord;
+    };
+    for (size_t k = 0; k < headCount; ++k)
+      if (!headAt[k].Allows(classAt(headAt[k].at))) return false;
+    for (size_t k = 0; k < tailCount; ++k)
+      if (!tailAt[k].Allows(classAt(size - 1 - tailAt[k].at))) return false;
+    for (size_t k = 0; k < countCount; ++k) {
       uint32_t n = 0;
-      for (char ch : word) n += CharClass(static_cast<unsigned char>(ch)) == c.letter;
-      if (n < c.least || n > c.most) return false;
+      for (char ch : word) n += CharClass(static_cast<unsigned char>(ch)) == countAt[k].letter;
+      if (n < countAt[k].least || n > countAt[k].most) return false;
     }
     if (lettersOnly)
       for (char ch : word)
@@ -107,18 +140,14 @@ struct LocalLetterChecks {
   std::array<PlaceCheck, kMost> heads{}, tails{};
   std::array<CountCheck, kMost> counts{};
   size_t headCount = 0, tailCount = 0, countCount = 0;
-  LetterChecks rest;  ///< lettersOnly and the middle, with empty lists
+  LetterChecks rest;  ///< lettersOnly and the middle
 
   static bool Fits(const LetterChecks& checks) {
     return checks.heads.size() <= kMost && checks.tails.size() <= kMost && checks.counts.size() <= kMost;
   }
   explicit LocalLetterChecks(const LetterChecks& checks);
   bool Passes(std::string_view word) const {
-    LetterChecks local = rest;
-    local.heads = {heads.data(), headCount};
-    local.tails = {tails.data(), tailCount};
-    local.counts = {counts.data(), countCount};
-    return local.Passes(word);
+    return rest.Passes(heads.data(), headCount, tails.data(), tailCount, counts.data(), countCount, word);
   }
 };
 
@@ -149,8 +178,9 @@ class WordTests {
   }
 
  private:
-  void ChooseBits(const WordShape& shape, const PreFilter& filter);
+  void ChooseTail(const WordShape& shape);
   void ChooseLetterChecks(const WordShape& shape, const PreFilter& filter);
+  void ChooseLettersAndLength(const WordShape& shape, const PreFilter& filter);
   void DecideEmpty(bool emptyPasses, const PreFilter& filter);
 
   BitTests bits_;
