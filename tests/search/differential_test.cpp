@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -711,6 +712,93 @@ TEST(Differential, LargeFileChangedAfterLoading) {
       sets += engine.SpisokMode == 4;
     }
   }
+}
+
+// More count and position entries than the walk keeps in a copy of its own (eight of each):
+// the generator above marks at most three letters present. Each set takes a word of many
+// different letters, marks them all present with their counts and first places, and now and
+// then puts one number wrong, an absent letter, the first letter or the length beside them.
+Conditions ManyEntriesOf(const std::string& word, std::mt19937& rng) {
+  const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+  Conditions c;
+  PoiskSettings& s = c.settings;
+  s.YesCheck = true;
+  s.VsegoCheck = chance(70);
+  s.PosCheck = !s.VsegoCheck || chance(60);
+  for (size_t at = 0; at < word.size(); ++at) {
+    const int row = LetterIndex(static_cast<unsigned char>(word[at]));
+    if (row < 0 || c.state.Rec(row).Yes) continue;
+    c.state.SetMark(kYesCol, row, true);
+    const auto count = std::count(word.begin(), word.end(), word[at]);
+    if (s.VsegoCheck) c.state.SetNumber(kVsegoCol, row, static_cast<uint8_t>(std::min<long>(count + chance(5), 10)));
+    if (s.PosCheck && at < 25) c.state.SetNumber(kPosCol, row, static_cast<uint8_t>(at + 1 + chance(5)));
+  }
+  if (chance(30)) {
+    s.NoCheck = true;
+    for (int row = 0; row < kLetterCount; ++row)
+      if (!c.state.Rec(row).Yes && chance(20)) c.state.SetMark(kNoCol, row, true);
+  }
+  if (chance(25)) {
+    s.FirstCheck = true;
+    c.state.SetMark(kFirstCol, LetterIndex(static_cast<unsigned char>(word[0])), true);
+  }
+  s.DlinaCheck = chance(25);
+  s.Dlina = static_cast<int>(std::clamp<size_t>(word.size(), 2, 25));
+  return c;
+}
+
+void CompareManyEntriesOver(const std::string& path, int sets, uint32_t seed) {
+  const Reference ref(path);
+  std::vector<std::string> words;
+  for (size_t i = 0; i < ref.size(); ++i) {
+    const std::string lower = LowerWord(ref.Slovar()[i]);
+    if (lower.size() <= 25 && LetterIndex(static_cast<unsigned char>(lower[0])) >= 0 &&
+        std::popcount(LettersOf(lower)) > 8)
+      words.push_back(lower);
+  }
+  ASSERT_FALSE(words.empty());
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  std::mt19937 rng(seed);
+  for (int i = 0; i < sets && !testing::Test::HasFatalFailure(); ++i) {
+    SCOPED_TRACE("set " + std::to_string(i));
+    ExpectSameAsReference(engine, ref, ManyEntriesOf(words[rng() % words.size()], rng));
+  }
+}
+
+TEST(Differential, MoreCountsAndPositionsThanTheWalkKeepsByItself) {
+  CompareManyEntriesOver(kEdgeCases, kManySets ? 300 : 100, 21);
+  const std::string path = LEXIVOR_DICT_DIR "/russian-words.txt";
+  if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
+  CompareManyEntriesOver(path, kManySets ? 60 : 4, 22);
+}
+
+// A working list long enough to be walked in two halves on two threads (a quarter of a million
+// words read letter by letter), whatever the dictionary present: the fixture repeated. Only
+// sets that read the whole list again and test it letter by letter count.
+TEST(Differential, ListLongEnoughForTwoThreads) {
+  const std::string fixture = ReadBytes(kEdgeCases);
+  std::string text;
+  while (std::count(text.begin(), text.end(), '\n') < 300'000) text += fixture + "\r\n";
+  test::TempDir dir;
+  const std::string path = dir.Write("long.txt", text);
+  const Reference ref(path);
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  ConditionMaker maker(ref.Slovar(), 31);
+  int split = 0;
+  for (int tries = 0; split < (kManySets ? 12 : 3) && tries < 2000 && !testing::Test::HasFatalFailure(); ++tries) {
+    const Conditions c = maker.Next();
+    const SearchPlan plan(c.state, c.settings, c.extra);
+    if (plan.Refused() != SearchPlan::Refusal::None || plan.SpisokMode() != 4 || !plan.Tests().Words().SplitsWalk())
+      continue;
+    SCOPED_TRACE("set " + std::to_string(tries));
+    ExpectSameAsReference(engine, ref, c);
+    ++split;
+  }
+  EXPECT_EQ(split, kManySets ? 12 : 3) << "too few sets walked in two halves";
 }
 
 }  // namespace
