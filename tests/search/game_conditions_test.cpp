@@ -7,6 +7,7 @@
 
 #include "report.h"
 #include "search_engine.h"
+#include "search_fixture.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -23,29 +24,17 @@ GameConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(pl
 GameConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
 GameConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
 
-class GameSearch : public testing::Test {
+class GameSearch : public test::SearchFixture {
  protected:
   void SetUp() override {
-    const std::string path = dir.Write("dict.txt", W("кот\r\nКит\r\nкость\r\nКОСТЬ\r\nось\r\nёж\r\nеж\r\nклетка\r\n"
-                                                    "куртка\r\nкартина\r\nпарк\r\nпк\r\nкто-то\r\nмама\r\nамма\r\n"
-                                                    "маам\r\nокол\r\nколо\r\nлоко\r\n\r\nпосол\r\n"));
-    engine.SlovarFile = path;
-    engine.LoadSlovar(path);
+    LoadWords("кот\r\nКит\r\nкость\r\nКОСТЬ\r\nось\r\nёж\r\nеж\r\nклетка\r\nкуртка\r\nкартина\r\nпарк\r\n"
+              "пк\r\nкто-то\r\nмама\r\nамма\r\nмаам\r\nокол\r\nколо\r\nлоко\r\n\r\nпосол\r\n");
   }
   SearchResult Run(const GameConditions& game) { return engine.Run(state, settings, game, sink); }
-  std::vector<std::string> Found(const GameConditions& game) {
-    const SearchResult result = Run(game);
-    EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
-    std::vector<std::string> words;
-    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
-    return words;
-  }
+  std::vector<std::string> Found(const GameConditions& game) { return SearchFixture::Found(SearchPlan(state, settings, game)); }
 
-  test::TempDir dir;
-  SearchEngine engine;
   ConditionState state;
   PoiskSettings settings;
-  SearchSink sink;
 };
 
 TEST_F(GameSearch, EachKindAcceptsTheWordsOfItsRule) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "report.h"
 #include "search_engine.h"
+#include "search_fixture.h"
 #include "test_support.h"
 #include "word_shape.h"
 
@@ -38,43 +40,32 @@ TEST(SearchPlan, AnEndingBesideLetterConditionsIsASwitchConflict) {
   }
 }
 
+using PlanRun = test::SearchFixture;
+
 // The window's switches never make the conflict, so the run searches as the matcher table says
 // when handed one: the letter matcher, the ending tested by none, the report still listing it.
-TEST(SearchPlan, ARunWithTheConflictSearchesByTheMatcherTable) {
-  test::TempDir dir;
-  SearchEngine engine;
-  engine.SlovarFile = dir.Write("dict.txt", W("кот\r\nкок\r\nток\r\n"));
-  engine.LoadSlovar(engine.SlovarFile);
+TEST_F(PlanRun, ARunWithTheConflictSearchesByTheMatcherTable) {
+  LoadWords("кот\r\nкок\r\nток\r\n");
   ConditionState state;
   state.SetMark(kYesCol, kO, true);
   PoiskSettings settings;
   settings.YesCheck = settings.LastCheck = true;
   settings.LastText = W("ок");
-  SearchSink sink;
   const SearchPlan plan(state, settings);
   ASSERT_FALSE(plan.SwitchConflict().empty());
-  const SearchResult result = engine.Run(plan, sink);
-  ASSERT_EQ(result.outcome, SearchResult::Outcome::Done);
+  EXPECT_EQ(Found(plan), (std::vector<std::string>{"кот", "кок", "ток"}));
   EXPECT_EQ(result.PoiskMode, 1);
-  EXPECT_EQ(result.AcceptedCount(), 3u);
+  EXPECT_NE(U(MakeReport(result, plan)).find(" => Окончание слова - ок\r\n"), std::string::npos);
 }
 
 // The window's ending box takes а..я only; the engine takes any of the 33 letters, as
 // lexivor-cli's --ending does: ё is its own letter, in either case.
-TEST(SearchPlan, AnEndingMayHoldYo) {
-  test::TempDir dir;
-  SearchEngine engine;
-  engine.SlovarFile = dir.Write("dict.txt", W("ёж\r\nЁЖ\r\nеж\r\nёжик\r\nножёж\r\n"));
-  engine.LoadSlovar(engine.SlovarFile);
+TEST_F(PlanRun, AnEndingMayHoldYo) {
+  LoadWords("ёж\r\nЁЖ\r\nеж\r\nёжик\r\nножёж\r\n");
   PoiskSettings settings;
   settings.LastCheck = true;
   settings.LastText = W("ёж");
-  SearchSink sink;
-  const SearchResult result = engine.Run(ConditionState(), settings, sink);
-  ASSERT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
-  std::vector<std::string> words;
-  for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
-  EXPECT_EQ(words, (std::vector<std::string>{"ёж", "ЁЖ", "ножёж"}));
+  EXPECT_EQ(Found(SearchPlan(ConditionState(), settings)), (std::vector<std::string>{"ёж", "ЁЖ", "ножёж"}));
 }
 
 TEST(SearchPlan, RefusalsComeInTheRunsOrder) {
