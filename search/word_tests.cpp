@@ -84,9 +84,10 @@ WordTests::WordTests(const WordShape& raw, bool emptyPasses, const PreFilter& fi
 }
 
 void WordTests::ChooseTail(const WordShape& shape) {
-  // The last four places that hold a single letter are compared on the record's Tail.
+  // The last four places that hold a single letter are compared on the record's Tail, where
+  // every word reaches them: a shorter word has 0 there and fails.
   std::string end(4, kMaskOne);
-  for (size_t j = 0; j < 4; ++j)
+  for (size_t j = 0; j < 4 && j < shape.shortest; ++j)
     if (const CharSet chars = shape.Tail(j); SingleLetter(chars)) end[3 - j] = LowAlfavit[std::countr_zero(chars)];
   bits_.tail = TailBits(end, LowerTable());
   if (bits_.tail.mask != 0) bits_.columns |= kTailColumn;

@@ -778,9 +778,10 @@ TEST(Differential, MoreCountsAndPositionsThanTheWalkKeepsByItself) {
 // words read letter by letter), whatever the dictionary present: the fixture repeated. Only
 // sets that read the whole list again and test it letter by letter count.
 TEST(Differential, ListLongEnoughForTwoThreads) {
-  const std::string fixture = ReadBytes(kEdgeCases);
+  const std::string fixture = ReadBytes(kEdgeCases) + "\r\n";
+  const auto lines = std::count(fixture.begin(), fixture.end(), '\n');
   std::string text;
-  while (std::count(text.begin(), text.end(), '\n') < 300'000) text += fixture + "\r\n";
+  for (auto n = 300'000 / lines + 1; n > 0; --n) text += fixture;
   test::TempDir dir;
   const std::string path = dir.Write("long.txt", text);
   const Reference ref(path);
