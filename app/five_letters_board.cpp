@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "cp1251_text.h"
 #include "fonts.h"
@@ -26,10 +27,20 @@ Clue NextMark(Clue mark) {
   return mark == Clue::Grey ? Clue::Yellow : mark == Clue::Yellow ? Clue::Green : Clue::Grey;
 }
 
-// The lower-case letter a typed text stands for, or 0 when it is not one Russian letter.
+// The Russian letter on the same key of the ЙЦУКЕН layout as a Latin character of QWERTY,
+// so that a player on an English layout types by the keys' places.
+QChar RussianOnTheSameKey(QChar latin) {
+  static const QString kLatin = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.`");
+  static const QString kRussian = QStringLiteral("йцукенгшщзхъфывапролджэячсмитьбюё");
+  const qsizetype at = kLatin.indexOf(latin.toLower());
+  return at < 0 ? latin : kRussian[at];
+}
+
+// The lower-case letter a typed text stands for, or 0 when it is not one Russian letter (a
+// Latin key counts as the Russian letter on it).
 char LetterOf(const QString& text) {
   if (text.size() != 1) return 0;
-  const std::string byte = ToCp1251(text);
+  const std::string byte = ToCp1251(QString(RussianOnTheSameKey(text[0])));
   const int index = LetterIndex(static_cast<unsigned char>(byte[0]));
   return index < 0 ? 0 : LowAlfavit[index];
 }
@@ -63,6 +74,7 @@ QRect FiveLettersBoard::CellRect(int row, int column) const {
 }
 
 void FiveLettersBoard::MoveTo(int row, int column) {
+  rowTyped_ = false;
   row_ = std::clamp(row, 0, kRows - 1);
   column_ = std::clamp(column, 0, kFiveLetters - 1);
   update();
@@ -108,6 +120,7 @@ void FiveLettersBoard::paintEvent(QPaintEvent*) {
 }
 
 void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
+  const bool rowTyped = std::exchange(rowTyped_, false);
   switch (event->key()) {
     case Qt::Key_Left: MoveTo(row_, column_ - 1); return;
     case Qt::Key_Right: MoveTo(row_, column_ + 1); return;
@@ -131,9 +144,13 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
     default: break;
   }
   if (const char letter = LetterOf(event->text()); letter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // A letter after a row typed to its end starts the next guess.
+    if (rowTyped && row_ + 1 < kRows) MoveTo(row_ + 1, 0);
     Current() = {letter, Clue::Grey};
     // The row's last letter keeps the cursor, so Home then leads to the marks of this guess.
+    const bool last = column_ == kFiveLetters - 1;
     MoveTo(row_, column_ + 1);
+    rowTyped_ = last;
     return;
   }
   QWidget::keyPressEvent(event);  // Enter, Tab, Escape: the dialog's
@@ -144,9 +161,8 @@ void FiveLettersBoard::mousePressEvent(QMouseEvent* event) {
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kFiveLetters; ++column)
       if (CellRect(row, column).contains(event->position().toPoint())) {
-        const bool again = row == row_ && column == column_;
         MoveTo(row, column);
-        if (again) SetMark(NextMark(Current().Mark));
+        SetMark(NextMark(Current().Mark));
         return;
       }
 }

@@ -1,8 +1,9 @@
 // The "5 букв" board: six guesses of five cells, each a letter marked grey, yellow or
 // green. One focusable widget painted cell by cell, driven from the keyboard alone: letters
-// fill the row and move on, Home goes to the row's start, 1/2/3 mark the cell grey/yellow/
+// fill the row and move on (a Latin key types the Russian letter on it; a letter after a
+// full row starts the next), Home goes to the row's start, 1/2/3 mark the cell grey/yellow/
 // green and move on, Space turns a mark to the next, arrows move, Backspace and Delete
-// clear. A click selects a cell and turns its mark. Enter is left to the dialog.
+// clear. A click on a lettered cell turns its mark. Enter is left to the dialog.
 #pragma once
 
 #include <QWidget>
@@ -46,6 +47,7 @@ class FiveLettersBoard : public QWidget {
   std::array<Guess, kRows> cells_{};
   int row_ = 0;
   int column_ = 0;
+  bool rowTyped_ = false;  ///< the cursor rests on a row just typed to its end
 };
 
 }  // namespace lexivor

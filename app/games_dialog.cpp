@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "character_filter.h"
 #include "cp1251_text.h"
 #include "five_letters_board.h"
 #include "message_boxes.h"
@@ -18,7 +19,7 @@
 namespace lexivor {
 namespace {
 
-const QString kLetters = QStringLiteral("А-Яа-яЁё");
+bool IsRussianLetter(QChar c) { return (c >= QChar(0x410) && c <= QChar(0x44F)) || c == QChar(0x401) || c == QChar(0x451); }
 
 QLabel* Hint(const QString& text) {
   auto* label = new QLabel(text);
@@ -26,11 +27,37 @@ QLabel* Hint(const QString& text) {
   return label;
 }
 
-QLineEdit* Box(const QString& allowed, const char* name) {
+// A field that takes the characters `allowed` lets through, and the note under it that
+// tells why a typed or pasted character was refused; the field is tinted while the note
+// shows, and the next edit it takes clears both.
+QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, QLabel*& note) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression("[" + allowed + "]*"), box));
+  auto* filter = new CharacterFilter(std::move(allowed), what, box);
+  box->setValidator(filter);
   box->setContextMenuPolicy(Qt::DefaultContextMenu);
+  note = new QLabel;
+  note->setObjectName(QString::fromLatin1(name) + "Note");
+  note->setWordWrap(true);
+  QPalette red = note->palette();
+  red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
+  note->setPalette(red);
+  note->hide();
+  const QPalette plain = box->palette();
+  QObject::connect(filter, &CharacterFilter::refused, note, [box, note, plain](const QString& text) {
+    note->setText(text);
+    note->show();
+    box->setToolTip(text);
+    QPalette tinted = plain;
+    tinted.setColor(QPalette::Base, QColor(0xff, 0xe4, 0xe4));
+    box->setPalette(tinted);
+  });
+  QObject::connect(filter, &CharacterFilter::accepted, note, [box, note, plain] {
+    if (note->isHidden()) return;
+    note->hide();
+    box->setToolTip(QString());
+    box->setPalette(plain);
+  });
   return box;
 }
 
@@ -73,11 +100,14 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
 
 QWidget* GamesDialog::MaskPage() {
   auto* page = new QWidget;
-  MaskOkno = Box(kLetters + "?*", "MaskOkno");
+  QLabel* note = nullptr;
+  MaskOkno = Box([](QChar c) { return IsRussianLetter(c) || c == '?' || c == '*'; },
+                 QStringLiteral("русские буквы, ? — одна буква, * — любые буквы"), "MaskOkno", note);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной).\n"
                                         "Например: к??т?а, *ость, п*к")));
   layout->addWidget(MaskOkno);
+  layout->addWidget(note);
   layout->addStretch();
   return page;
 }
@@ -95,12 +125,15 @@ QWidget* GamesDialog::BoardPage() {
 
 QWidget* GamesDialog::RackPage() {
   auto* page = new QWidget;
-  RackOkno = Box(kLetters, "RackOkno");
+  QLabel* note = nullptr;
+  RackOkno = Box([](QChar c) { return IsRussianLetter(c) || c == ' '; }, QStringLiteral("русские буквы"), "RackOkno",
+                 note);
   AnagramCheck = new QCheckBox(QStringLiteral("&Все буквы набора (анаграмма)"));
   AnagramCheck->setObjectName("AnagramCheck");
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Слова из букв набора, каждая не чаще, чем в наборе.")));
   layout->addWidget(RackOkno);
+  layout->addWidget(note);
   layout->addWidget(AnagramCheck);
   layout->addStretch();
   return page;

@@ -72,8 +72,9 @@ void LetterCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& opt
 
 void LetterCellPainter::PaintFocusRect(QPainter* painter, const QRect& cell) {
   // Every other pixel of the cell's edge inverted, whatever its colours, after every kind of
-  // selection. The style's own focus frame is not used: styles such as Fusion draw it only
-  // after the focus came by keyboard, so a click would leave the focused cell unmarked.
+  // selection, two pixels deep so that it shows at a glance. The style's own focus frame is
+  // not used: styles such as Fusion draw it only after the focus came by keyboard, so a click
+  // would leave the focused cell unmarked.
   painter->save();
   QPen dots(Qt::white, 0);
   dots.setDashPattern({1, 1});
@@ -81,6 +82,7 @@ void LetterCellPainter::PaintFocusRect(QPainter* painter, const QRect& cell) {
   painter->setBrush(Qt::NoBrush);
   painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   painter->drawRect(cell.adjusted(0, 0, -1, -1));
+  painter->drawRect(cell.adjusted(1, 1, -2, -2));
   painter->restore();
 }
 

@@ -84,6 +84,16 @@ void LetterGrid::mouseMoveEvent(QMouseEvent* event) {
 void LetterGrid::mouseReleaseEvent(QMouseEvent*) { emit mouseReleased(); }
 
 void LetterGrid::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+    emit spacePressed();
+    event->accept();
+    return;
+  }
+  if (event->key() == Qt::Key_F2 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier))) {
+    emit editorRequested();
+    event->accept();
+    return;
+  }
   const auto action = CursorActionOf(event->key());
   if (!action) {
     // No typing into the grid, and no jumping to a cell by its letter.

@@ -1,7 +1,9 @@
 // The letter grid MyTable: 33 letters by six columns of fixed 1-pixel-lined cells that fit
 // the grid exactly. It accepts no typing and no range selection. Every cell that is about
 // to become current (a left press, a drag over cells, a navigation key) is first offered
-// to the window, which may refuse it; every mouse release, of any button, is reported.
+// to the window, which may refuse it; every mouse release, of any button, is reported. From
+// the keyboard, Space acts on the current cell as a click does, and F2 or Alt+Down asks for
+// the number editor over it.
 #pragma once
 
 #include <QTableView>
@@ -36,6 +38,10 @@ class LetterGrid : public QTableView {
  signals:
   /// A mouse button was released over the grid.
   void mouseReleased();
+  /// Space: the current cell is clicked from the keyboard.
+  void spacePressed();
+  /// F2 or Alt+Down: the number editor over the current cell is asked to open its list.
+  void editorRequested();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

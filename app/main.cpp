@@ -1,15 +1,22 @@
 // The program lexivor: the main window on the dictionary named by the command line.
 #include <QApplication>
 
+#include "command_line.h"
+#include "dictionary_preload.h"
+#include "heap_policy.h"
 #include "program_arguments.h"
 #include "program_start.h"
 #include "sort_form.h"
 
 int main(int argc, char** argv) {
+  // First of all, the dictionary's read starts beside Qt's start (Qt's own options, if any,
+  // are still among the arguments here; the window then reads the file it names itself).
+  lexivor::KeepLargeBlocksInHeap();
+  lexivor::DictionaryPreload preload(lexivor::DictionaryFromArguments(lexivor::ProgramArguments(argc, argv)));
   QApplication application(argc, argv);
   lexivor::SetUpApplication();
   // Qt has taken its own options out of argv; the rest name the dictionary.
-  lexivor::TSortForm SortForm(lexivor::ProgramArguments(argc, argv));
+  lexivor::TSortForm SortForm(lexivor::ProgramArguments(argc, argv), nullptr, &preload);
   SortForm.show();
   return application.exec();
 }

@@ -8,8 +8,41 @@
 #include <QIcon>
 #include <QLocale>
 #include <QTranslator>
+#include <cstring>
 
 namespace lexivor {
+namespace {
+
+// Texts of Qt's that its Russian translation lacks: the kinds of entry the file dialogs show
+// in their "Тип" column for what is not a file (a file's kind comes from the MIME database,
+// in the default locale's language).
+class MissingQtTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override {
+    struct Text {
+      const char* context;
+      const char* source;
+      const char* russian;
+    };
+    static constexpr Text kTexts[] = {
+        {"QAbstractFileIconProvider", "Drive", "Диск"},
+        {"QAbstractFileIconProvider", "File", "Файл"},
+        {"QAbstractFileIconProvider", "File Folder", "Папка с файлами"},
+        {"QAbstractFileIconProvider", "Folder", "Папка"},
+        {"QAbstractFileIconProvider", "Shortcut", "Ярлык"},
+        {"QAbstractFileIconProvider", "Alias", "Ярлык"},
+        {"QAbstractFileIconProvider", "Unknown", "Неизвестно"},
+    };
+    for (const Text& text : kTexts)
+      if (std::strcmp(context, text.context) == 0 && std::strcmp(source, text.source) == 0)
+        return QString::fromUtf8(text.russian);
+    return {};
+  }
+};
+
+}  // namespace
 
 void SetUpApplication() {
   KeepLargeBlocksInHeap();
@@ -24,6 +57,7 @@ void SetUpApplication() {
   auto* russian = new QTranslator(qApp);
   if (russian->load(QStringLiteral(":/lexivor/translations/qtbase_ru.qm")))
     QCoreApplication::installTranslator(russian);
+  QCoreApplication::installTranslator(new MissingQtTexts(qApp));
 }
 
 }  // namespace lexivor

@@ -7,8 +7,11 @@
 #include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <QResizeEvent>
 #include <cstdint>
 
@@ -38,6 +41,7 @@ ResultPane::ResultPane(QWidget* parent) : QsciScintilla(parent) {
   SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 0UL);
   SendScintilla(SCI_SETEXTRAASCENT, 0UL);
   setWrapVisualFlags(WrapFlagNone);
+  KeepPlainEditKeys();
   SetWrapping(false);
   widths_.emplace(font());
   // The user's own edits can make a line too wide: typing, pasting, joining two lines.
@@ -65,6 +69,36 @@ bool ResultPane::HasTooWideLine(long from, long to) const {
 void ResultPane::WrapIfTooWide(long from, long to) {
   if (HasTooWideLine(from, to)) SetWrapping(true);
 }
+
+void ResultPane::KeepPlainEditKeys() {
+  static constexpr QsciCommand::Command kSourceEditorCommands[] = {
+      QsciCommand::Tab,           QsciCommand::Backtab,           QsciCommand::LineCopy,
+      QsciCommand::LineCut,       QsciCommand::LineDelete,        QsciCommand::LineTranspose,
+      QsciCommand::SelectionDuplicate, QsciCommand::SelectionLowerCase, QsciCommand::SelectionUpperCase,
+      QsciCommand::ZoomIn,        QsciCommand::ZoomOut,           QsciCommand::EditToggleOvertype,
+  };
+  for (QsciCommand::Command command : kSourceEditorCommands)
+    if (QsciCommand* bound = standardCommands()->find(command)) {
+      bound->setKey(0);
+      bound->setAlternateKey(0);
+    }
+}
+
+bool ResultPane::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+      focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+      return true;
+    }
+  }
+  return QsciScintilla::event(event);
+}
+
+// The editor keeps the focus on Tab while it is editable; the pane passes it on as a plain
+// edit does.
+bool ResultPane::focusNextPrevChild(bool next) { return QAbstractScrollArea::focusNextPrevChild(next); }
 
 void ResultPane::resizeEvent(QResizeEvent* event) {
   QsciScintilla::resizeEvent(event);

@@ -48,6 +48,11 @@ class ResultPane : public QsciScintilla {
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  /// Tab, Shift+Tab and Ctrl+Tab move the focus, as in every other control of the window:
+  /// the pane holds plain text, and an indent of every selected line would cost a million
+  /// line edits.
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   class BulkChange;
@@ -63,6 +68,9 @@ class ResultPane : public QsciScintilla {
   bool HasTooWideLine(long from, long to) const;
   /// Switches wrapping on at once if such a line is too wide.
   void WrapIfTooWide(long from, long to);
+  /// Leaves the keys of a plain text edit only: no line duplication, transposition, case
+  /// change, indentation or zoom, which a source editor binds.
+  void KeepPlainEditKeys();
 
   QTimer wrapLater_;
   std::optional<LineWidths> widths_;

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QWindow>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "cp1251_text.h"
 #include "ending_box.h"
 #include "enter_key_preview.h"
+#include "error_text.h"
 #include "file_error.h"
 #include "gradient_tool_bar.h"
 #include "letter_grid.h"
@@ -40,8 +42,8 @@ const QString kAboutText = QStringLiteral(
 // have passed, then the emptied pane, the accepted words in one piece and the two counts.
 class PaneSink : public SearchSink {
  public:
-  PaneSink(std::optional<BusyCursor>& busy, ResultPane* pane, QLabel* panel0, QLabel* panel1)
-      : busy_(busy), pane_(pane), panel0_(panel0), panel1_(panel1) {}
+  PaneSink(std::optional<BusyCursor>& busy, ResultPane* pane, QStatusBar* status, QLabel* panel0, QLabel* panel1)
+      : busy_(busy), pane_(pane), status_(status), panel0_(panel0), panel1_(panel1) {}
 
   void ClearPane() override {
     busy_.emplace();
@@ -49,6 +51,7 @@ class PaneSink : public SearchSink {
   }
   void Present(const SearchResult& result, const std::string& status0, const std::string& status1) override {
     pane_->SetUtf8(WordsUtf8(result));
+    status_->clearMessage();
     panel0_->setText(FromCp1251(status0));
     panel1_->setText(FromCp1251(status1));
   }
@@ -56,14 +59,15 @@ class PaneSink : public SearchSink {
  private:
   std::optional<BusyCursor>& busy_;
   ResultPane* pane_;
+  QStatusBar* status_;
   QLabel* panel0_;
   QLabel* panel1_;
 };
 
 }  // namespace
 
-TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent)
-    : QMainWindow(parent), arguments_(std::move(arguments)) {
+TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent, DictionaryPreload* preload)
+    : QMainWindow(parent), arguments_(std::move(arguments)), preload_(preload) {
   setObjectName("SortForm");
   setWindowTitle(kCaption);
   setFixedSize(kClientWidth, kClientHeight);
@@ -91,7 +95,7 @@ void TSortForm::Guard(Handler&& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    ShowErrorBox(this, QString::fromLocal8Bit(error.what()));
+    ShowErrorBox(this, ErrorBoxText(error));
   }
 }
 // Handlers wired in other files of the window run through Guard in this form.
@@ -119,6 +123,8 @@ void TSortForm::Connect() {
   connect(LastCheck, &QCheckBox::toggled, this, Slot(&TSortForm::LastCheckClick));
 
   connect(MyTable, &LetterGrid::mouseReleased, this, Slot(&TSortForm::MyTableMouseUp));
+  connect(MyTable, &LetterGrid::spacePressed, this, Slot(&TSortForm::MyTableSpace));
+  connect(MyTable, &LetterGrid::editorRequested, this, Slot(&TSortForm::MyTableOpenEditor));
   connect(VsegoBox, &NumberBox::closedUp, this, Slot(&TSortForm::VsegoBoxCloseUp));
   connect(PosBox, &NumberBox::closedUp, this, Slot(&TSortForm::PosBoxCloseUp));
 
@@ -188,7 +194,7 @@ PoiskSettings TSortForm::ReadSettings() const {
 void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
-  PaneSink sink(busy, OknoSort, StatusPanel0, StatusPanel1);
+  PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
   const SearchPlan plan(state_, settings, game_);
   const SearchResult result = engine_.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {

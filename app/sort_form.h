@@ -24,6 +24,7 @@ class QStatusBar;
 
 namespace lexivor {
 
+class DictionaryPreload;
 class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
@@ -40,9 +41,13 @@ class TSortForm : public QMainWindow {
   static constexpr int kClientHeight = 646;
   /// The outer width the layout was drawn for; the first status panel takes half of it.
   static constexpr int kOuterWidth = 520;
+  /// How long the status bar tells how a dictionary was read (UTF-8, a NUL byte).
+  static constexpr int kLoadNotesShownMs = 15000;
 
-  /// `arguments`: the command-line items after the program; RunFromFile joins them.
-  explicit TSortForm(std::vector<std::string> arguments, QWidget* parent = nullptr);
+  /// `arguments`: the command-line items after the program; RunFromFile joins them and takes
+  /// the dictionary from `preload` when it read that file.
+  explicit TSortForm(std::vector<std::string> arguments, QWidget* parent = nullptr,
+                     DictionaryPreload* preload = nullptr);
   ~TSortForm() override;
 
   // The controls, in the order of the layout.
@@ -86,6 +91,8 @@ class TSortForm : public QMainWindow {
   QMenu* N7 = nullptr;            ///< "Игры", after "Справка"
   QAction* MenuGames = nullptr;
   GamesDialog* Games = nullptr;   ///< made on first use
+  QMenu* N8 = nullptr;            ///< "Словари", after "Игры": the built-in dictionaries
+  std::vector<QAction*> MenuSlovari;  ///< one item a built-in dictionary, in their order
   GradientToolBar* MyToolBar = nullptr;
   QFileDialog* SaveFile = nullptr;
 
@@ -111,6 +118,8 @@ class TSortForm : public QMainWindow {
   void MenuExitClick();
   void MenuHelpClick();
   void MenuGamesClick();
+  /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
+  void MenuSlovarClick(size_t index);
   /// A search with the game conditions from the games dialog besides the window's own;
   /// the next search is the window's alone again.
   void GamesSearch(const GameConditions& game);
@@ -118,6 +127,10 @@ class TSortForm : public QMainWindow {
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
   void MyTableMouseUp();
+  /// Space in the grid: a mark toggled as by a click, or the number editor's list opened.
+  void MyTableSpace();
+  /// F2 or Alt+Down in the grid: the list of the number editor over the current cell.
+  void MyTableOpenEditor();
   void VsegoBoxCloseUp();
   void PosBoxCloseUp();
   void ColColor();
@@ -137,6 +150,7 @@ class TSortForm : public QMainWindow {
  private:
   // Layout, one part of the window each.
   void BuildMenu();
+  void BuildDictionariesMenu();
   void BuildToolBar();
   void BuildStatusBar();
   void BuildGrid(QWidget* client);
@@ -158,8 +172,14 @@ class TSortForm : public QMainWindow {
   /// Runs a file dialog; whether a file was chosen.
   static bool ExecFileDialog(QFileDialog* dialog);
 
+  /// Loads the dictionary file `path` (in the system's encoding) and makes the window ready
+  /// for it; a load that fails throws before anything has changed.
+  void OpenDictionary(const std::string& path);
   /// After a successful load: the button, the count, the caption and, once, the switches.
   void ShowLoaded();
+  /// The "Словари" items: their word counts, and a check on the one that is loaded.
+  void CountBuiltInDictionaries();
+  void CheckLoadedBuiltInDictionary();
   void SetSlovarFile(const std::string& path);
 
   /// Shows or hides the number editors by the rule of which editor lies over which cell.
@@ -183,6 +203,7 @@ class TSortForm : public QMainWindow {
   SearchEngine engine_;
   GameConditions game_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
+  DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;
   EnterKeyPreview* keyPreview_ = nullptr;
   bool shown_ = false;
@@ -192,6 +213,8 @@ class TSortForm : public QMainWindow {
   /// The row each editor lies over, -1 while hidden.
   int vsegoRow_ = -1;
   int posRow_ = -1;
+  /// The built-in dictionaries' word counts, taken when the menu first shows each.
+  std::vector<size_t> builtInCounts_;
 };
 
 }  // namespace lexivor

@@ -8,9 +8,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
+#include <QStatusBar>
 
 #include "command_line.h"
 #include "cp1251_text.h"
+#include "dictionary_preload.h"
 #include "dictionary_saver.h"
 #include "file_type_registration.h"
 #include "short_file_name.h"
@@ -66,7 +69,10 @@ void TSortForm::SetSlovarFile(const std::string& path) { engine_.SlovarFile = pa
 
 void TSortForm::OpenKnopkaClick() {
   if (!ExecFileDialog(OpenFileDialog())) return;
-  const std::string path = LocalPath(OpenFile->selectedFiles().first());
+  OpenDictionary(LocalPath(OpenFile->selectedFiles().first()));
+}
+
+void TSortForm::OpenDictionary(const std::string& path) {
   engine_.LoadSlovar(path);
   SetSlovarFile(path);
   PoiskKnopka->setEnabled(true);
@@ -79,16 +85,43 @@ void TSortForm::RunFromFile() {
     return;
   }
   SetSlovarFile(DictionaryFromArguments(arguments_));
-  engine_.LoadSlovar(engine_.SlovarFile);
+  auto preloaded = preload_ ? preload_->Take(engine_.SlovarFile) : std::nullopt;
+  if (preloaded)
+    engine_.SetSlovar(std::move(preloaded->list), preloaded->readAs);
+  else
+    engine_.LoadSlovar(engine_.SlovarFile);
   PoiskKnopka->setEnabled(true);
   MenuSaveAs->setVisible(true);
   ShowLoaded();
 }
 
+namespace {
+
+// How the file was read, where that is not the plain format: a UTF-8 list converted, a NUL
+// byte that ended the text early. Shown over the panels for a while, as the status bar shows
+// a passing message; the next search takes it away.
+QString LoadNotes(const SearchEngine& engine) {
+  QStringList notes;
+  if (engine.SlovarEncoding == DictionaryEncoding::Utf8)
+    notes << QStringLiteral("Файл в кодировке UTF-8: слова перекодированы в Windows-1251.");
+  if (const auto cut = engine.Slovar->CutAtNul())
+    notes << QStringLiteral("Чтение остановлено в строке %1 (нулевой байт), не прочитано байт: %2.")
+                 .arg(cut->line)
+                 .arg(cut->unreadBytes);
+  return notes.join(QStringLiteral("  "));
+}
+
+}  // namespace
+
 void TSortForm::ShowLoaded() {
+  if (const QString notes = LoadNotes(engine_); notes.isEmpty())
+    StatusInfo->clearMessage();
+  else
+    StatusInfo->showMessage(notes, kLoadNotesShownMs);
   StatusPanel0->setText(FromCp1251(SlovarCountText(engine_.Slovar->size())));
   setWindowTitle(QStringLiteral("Поиск слов в словаре - ") + ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())) +
                  QStringLiteral(" - "));
+  CheckLoadedBuiltInDictionary();
   if (checksEnabled_) return;
   for (QCheckBox* check : {FirstCheck, YesCheck, NoCheck, DlinaCheck, LastCheck}) check->setEnabled(true);
   checksEnabled_ = true;

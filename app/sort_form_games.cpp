@@ -1,8 +1,10 @@
 // The "Игры" menu: the games dialog, made on first use and kept, and the search it asks
 // for, which is the window's own search with the dialog's conditions beside the grid's.
 #include <QAction>
+#include <QScreen>
 #include <functional>
 
+#include "dialog_place.h"
 #include "games_dialog.h"
 #include "sort_form.h"
 
@@ -13,6 +15,9 @@ void TSortForm::MenuGamesClick() {
     Games = new GamesDialog(this);
     connect(Games, &GamesDialog::searchRequested, this,
             [this](const GameConditions& game) { Guard(std::function<void()>([&] { GamesSearch(game); })); });
+    Games->adjustSize();
+    if (const QScreen* desktop = screen())
+      Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
   }
   Games->show();
   Games->raise();

@@ -23,6 +23,26 @@ void TSortForm::MyTableMouseUp() {
   GridRowChanged(selRow_);
 }
 
+void TSortForm::MyTableSpace() {
+  const QModelIndex current = MyTable->currentIndex();
+  if (!current.isValid()) return;
+  if (current.column() == kVsegoCol || current.column() == kPosCol) {
+    MyTableOpenEditor();
+    return;
+  }
+  // As a click on the current cell: offered, then released.
+  if (MyTableSelectCell(current.column(), current.row())) MyTableMouseUp();
+}
+
+void TSortForm::MyTableOpenEditor() {
+  const QModelIndex current = MyTable->currentIndex();
+  NumberBox* box = current.column() == kVsegoCol ? VsegoBox : current.column() == kPosCol ? PosBox : nullptr;
+  // The editor lies over the cell only where a number may be chosen (PlaceEditors).
+  if (!box || !box->isVisible()) return;
+  box->setFocus(Qt::TabFocusReason);
+  box->showPopup();
+}
+
 void TSortForm::VsegoBoxCloseUp() { StoreChosenNumber(VsegoBox, kVsegoCol); }
 
 void TSortForm::PosBoxCloseUp() { StoreChosenNumber(PosBox, kPosCol); }

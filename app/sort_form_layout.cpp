@@ -94,6 +94,7 @@ void TSortForm::BuildMenu() {
   MenuGames = N7->addAction(QStringLiteral("Маска, 5 букв, набор букв ..."));
   MenuGames->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   addAction(MenuGames);  // the shortcut works while the menu is closed
+  BuildDictionariesMenu();
 }
 
 void TSortForm::BuildToolBar() {
@@ -103,6 +104,7 @@ void TSortForm::BuildToolBar() {
   MyToolBar->AddMenuButton(N1);
   MyToolBar->AddMenuButton(N6);
   MyToolBar->AddMenuButton(N7);
+  MyToolBar->AddMenuButton(N8);
   addToolBar(Qt::TopToolBarArea, MyToolBar);
 }
 

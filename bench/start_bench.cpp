@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "dictionary_preload.h"
+#include "heap_policy.h"
 #include "program_start.h"
 #include "sort_form.h"
 
@@ -24,9 +26,12 @@ class FirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
   const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
   if (!bare && argc < 3) return 2;
+  // As lexivor's main(): the dictionary's read starts before Qt's.
+  lexivor::KeepLargeBlocksInHeap();
+  lexivor::DictionaryPreload preload(bare ? std::string() : std::string(argv[2]));
+  QApplication application(argc, argv);
   FirstPaint quitter;
   std::unique_ptr<QWidget> window;
   if (bare) {
@@ -34,7 +39,7 @@ int main(int argc, char** argv) {
     window->setFixedSize(lexivor::TSortForm::kClientWidth, lexivor::TSortForm::kClientHeight);
   } else {
     lexivor::SetUpApplication();
-    window = std::make_unique<lexivor::TSortForm>(std::vector<std::string>{argv[2]});
+    window = std::make_unique<lexivor::TSortForm>(std::vector<std::string>{argv[2]}, nullptr, &preload);
   }
   window->installEventFilter(&quitter);
   window->show();

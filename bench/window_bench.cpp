@@ -1,8 +1,13 @@
-// The window's figures on the generated dictionary, on the offscreen platform: a whole search
-// as the user meets it (words and report in the pane and the pane painted), the longest gap in
-// the event loop afterwards, select all + copy, Ctrl+End at once after a search, and the memory
-// the full pane takes against the UTF-8 text it shows. Prints one "name: value" line a figure,
-// medians over --runs repetitions.
+// The window's figures on the generated dictionary: a whole search as the user meets it (words
+// and report in the pane and the pane painted), the longest gap in the event loop afterwards,
+// select all + copy, Ctrl+End at once after a search, the edits of the whole million-line text
+// a user can ask for (select all + a letter typed, select all + Delete, and undo of that), and
+// the memory the full pane takes against the UTF-8 text it shows. Prints one "name: value"
+// line a figure, medians over --runs repetitions.
+//
+// On the offscreen platform unless QT_QPA_PLATFORM names another: under a real X server
+// (QT_QPA_PLATFORM=xcb) painting goes through X, and each timing waits for the server to have
+// taken everything the program sent.
 //
 //   lexivor-window-bench [--runs N] [DICTIONARY]
 #include <QApplication>
@@ -49,14 +54,50 @@ void Mark(TSortForm& form, QCheckBox* check, int column, const char* letter) {
   form.MyTableMouseUp();
 }
 
+// The pane painted, and on a real window system the painting taken by the server.
+void Painted(lexivor::ResultPane* pane) {
+  pane->viewport()->repaint();
+  QGuiApplication::sync();
+}
+
+double Ms(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+
 // The time from the click on "Найти" to the painted pane, in milliseconds.
 double TimedSearch(TSortForm& form) {
   QElapsedTimer clock;
   clock.start();
   form.PoiskKnopkaClick();
   QCoreApplication::processEvents();  // the pane's wrapping comes back once the window is idle
-  form.OknoSort->viewport()->repaint();
-  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  Painted(form.OknoSort);
+  return Ms(clock);
+}
+
+// A key pressed in the pane, until the pane is painted again.
+double TimedKey(lexivor::ResultPane* pane, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+  QElapsedTimer clock;
+  clock.start();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QCoreApplication::sendEvent(pane, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(pane, &release);
+  QCoreApplication::processEvents();
+  Painted(pane);
+  return Ms(clock);
+}
+
+// The edits of the whole text a user can ask for, on a pane full of a search's result: each
+// from select all, then undone so the next starts from the same text.
+struct WholeTextEdits {
+  std::vector<double> typed, deleted, undone;
+};
+void EditWholeText(lexivor::ResultPane* pane, WholeTextEdits& edits) {
+  pane->setFocus();
+  pane->selectAll();
+  edits.typed.push_back(TimedKey(pane, Qt::Key_Z, {}, QStringLiteral("я")));
+  edits.undone.push_back(TimedKey(pane, Qt::Key_Z, Qt::ControlModifier));
+  pane->selectAll();
+  edits.deleted.push_back(TimedKey(pane, Qt::Key_Delete));
+  edits.undone.push_back(TimedKey(pane, Qt::Key_Z, Qt::ControlModifier));
 }
 
 // The longest gap between two turns of the event loop in the next `ms` milliseconds.
@@ -87,7 +128,7 @@ double CtrlEndAfterSearch(TSortForm& form) {
   clock.start();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
   QCoreApplication::sendEvent(pane, &press);
-  pane->viewport()->repaint();
+  Painted(pane);
   return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
@@ -96,7 +137,7 @@ void Print(const char* name, double value, const char* unit) { std::printf("%s: 
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   lexivor::SetUpApplication();  // as the program starts, the heap's policy included
   int runs = 7;
@@ -123,6 +164,7 @@ int main(int argc, char** argv) {
   // Without ъ: nearly every form.
   Mark(form, form.NoCheck, 3, "ъ");
   std::vector<double> large, gaps, copies;
+  WholeTextEdits edits;
   long paneKilobytes = 0, textBytes = 0;
   for (int r = 0; r < runs; ++r) {
     pane->Clear();
@@ -139,6 +181,7 @@ int main(int argc, char** argv) {
     copies.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     pane->selectAll(false);
     QApplication::clipboard()->clear();
+    EditWholeText(pane, edits);
   }
   std::printf("words (no ъ): %ld\n", static_cast<long>(pane->lines()) - 14);
   Print("search, pane filled and painted (no ъ)", Median(large), "ms");
@@ -147,6 +190,9 @@ int main(int argc, char** argv) {
   Print("the first of these searches (no ъ)", large.front(), "ms");
   Print("longest event-loop gap in the 3 s after (no ъ)", Median(gaps), "ms");
   Print("select all + copy (no ъ)", Median(copies), "ms");
+  Print("select all + a letter typed (no ъ)", Median(edits.typed), "ms");
+  Print("select all + Delete (no ъ)", Median(edits.deleted), "ms");
+  Print("undo of either (no ъ)", Median(edits.undone), "ms");
   Print("Ctrl+End right after a search, last lines painted (no ъ)", CtrlEndAfterSearch(form), "ms");
   Print("pane text (no ъ)", static_cast<double>(textBytes) / 1e6, "MB");
   Print("memory of the full pane (no ъ)", static_cast<double>(paneKilobytes) / 1e3, "MB");

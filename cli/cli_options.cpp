@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "built_in_dictionaries.h"
 #include "cp1251.h"
 
 namespace lexivor::cli {
@@ -114,6 +115,14 @@ void Apply(const Request& r, CliOptions& o) {
   for (auto [l, n] : r.positions) o.state.SetNumber(kPosCol, l, static_cast<uint8_t>(n));
 }
 
+// The built-in dictionary called `name`, as the path that the tool opens (UTF-8).
+std::string BuiltIn(const std::string& option, const std::string& name) {
+  const BuiltInDictionary* dictionary = FindBuiltInDictionary(name);
+  if (!dictionary) throw BadOption{option + ": \"" + name + "\" is none of the built-in dictionaries forms, words, nouns"};
+  const std::u8string path = BuiltInDictionaryPath(*dictionary).u8string();
+  return std::string(path.begin(), path.end());
+}
+
 void Duplicates(const std::vector<std::pair<int, int>>& pairs, const char* option) {
   for (size_t i = 0; i < pairs.size(); ++i)
     for (size_t j = i + 1; j < pairs.size(); ++j)
@@ -127,6 +136,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   CliOptions o;
   Request r;
   std::vector<std::string> positional;
+  std::string builtIn;  // the path of the dictionary --builtin names
   try {
     using Handler = std::function<void(const std::string& option, const std::string& value)>;
     const std::map<std::string, Handler> withValue = {
@@ -152,8 +162,17 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); }},
         {"--anagram", [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); }},
-        {"--encoding", [&](auto& opt, auto& v) { o.input = EncodingOf(opt, v); }},
+        {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
+        {"--guesses",
+         [&](auto& opt, auto& v) {
+           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           o.guesses = v;
+         }},
+        {"--encoding", [&](auto& opt, auto& v) {
+           o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
+         }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
+        {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); }},
     };
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -166,6 +185,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
       if (arg == "--report") { o.report = true; continue; }
+      if (arg == "--hard") { o.hard = true; continue; }
       const size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       auto handler = withValue.find(name);
@@ -178,9 +198,15 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       }
     }
     if (o.help || o.version) return o;
+    if (!builtIn.empty()) {
+      if (!positional.empty()) throw BadOption{"--builtin and a DICTIONARY given: name one dictionary"};
+      positional.push_back(builtIn);
+    }
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
+    if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
     error = bad.text;
@@ -191,6 +217,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
 
 const char* HelpText() {
   return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
+       lexivor-cli [OPTIONS] --builtin forms|words|nouns
 
 Prints every word of DICTIONARY (one word a line, Windows-1251 by default) that meets all the
 conditions given, in dictionary order and exactly as the word stands in the file.
@@ -215,9 +242,25 @@ A letter cannot be both in --has (or --count, --pos) and --not, nor in --first a
 Conditions that no word can meet together (a mask longer than --length, an anagram with a
 letter of --not, a mask letter where --pos puts another…) are refused.
 
+Dictionary:
+  --builtin NAME      a dictionary that comes with Lexivor instead of DICTIONARY: forms
+                      (every word form), words (the head words) or nouns (common nouns in
+                      the nominative, for crosswords and word games)
+
+"5 букв":
+  --suggest N         print the N best next guesses for the words found (the candidates)
+                      instead of the words, one a line: the word, a TAB, the expected number
+                      of candidates left with two decimals, a TAB, + when the guess may be
+                      the answer, else -; then a line with the number of candidates
+  --guesses FILE      the allowed guesses (default: DICTIONARY's words of the candidates'
+                      length); read as --encoding says, as DICTIONARY is
+  --hard              hard mode: a guess keeps the letters of --mask and --pos at their
+                      places and uses the letters of --has and --not-at
+
 Output:
   --report                       print the search report after the words
-  --encoding cp1251|utf-8        encoding of DICTIONARY (default cp1251)
+  --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
+                                 valid UTF-8 holding Cyrillic letters, else cp1251)
   --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
   -h, --help                     show this help
   --version                      show the version
@@ -232,7 +275,10 @@ Examples:
   lexivor-cli --mask 'к??т?а' words.txt                    a crossword clue: к, two letters, т, one, а
   lexivor-cli --mask '??р??' --not-at о=1 --not кт words.txt
                                                          "5 букв": р third, о not first, no к or т
+  lexivor-cli --mask '?ет??' --not-at р=3 --not слокам --builtin nouns
+                                                         the same among the nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
+  lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
 )";
 }
 

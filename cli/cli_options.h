@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "condition_state.h"
+#include "dictionary_encoding.h"
 #include "game_conditions.h"
 #include "poisk_settings.h"
 
@@ -22,9 +23,13 @@ struct CliOptions {
   PoiskSettings settings;
   GameConditions game;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
-  Encoding input = Encoding::Cp1251;
+  /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
+  DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
   bool report = false;
+  size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
+  std::string guesses;    ///< --guesses: the dictionary of allowed guesses
+  bool hard = false;      ///< --hard
   bool help = false;
   bool version = false;
 };

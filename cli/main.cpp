@@ -13,6 +13,7 @@
 #include "report.h"
 #include "search_engine.h"
 #include "search_plan.h"
+#include "suggestions.h"
 #include "system_text.h"
 
 namespace {
@@ -51,6 +52,13 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
   flush();
 }
 
+// A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
+void WarnOfNul(const std::string& dictionary, const WordList& words) {
+  if (const auto cut = words.CutAtNul())
+    std::fprintf(stderr, "lexivor-cli: %s: reading stopped at line %zu, a NUL byte; %zu bytes left unread\n",
+                 dictionary.c_str(), cut->line, cut->unreadBytes);
+}
+
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
@@ -58,9 +66,10 @@ int Search(const cli::CliOptions& o) {
   if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
 
   SearchEngine engine;
-  if (o.input == cli::Encoding::Utf8) engine.SetDecoder([](std::string bytes) { return cli::Utf8ToCp1251(bytes); });
+  engine.SetEncoding(o.input);
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
+  WarnOfNul(o.dictionary, *engine.Slovar);
 
   SearchSink sink;  // the tool prints after the run
   SearchResult result = engine.Run(plan, sink);
@@ -70,7 +79,9 @@ int Search(const cli::CliOptions& o) {
                             o.output));
     return kError;
   }
-  if (o.report)
+  if (o.suggest)
+    Write(stdout, ForOutput(cli::SuggestionText(o, plan, engine, result), o.output));
+  else if (o.report)
     Write(stdout, ForOutput(PaneText(result, MakeReport(result, plan)), o.output));
   else
     WriteWords(result, o.output);
@@ -100,7 +111,9 @@ int main(int argc, char** argv) {
     return status;
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(e.what()));
-  } catch (const cli::EncodingError& e) {
+  } catch (const cli::SuggestError& e) {
+    return Fail(e.what());
+  } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
   } catch (const std::bad_alloc&) {
     return Fail("not enough memory");

@@ -36,8 +36,7 @@ void WriteUserFile(const QString& path, std::string_view bytes) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(Local(path)).parent_path(), ec);
   if (ec) {
-    throw FileError("Cannot create file \"" + FullPath(Local(path)) + "\". " +
-                    SystemErrorText(ec.value()));
+    throw FileError("Cannot create file \"" + FullPath(Local(path)) + "\". ", ec.value());
   }
   WriteFileBytes(path, bytes);
 }

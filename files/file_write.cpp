@@ -33,7 +33,7 @@ int SystemError() { return errno; }
 
 FileError CreateError(const QString& target, int error) {
   const std::string path = QFile::encodeName(target).toStdString();
-  return FileError("Cannot create file \"" + FullPath(path) + "\". " + SystemErrorText(error));
+  return FileError("Cannot create file \"" + FullPath(path) + "\". ", error);
 }
 
 // Opens `file`; on failure throws the create error with the reason the system gave.

@@ -42,6 +42,7 @@ rhyme, and teachers.
 .
 The package holds the window (lexivor), the same search from a terminal
 (lexivor-cli), a menu entry that opens .poisk dictionaries, and the
-dictionaries of all Russian word forms and of the head words.")
+dictionaries of all Russian word forms, of the head words and of the common
+nouns in the nominative, for crosswords and word games.")
 
 include(CPack)

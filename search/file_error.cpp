@@ -41,8 +41,11 @@ std::string FullPath(const std::string& path) {
 #endif
 }
 
+FileError::FileError(const std::string& frame, int error)
+    : std::runtime_error(frame + SystemErrorText(error)), frame_(frame), error_(error) {}
+
 FileError OpenError(const std::string& path, int error) {
-  return FileError("Cannot open file \"" + FullPath(path) + "\". " + SystemErrorText(error));
+  return FileError("Cannot open file \"" + FullPath(path) + "\". ", error);
 }
 
 }  // namespace lexivor

@@ -7,10 +7,23 @@
 namespace lexivor {
 
 /// A file could not be read or written; what() is the message for the error box, in the
-/// system's narrow encoding (UTF-8 on Linux).
+/// system's narrow encoding (UTF-8 on Linux). An error the system reported keeps its number
+/// and the text before the system's description, so that a front end can give the
+/// description in its own words.
 class FileError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit FileError(const std::string& message) : std::runtime_error(message) {}
+  /// `frame` followed by the system's description of `error`.
+  FileError(const std::string& frame, int error);
+
+  /// The message up to the system's description ("Cannot open file "…". "), or empty.
+  const std::string& Frame() const { return frame_; }
+  /// The system's error number (errno, or GetLastError on Windows); 0 when none.
+  int SystemError() const { return error_; }
+
+ private:
+  std::string frame_;
+  int error_ = 0;
 };
 
 /// The operating system's description of an error number, with no trailing full stop or

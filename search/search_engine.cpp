@@ -24,12 +24,26 @@ std::string ResultCountText(size_t count) {
 
 SearchEngine::SearchEngine() : Slovar(WordList::Empty()) {}
 
-std::shared_ptr<const WordList> SearchEngine::ReadDictionary(const std::string& path) const {
-  if (!decoder_) return WordList::ReadFile(path);
-  return WordList::Parse(decoder_(ReadFileBytes(path)));
+std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, DictionaryEncoding encoding,
+                                                   DictionaryEncoding& readAs) {
+  if (encoding == DictionaryEncoding::Utf8) {
+    readAs = DictionaryEncoding::Utf8;
+    return WordList::Parse(Utf8ToCp1251(ReadFileBytes(path)));
+  }
+  auto list = WordList::ReadFile(path);
+  readAs = DictionaryEncoding::Cp1251;
+  if (encoding == DictionaryEncoding::Detect && IsUtf8WithCyrillic(list->Bytes())) {
+    readAs = DictionaryEncoding::Utf8;
+    return WordList::Parse(Utf8ToCp1251(list->Bytes()));
+  }
+  return list;
 }
 
-void SearchEngine::LoadSlovar(const std::string& path) { Slovar = ReadDictionary(path); }
+void SearchEngine::LoadSlovar(const std::string& path) {
+  DictionaryEncoding readAs;
+  auto words = ReadDictionary(path, readAs);
+  SetSlovar(std::move(words), readAs);
+}
 
 void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (SpisokMode) {
@@ -66,9 +80,10 @@ void SearchEngine::SortSpisok_3(uint32_t length) {
 
 void SearchEngine::SortSpisok_4() {
   Spisok.Clear();
-  // An unchanged file gives the list already indexed; only new content is indexed anew.
-  if (decoder_) {
-    std::string bytes = decoder_(ReadFileBytes(SlovarFile));
+  // An unchanged file gives the list already indexed; only new content is indexed anew. A
+  // file read as UTF-8 is compared after decoding, as it was loaded.
+  if (SlovarEncoding == DictionaryEncoding::Utf8) {
+    std::string bytes = Utf8ToCp1251(ReadFileBytes(SlovarFile));
     if (bytes == Slovar->Bytes())
       Spisok.SetAll(Slovar);
     else
@@ -77,7 +92,12 @@ void SearchEngine::SortSpisok_4() {
   }
   // Compared piece by piece as it is read, so an unchanged file is never held twice.
   std::optional<std::string> changed = ReadFileIfChanged(SlovarFile, Slovar->Bytes());
-  Spisok.SetAll(changed ? WordList::Parse(std::move(*changed)) : Slovar);
+  if (!changed) {
+    Spisok.SetAll(Slovar);
+    return;
+  }
+  if (encoding_ == DictionaryEncoding::Detect && IsUtf8WithCyrillic(*changed)) *changed = Utf8ToCp1251(*changed);
+  Spisok.SetAll(WordList::Parse(std::move(*changed)));
 }
 
 std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFilter& filter) {

@@ -14,6 +14,7 @@
 
 #include "condition_lists.h"
 #include "condition_state.h"
+#include "dictionary_encoding.h"
 #include "game_conditions.h"
 #include "matchers.h"
 #include "poisk_settings.h"
@@ -51,8 +52,12 @@ class SearchSink {
                        const std::string& /*status1*/) {}
 };
 
-/// Turns the bytes of a dictionary file into Windows-1251 bytes (identity by default).
-using ByteDecoder = std::function<std::string(std::string bytes)>;
+/// Reads a dictionary file into a list of Windows-1251 words: as UTF-8 or Windows-1251 where
+/// `encoding` says so, else UTF-8 when its bytes are valid UTF-8 with Cyrillic letters.
+/// `readAs` tells which. Throws FileError when it cannot be opened, EncodingError when UTF-8
+/// it holds does not fit Windows-1251.
+std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, DictionaryEncoding encoding,
+                                                   DictionaryEncoding& readAs);
 
 /// "Всего в списке - N" and "Результат поиска  - N", Windows-1251.
 std::string SlovarCountText(size_t count);
@@ -69,13 +74,23 @@ class SearchEngine {
   int PoiskMode = 0;                       ///< matcher of the last search
   ConditionLists Lists;                    ///< YesBukvy, NoBukvy, VsegoBukvy, PosBukvy
 
-  /// How file bytes become Windows-1251 words, for every read of a dictionary file.
-  void SetDecoder(ByteDecoder decoder) { decoder_ = std::move(decoder); }
+  /// How dictionary files are read (by default: UTF-8 where the bytes say so, else
+  /// Windows-1251).
+  void SetEncoding(DictionaryEncoding encoding) { encoding_ = encoding; }
+  /// What Slovar's file was read as: Cp1251 or Utf8; every later read of it decodes alike.
+  DictionaryEncoding SlovarEncoding = DictionaryEncoding::Cp1251;
 
-  /// Reads a dictionary file into a new list. Throws FileError when it cannot be opened.
-  std::shared_ptr<const WordList> ReadDictionary(const std::string& path) const;
+  /// ReadDictionaryFile with this engine's encoding.
+  std::shared_ptr<const WordList> ReadDictionary(const std::string& path, DictionaryEncoding& readAs) const {
+    return ReadDictionaryFile(path, encoding_, readAs);
+  }
   /// Replaces Slovar with the words of `path`; Slovar stays as it was when the read fails.
   void LoadSlovar(const std::string& path);
+  /// Replaces Slovar with a list already read from its file as `readAs`.
+  void SetSlovar(std::shared_ptr<const WordList> words, DictionaryEncoding readAs) {
+    Slovar = std::move(words);
+    SlovarEncoding = readAs;
+  }
 
   /// The pre-filter chosen by SpisokMode, with the first letters and lengths of `filter`;
   /// any other mode does nothing.
@@ -128,7 +143,7 @@ class SearchEngine {
   /// LoadSpisok by `filter`, then the walk with `tests` over Spisok.
   std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
 
-  ByteDecoder decoder_;
+  DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
 };
 
 }  // namespace lexivor

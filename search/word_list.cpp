@@ -158,6 +158,7 @@ void WordList::Index() {
   const auto* p = reinterpret_cast<const unsigned char*>(text_.data());
   const void* nul = std::memchr(p, 0, textSize_);
   const size_t n = nul ? static_cast<size_t>(static_cast<const unsigned char*>(nul) - p) : textSize_;
+  textEnd_ = n;
 
   // A large text is cut in two at a word's start and each half is counted and indexed on a
   // core of its own; the halves' words are the text's words, since a word never spans the cut.
@@ -198,6 +199,15 @@ void WordList::IndexWords(const unsigned char* p, size_t from, size_t to, size_t
     if (i < to && p[i] == '\r') ++i;
     if (i < to && p[i] == '\n') ++i;
   }
+}
+
+std::optional<WordList::NulCut> WordList::CutAtNul() const {
+  if (textEnd_ == textSize_) return std::nullopt;
+  // The NUL stands on the line after the last word when a line end precedes it, else on
+  // that word's line (the word then ends at the NUL).
+  const char before = textEnd_ > 0 ? text_.data()[textEnd_ - 1] : '\n';
+  const bool startsLine = before == '\r' || before == '\n';
+  return NulCut{count_ + (startsLine ? 1 : 0), textSize_ - textEnd_};
 }
 
 std::shared_ptr<const WordList> WordList::Empty() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,15 @@ class WordList {
   /// The bytes the list was cut from.
   std::string_view Bytes() const { return {text_.data(), textSize_}; }
 
+  /// Where a NUL byte ended the text: the line (from 1) it stands in, and the bytes from it
+  /// to the end, which hold no word.
+  struct NulCut {
+    size_t line = 0;
+    size_t unreadBytes = 0;
+  };
+  /// The NUL that ended the text before its end, if one did.
+  std::optional<NulCut> CutAtNul() const;
+
   /// The words in the dictionary text format: each followed by CR LF, bytes unchanged.
   std::string Format() const;
 
@@ -84,6 +94,7 @@ class WordList {
 
   PageBlock text_;         // the bytes, then kPadding zero bytes
   size_t textSize_ = 0;
+  size_t textEnd_ = 0;     // where the words end: the first NUL, or textSize_
   size_t count_ = 0;
   static constexpr uint8_t kYoFlag = 0x80;  // in firsts_, beside the first letter's index
 

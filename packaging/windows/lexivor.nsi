@@ -104,6 +104,7 @@ Section
   File "${STAGE}\lexivor-cli.exe"
   File "${STAGE}\russian-forms.txt"
   File "${STAGE}\russian-words.txt"
+  File "${STAGE}\russian-nouns.txt"
   File "${STAGE}\readme.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -164,6 +165,7 @@ Section Uninstall
   Delete "$INSTDIR\lexivor-cli.exe"
   Delete "$INSTDIR\russian-forms.txt"
   Delete "$INSTDIR\russian-words.txt"
+  Delete "$INSTDIR\russian-nouns.txt"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when empty: dictionaries the user saved here stay, and so does the folder.

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QImage>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include "cp1251.h"
+#include "dialog_place.h"
 #include "five_letters_board.h"
 #include "games_dialog.h"
 #include "gui_test_support.h"
@@ -180,6 +183,103 @@ TEST(GamesDialog, BoardEditingKeys) {
   EXPECT_EQ(board.Guesses()[0][2].Mark, Clue::Yellow);
   board.Clear();
   EXPECT_TRUE(board.Guesses().empty());
+}
+
+// A click on a lettered cell turned nothing until the cell was current; a sixth letter
+// overwrote the fifth; Latin keys typed nothing. One click turns a mark, a letter after a full
+// row starts the next, and a Latin key types the Russian letter on the same key.
+TEST(GamesDialog, BoardTakesOneClickASixthLetterAndLatinKeys) {
+  FiveLettersBoard board;
+  board.show();
+  board.setFocus();
+  Type(&board, QStringLiteral("котикс"));
+  ASSERT_EQ(board.Guesses().size(), 2u);
+  EXPECT_EQ(board.Guesses()[0][4].Bukva, cp1251::Literal("к")[0]);
+  EXPECT_EQ(board.Guesses()[1][0].Bukva, cp1251::Literal("с")[0]);
+  EXPECT_EQ(board.CursorRow(), 1);
+  EXPECT_EQ(board.CursorColumn(), 1);
+
+  // Backspace on the fifth letter clears it; the next letter goes there, not to a new row.
+  board.Clear();
+  Type(&board, QStringLiteral("котик"));
+  QTest::keyClick(&board, Qt::Key_Backspace);
+  Type(&board, QStringLiteral("т"));
+  EXPECT_EQ(board.Guesses().size(), 1u);
+  EXPECT_EQ(board.Guesses()[0][4].Bukva, cp1251::Literal("т")[0]);
+
+  const QPoint second(FiveLettersBoard::kGap + (FiveLettersBoard::kCell + FiveLettersBoard::kGap) + 20,
+                      FiveLettersBoard::kGap + 20);
+  QTest::mouseClick(&board, Qt::LeftButton, {}, second);
+  EXPECT_EQ(board.Guesses()[0][1].Mark, Clue::Yellow);
+
+  // слово typed on an English layout: c k j d j.
+  board.Clear();
+  Type(&board, QStringLiteral("ckjdj"));
+  const auto rowText = [&board](size_t row) {
+    const std::vector<Guess> guesses = board.Guesses();
+    std::string text;
+    for (const GuessCell& cell : guesses.at(row)) text += cell.Bukva;
+    return text;
+  };
+  EXPECT_EQ(rowText(0), cp1251::Literal("слово"));
+  Type(&board, QStringLiteral("Ntvf"));  // тема, capitals too
+  EXPECT_EQ(rowText(1), cp1251::Literal("тема") + std::string(1, '\0'));
+}
+
+// The mask field dropped what it could not take without a word (к[ао]т became каот, k??t?a
+// became ???): a refused character is now told under the field at once, and the field holds
+// exactly what it shows.
+TEST(GamesDialog, MaskFieldTellsWhyACharacterIsRefused) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  QLineEdit* mask = games->MaskOkno;
+  auto* note = games->findChild<QLabel*>("MaskOknoNote");
+  ASSERT_TRUE(note);
+  EXPECT_TRUE(note->isHidden());
+  mask->setFocus();
+  Type(mask, QStringLiteral("к["));
+  EXPECT_EQ(mask->text(), "к");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().startsWith("«[» не принимается")) << note->text().toStdString();
+  EXPECT_EQ(mask->toolTip(), note->text());
+  Type(mask, QStringLiteral("ао"));
+  EXPECT_EQ(mask->text(), "као");
+  EXPECT_TRUE(note->isHidden()) << "the next character taken clears the note";
+  Type(mask, QStringLiteral("k"));
+  EXPECT_TRUE(note->text().contains("латинская буква")) << note->text().toStdString();
+  for (const char* refused : {".", "_", "1"}) {
+    Type(mask, QString::fromUtf8(refused));
+    EXPECT_EQ(mask->text(), "као") << refused;
+    EXPECT_TRUE(note->isVisible()) << refused;
+  }
+  // A paste with a character the field cannot take is refused whole, visibly.
+  mask->clear();
+  QApplication::clipboard()->setText("k??t?a");
+  QTest::keyClick(mask, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mask->text(), "");
+  EXPECT_TRUE(note->isVisible());
+  QApplication::clipboard()->setText("к??т?а");
+  QTest::keyClick(mask, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(mask->text(), "к??т?а");
+  EXPECT_TRUE(note->isHidden());
+}
+
+// The dialog opened over the result pane; it goes beside the window where the screen has room.
+TEST(GamesDialog, GoesBesideTheWindowWhereTheScreenAllows) {
+  const QSize dialog(300, 400);
+  struct Case {
+    const char* name;
+    QRect window, screen;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"room at the right", {100, 50, 520, 700}, {0, 0, 1280, 1024}, {628, 50}},
+      {"room at the left only", {900, 50, 520, 700}, {0, 0, 1440, 900}, {592, 50}},
+      {"no room at either side", {200, 50, 520, 700}, {0, 0, 1000, 800}, {309, 199}},
+      {"top kept on the screen", {100, 700, 520, 700}, {0, 0, 1280, 1024}, {628, 624}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BesideTheWindow(c.window, dialog, c.screen), c.expected) << c.name;
 }
 
 }  // namespace

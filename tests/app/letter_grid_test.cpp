@@ -148,6 +148,60 @@ TEST(LetterGrid, ArrowKeysMoveTheRememberedCellAndToggleNothing) {
   EXPECT_TRUE(form->State() == before);
 }
 
+// From the keyboard no key marked a cell: Space now acts on the current cell as a click does,
+// by the same rules; in a column whose switch is off, or in the letter column, it does nothing.
+TEST(LetterGrid, SpaceTogglesTheCurrentCellAsAClickDoes) {
+  auto form = LoadedForm();
+  AllGridSwitchesOn(*form);
+  ClickCell(*form, kFirstCol, kK);  // marks к a first letter
+  QTest::keyClick(form->MyTable, Qt::Key_Down);
+  QTest::keyClick(form->MyTable, Qt::Key_Space);
+  EXPECT_TRUE(form->State().Rec(kK + 1).First);
+  QTest::keyClick(form->MyTable, Qt::Key_Right);
+  QTest::keyClick(form->MyTable, Qt::Key_Right);
+  QTest::keyClick(form->MyTable, Qt::Key_Space);  // absent: takes the first mark away, by the rules
+  EXPECT_TRUE(form->State().Rec(kK + 1).No);
+  EXPECT_FALSE(form->State().Rec(kK + 1).First);
+  EXPECT_TRUE(CellsAgree(*form, kK + 1));
+  // After a refused move to the letter column, Space still means the current cell.
+  QTest::keyClick(form->MyTable, Qt::Key_Home);
+  EXPECT_EQ(form->SelCol(), kLetterCol);
+  QTest::keyClick(form->MyTable, Qt::Key_Space);
+  EXPECT_EQ(form->MyTable->currentIndex().column(), kNoCol);
+  EXPECT_FALSE(form->State().Rec(kK + 1).No);
+}
+
+// F2, Alt+Down and Space open the number editor's list over a count or position cell; the
+// list's own keys choose, and the choice is stored as a choice with the mouse is.
+TEST(LetterGrid, NumberEditorsOpenFromTheKeyboard) {
+  auto form = LoadedForm();
+  AllGridSwitchesOn(*form);
+  ClickCell(*form, kYesCol, kO);
+  for (int key : {int(Qt::Key_F2), int(Qt::Key_Down | Qt::AltModifier), int(Qt::Key_Space)}) {
+    // To the count cell by the keyboard: the grid takes the focus back, two steps right.
+    QApplication::setActiveWindow(form.get());
+    form->MyTable->setFocus(Qt::BacktabFocusReason);
+    form->MyTable->setCurrentIndex(form->MyTable->model()->index(kO, kYesCol));
+    QTest::keyClick(form->MyTable, Qt::Key_Right);
+    QTest::keyClick(form->MyTable, Qt::Key_Right);
+    ASSERT_TRUE(form->MyTable->hasFocus());
+    ASSERT_TRUE(form->VsegoBox->isVisible()) << "the editor lies over the focused count cell";
+    QTest::keyClick(form->MyTable, static_cast<Qt::Key>(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+    ASSERT_TRUE(form->VsegoBox->IsListOpen()) << "key " << key;
+    QWidget* list = form->VsegoBox->view();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::qWait(20);  // the choice is stored once the list has closed
+  }
+  EXPECT_EQ(form->State().Rec(kO).Vsego, 3);
+  EXPECT_EQ(CellText(*form, kVsegoCol, kO), "3");
+  // A count cell of a letter not marked present has no editor; the keys do nothing there.
+  ClickCell(*form, kVsegoCol, kK);
+  QTest::keyClick(form->MyTable, Qt::Key_F2);
+  EXPECT_FALSE(form->VsegoBox->isVisible());
+}
+
 TEST(LetterGrid, ReleaseBeforeAnyCellWasOfferedChangesNothing) {
   auto form = LoadedForm();
   AllGridSwitchesOn(*form);

@@ -76,6 +76,67 @@ TEST(ResultPane, TypingDeletingPastingAndUndoEditOnlyWhatTheUserDid) {
   EXPECT_EQ(pane->toPlainText(), found);
 }
 
+// Tab with everything selected once indented every line of the pane (a million line edits
+// after a large search) and kept the focus for ever; the pane is plain text, and Tab, Shift+Tab
+// and Ctrl+Tab move the focus as they do everywhere else in the window.
+TEST(ResultPane, TabMovesTheFocusAndNeverIndentsTheSelection) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  SearchLength(*form, "5");
+  ResultPane* pane = form->OknoSort;
+  const QString found = pane->toPlainText();
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Case& c : {Case{Qt::Key_Tab, {}}, Case{Qt::Key_Backtab, Qt::ShiftModifier},
+                        Case{Qt::Key_Tab, Qt::ControlModifier}}) {
+    pane->setFocus();
+    ASSERT_TRUE(pane->hasFocus());
+    Keys(pane, Qt::Key_A, Qt::ControlModifier);
+    Keys(pane, c.key, c.modifiers);
+    EXPECT_EQ(pane->toPlainText(), found) << "key " << c.key << " with modifiers " << c.modifiers;
+    EXPECT_FALSE(pane->hasFocus()) << "key " << c.key << " with modifiers " << c.modifiers;
+  }
+  // Shift+Tab from the control after the pane comes back to it.
+  pane->setFocus();
+  Keys(pane, Qt::Key_Tab);
+  QWidget* next = QApplication::focusWidget();
+  ASSERT_NE(next, nullptr);
+  Keys(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_TRUE(pane->hasFocus());
+}
+
+// The keys a source editor binds and a plain text edit does not: each left the text as it was
+// (duplicate, cut or transpose a line, upper case, overtype, zoom).
+TEST(ResultPane, SourceEditorKeysLeaveTheTextAlone) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  SearchLength(*form, "5");
+  ResultPane* pane = form->OknoSort;
+  const QString found = pane->toPlainText();
+  const int zoom = pane->SendScintilla(QsciScintilla::SCI_GETZOOM);
+  struct Case {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  for (const Case& c : {Case{Qt::Key_D, Qt::ControlModifier}, Case{Qt::Key_L, Qt::ControlModifier},
+                        Case{Qt::Key_L, ctrlShift}, Case{Qt::Key_T, Qt::ControlModifier}, Case{Qt::Key_T, ctrlShift},
+                        Case{Qt::Key_U, ctrlShift}, Case{Qt::Key_Plus, Qt::ControlModifier}}) {
+    pane->setFocus();
+    pane->setCursorPosition(1, 0);
+    Keys(pane, c.key, c.modifiers);
+    Keys(pane, Qt::Key_A, Qt::ControlModifier);
+    Keys(pane, c.key, c.modifiers);
+    EXPECT_EQ(pane->toPlainText(), found) << "key " << c.key << " with modifiers " << c.modifiers;
+  }
+  EXPECT_EQ(pane->SendScintilla(QsciScintilla::SCI_GETZOOM), zoom);
+  // Insert does not switch to overtyping: a letter typed before the first goes in front of it.
+  pane->setCursorPosition(0, 0);
+  Keys(pane, Qt::Key_Insert);
+  test::Type(pane, "ж");
+  EXPECT_EQ(pane->toPlainText(), "ж" + found);
+}
+
 TEST(ResultPane, MiddleButtonPastesTheSelection) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection clipboard";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -77,6 +78,15 @@ TEST_F(RussianTexts, OpenAndSaveDialogsSpeakRussian) {
   const QStringList save = DialogCaptions([&] { form->MenuSaveAsClick(); }, "dialog-save");
   EXPECT_TRUE(save.contains("Сохранить")) << save.join(" | ").toStdString();
   for (const char* english : {"Look in:", "File name:", "Save", "Cancel"}) EXPECT_FALSE(save.contains(english)) << english;
+}
+
+// Qt's translation lacks the kinds of entry in the file dialogs' "Тип" column: a folder
+// showed "Folder".
+TEST_F(RussianTexts, FileDialogsCallAFolderAFolderInRussian) {
+  QAbstractFileIconProvider kinds;
+  test::TempFolder folder;
+  EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка");
+  EXPECT_EQ(kinds.type(QFileInfo(QStringLiteral("/"))), "Диск");
 }
 
 TEST_F(RussianTexts, MessageBoxButtonAndPaneEditMenu) {

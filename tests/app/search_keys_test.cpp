@@ -186,7 +186,8 @@ TEST(Search, ErrorInTheMiddleOfASearchRestoresTheCursorAndLeavesThePaneEmpty) {
   const test::SeenBox& box = answerer.Seen()[0];
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.title, ApplicationTitle());
-  EXPECT_EQ(box.text, QString::fromStdString("Cannot open file \"" + path + "\". No such file or directory."));
+  // The system's reason in the window's language, whatever the system's.
+  EXPECT_EQ(box.text, QString::fromStdString("Cannot open file \"" + path + "\". Файл не найден."));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(form->OknoSort->toPlainText().isEmpty());
   EXPECT_TRUE(form->StatusPanel1->text().isEmpty());

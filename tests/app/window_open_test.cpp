@@ -15,9 +15,12 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QWindow>
 #include <filesystem>
 
+#include "dictionary_preload.h"
+#include "file_error.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
 #include "message_boxes.h"
@@ -58,6 +61,62 @@ TEST(OpenFromCommandLine, LoadsAndMakesTheWindowReady) {
   for (QCheckBox* check : form->findChildren<QCheckBox*>()) EXPECT_FALSE(check->isChecked());
 }
 
+// A UTF-8 list showed mojibake ("РєРѕС‚"): it is read as UTF-8, the status bar says so for a
+// while, and the search over the whole dictionary, which reads the file again, agrees.
+TEST(OpenFromCommandLine, AUtf8ListIsReadAsUtf8AndTheStatusBarSaysSo) {
+  TempFolder folder;
+  test::WriteFile(folder.File("utf8.txt"), "кот\r\nдом\r\nёж\r\n");
+  auto form = ShowForm({folder.File("utf8.txt")});
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 3");
+  EXPECT_EQ(form->StatusInfo->currentMessage(), "Файл в кодировке UTF-8: слова перекодированы в Windows-1251.");
+  test::Click(form->NoCheck);
+  test::ClickCell(*form, 3, 27);  // ъ absent: every word, the file read again
+  test::Click(form->PoiskKnopka);
+  EXPECT_TRUE(form->OknoSort->toPlainText().startsWith("кот\nдом\nёж\n\n")) << form->OknoSort->toPlainText().toStdString();
+  EXPECT_TRUE(form->StatusInfo->currentMessage().isEmpty()) << "the search's counts show again";
+}
+
+// A NUL byte ends the text: the words after it were dropped without a word.
+TEST(OpenFromCommandLine, ANulByteThatEndsTheListEarlyIsToldInTheStatusBar) {
+  TempFolder folder;
+  test::WriteFile(folder.File("nul.txt"), std::string("\xEA\xEE\xF2\r\n\xEF\xB8", 7) + std::string(1, '\0') +
+                                              "\xF1\r\n\xE4\xEE\xEC\r\n");
+  auto form = ShowForm({folder.File("nul.txt")});
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 2");
+  EXPECT_EQ(form->StatusInfo->currentMessage(), "Чтение остановлено в строке 2 (нулевой байт), не прочитано байт: 9.");
+}
+
+// The program reads the dictionary named on its command line on a thread of its own while the
+// window is built; the window takes that list when it names the same file, and reads the
+// file itself otherwise.
+TEST(OpenFromCommandLine, TakesTheDictionaryReadBesideTheStartWhenItNamesThatFile) {
+  DictionaryPreload preload(DataFile(kWords));
+  auto form = std::make_unique<TSortForm>(std::vector<std::string>{DataFile(kWords)}, nullptr, &preload);
+  form->show();
+  EXPECT_EQ(form->Engine().Slovar->size(), 86u);
+  EXPECT_FALSE(preload.Take(DataFile(kWords)).has_value()) << "the window took the list read beside the start";
+
+  DictionaryPreload other(DataFile(kWords));
+  TempFolder folder;
+  test::WriteFile(folder.File("two.txt"), "\xEA\xEE\xF2\r\n\xF2\xEE\xEA\r\n");
+  auto second = std::make_unique<TSortForm>(std::vector<std::string>{folder.File("two.txt")}, nullptr, &other);
+  second->show();
+  EXPECT_EQ(second->Engine().Slovar->size(), 2u);
+  EXPECT_TRUE(other.Take(DataFile(kWords)).has_value()) << "a list read for another file is left alone";
+}
+
+TEST(OpenFromCommandLine, AReadThatFailedBesideTheStartIsReportedBeforeTheWindowAppears) {
+  const std::string missing = QDir::tempPath().toStdString() + "/lexivor-no-such-dictionary.txt";
+  DictionaryPreload preload(missing);
+  auto form = std::make_unique<TSortForm>(std::vector<std::string>{missing}, nullptr, &preload);
+  BoxAnswerer answerer(form.get());
+  form->show();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_FALSE(answerer.Seen()[0].mainWindowOnScreen);
+  EXPECT_EQ(answerer.Seen()[0].text, QString::fromStdString("Cannot open file \"" + missing + "\". Файл не найден."));
+  EXPECT_EQ(form->Engine().Slovar->size(), 0u);
+}
+
 TEST(OpenFromCommandLine, ArgumentsAreJoinedWithSingleBlanks) {
   // A path with blanks that arrived unquoted comes as several arguments.
   TempFolder folder;
@@ -82,7 +141,8 @@ TEST(OpenFromCommandLine, FileThatCannotBeOpenedIsReportedBeforeTheWindowAppears
   EXPECT_EQ(box.title, ApplicationTitle());
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_EQ(box.buttons.size(), 1);
-  EXPECT_EQ(box.text, QString::fromStdString("Cannot open file \"" + missing + "\". No such file or directory."));
+  // The system's reason in the window's language, whatever the system's.
+  EXPECT_EQ(box.text, QString::fromStdString("Cannot open file \"" + missing + "\". Файл не найден."));
 
   // The window then shows with the first show done and nothing loaded.
   EXPECT_TRUE(form->windowHandle()->isVisible());

@@ -122,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
         BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
-        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""}
+        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
+        BadCase{"UnknownBuiltIn", {"--length", "5", "--builtin", "verbs"},
+                "--builtin: \"verbs\" is none of the built-in dictionaries forms, words, nouns"},
+        BadCase{"BuiltInBesidesADictionary", {"--length", "5", "--builtin", "nouns", kExample},
+                "--builtin and a DICTIONARY given: name one dictionary"}
 #ifndef _WIN32  // the Windows texts: CliOnWindows below
         ,
         // A byte that is no UTF-8: a Windows command line holds characters, not bytes.
@@ -134,6 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+#ifndef _WIN32  // a build-tree program under Wine would look for the lists by a Linux path
+// --builtin names the lists generated into the build tree, and each is searched as the
+// same file given by its path.
+TEST(Cli, BuiltInDictionariesByName) {
+  for (const auto& [name, file] : {std::pair{"forms", "russian-forms.txt"}, std::pair{"words", "russian-words.txt"},
+                                   std::pair{"nouns", "russian-nouns.txt"}}) {
+    auto byName = Cli({"--mask", "?ет??", "--report", "--builtin", name});
+    auto byPath = Cli({"--mask", "?ет??", "--report", LEXIVOR_DICT_DIR "/" + std::string(file)});
+    ASSERT_EQ(byName.status, 0) << name << ": " << byName.err;
+    const auto words = [](const std::string& out) { return out.substr(0, out.find("Затрачено")); };
+    EXPECT_EQ(words(byName.out), words(byPath.out)) << name;
+    EXPECT_EQ(byName.out.substr(byName.out.rfind("Всего")), byPath.out.substr(byPath.out.rfind("Всего"))) << name;
+  }
+  // The "5 букв" position of the README: among the nouns only the answer is left.
+  auto nouns = Cli({"--mask", "?ет??", "--not-at", "в=4,р=3,т=4,р=4", "--not", "слокам", "--builtin", "nouns"});
+  EXPECT_EQ(nouns.out, "ветер\n");
+}
+#endif
 
 // The game conditions: each option alone, several places of one letter, a rack's
 // letters counted, and their report lines after the grid's.
@@ -188,6 +211,31 @@ TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
   auto e = Cli({"--encoding", "utf-8", "--length", "3", bad});
   EXPECT_EQ(e.status, 2);
   EXPECT_EQ(e.err, "lexivor-cli: " + bad + ": line 3 is not valid UTF-8 or holds a character that Windows-1251 cannot hold\n");
+}
+
+// A UTF-8 list read byte for byte gave mojibake ("РєРѕС‚") and no word found; without
+// --encoding a list that is valid UTF-8 with Cyrillic letters is read as UTF-8.
+TEST(Cli, TakesAUtf8ListForUtf8UnlessTheEncodingIsGiven) {
+  test::TempDir dir;
+  const std::string utf8 = dir.Write("utf8.txt", "кот\r\nЁж\nдом\n");
+  auto r = Cli({"--length", "3", "--has", "о", utf8});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "кот\nдом\n");
+  EXPECT_EQ(r.err, "");
+  auto forced = Cli({"--encoding", "cp1251", "--has", "о", utf8});
+  EXPECT_EQ(forced.status, 1) << "the UTF-8 bytes read as Windows-1251 hold no о";
+  auto cp = Cli({"--has", "о", dir.Write("cp.txt", W("кот\r\nдом\r\n"))});
+  EXPECT_EQ(cp.out, "кот\nдом\n");
+}
+
+// A NUL byte ends the text; the words after it were dropped without a word.
+TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
+  test::TempDir dir;
+  const std::string path = dir.Write("nul.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
+  auto r = Cli({"--length", "3", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "кот\nпёс\n");
+  EXPECT_EQ(r.err, "lexivor-cli: " + path + ": reading stopped at line 2, a NUL byte; 13 bytes left unread\n");
 }
 
 TEST(Cli, WholeDictionarySearchReadsTheFileAgainWithTheSameEncoding) {

@@ -1,0 +1,57 @@
+// One table of causes; everything else falls back to the system's own words.
+#include "error_text.h"
+
+#include <cerrno>
+
+#include "dictionary_encoding.h"
+#include "file_error.h"
+
+namespace lexivor {
+namespace {
+
+struct Cause {
+  int error;
+  const char* text;  // UTF-8
+};
+
+#ifndef _WIN32
+constexpr Cause kCauses[] = {
+    {ENOENT, "Файл не найден"},
+    {ENOTDIR, "Путь к файлу не найден"},
+    {EACCES, "Нет доступа к файлу"},
+    {EPERM, "Нет доступа к файлу"},
+    {EISDIR, "Это папка, а не файл"},
+    {EFBIG, "Файл слишком велик"},
+    {EOVERFLOW, "Файл слишком велик"},
+    {EIO, "Ошибка ввода-вывода"},
+    {ENOMEM, "Недостаточно памяти"},
+    {ENOSPC, "На диске нет места"},
+    {EROFS, "Диск доступен только для чтения"},
+    {ENAMETOOLONG, "Слишком длинное имя файла"},
+};
+#endif
+
+}  // namespace
+
+QString RussianSystemErrorText(int error) {
+#ifndef _WIN32
+  for (const Cause& cause : kCauses)
+    if (cause.error == error) return QString::fromUtf8(cause.text);
+#else
+  (void)error;
+#endif
+  return {};
+}
+
+QString ErrorBoxText(const std::exception& error) {
+  if (const auto* file = dynamic_cast<const FileError*>(&error); file && file->SystemError() != 0) {
+    const QString russian = RussianSystemErrorText(file->SystemError());
+    if (!russian.isEmpty()) return QString::fromLocal8Bit(file->Frame().c_str()) + russian;
+  }
+  if (const auto* encoding = dynamic_cast<const EncodingError*>(&error))
+    return QStringLiteral("Словарь в кодировке UTF-8 содержит в строке %1 знак, которого нет в кодировке Windows-1251")
+        .arg(encoding->Line());
+  return QString::fromLocal8Bit(error.what());
+}
+
+}  // namespace lexivor

@@ -1,0 +1,109 @@
+// The "Словари" menu: the dictionaries that come with the program, each loaded with one
+// click as the open dialog would load it. The items say how many words each holds (counted
+// when the menu first opens, not at start, which must stay quick) and check the one that
+// is loaded. Nothing is stored between runs: the check lasts for this run only.
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QLocale>
+#include <QMenu>
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "built_in_dictionaries.h"
+#include "file_error.h"
+#include "sort_form.h"
+#include "word_list.h"
+
+namespace lexivor {
+namespace {
+
+constexpr size_t kNotCounted = static_cast<size_t>(-1);
+
+// A path as the engine's file functions take it, in the system's 8-bit encoding, and back.
+// On Windows that is the ANSI code page, where std::filesystem's narrow strings are UTF-8:
+// a program installed under a user's folder with Russian letters would not find its lists.
+std::string LocalPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+  return QFile::encodeName(QString::fromStdWString(path.wstring())).toStdString();
+#else
+  return path.native();
+#endif
+}
+
+std::filesystem::path FromLocalPath(const std::string& path) {
+#ifdef _WIN32
+  return QFile::decodeName(QByteArray::fromStdString(path)).toStdWString();
+#else
+  return path;
+#endif
+}
+
+std::string LocalPath(const BuiltInDictionary& dictionary) { return LocalPath(BuiltInDictionaryPath(dictionary)); }
+
+// The number of words the window would show for the file: the engine's own cutting.
+size_t CountWords(const std::string& path) {
+  try {
+    return WordList::ReadFile(path)->size();
+  } catch (const FileError&) {
+    return kNotCounted;
+  }
+}
+
+QString Name(const BuiltInDictionary& dictionary) {
+  return QString::fromUtf8(dictionary.caption.data(), static_cast<qsizetype>(dictionary.caption.size()));
+}
+
+// "Существительные (44 865)", or "(нет файла)" when the list was not generated.
+QString Caption(const BuiltInDictionary& dictionary, size_t count) {
+  if (count == kNotCounted) return Name(dictionary) + QStringLiteral(" (нет файла)");
+  return Name(dictionary) + QStringLiteral(" (") + QLocale(QLocale::Russian).toString(static_cast<qulonglong>(count)) + ')';
+}
+
+}  // namespace
+
+void TSortForm::BuildDictionariesMenu() {
+  N8 = new QMenu(QStringLiteral("Словари"), this);
+  N8->setObjectName("N8");
+  auto* group = new QActionGroup(N8);
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (const BuiltInDictionary& dictionary : BuiltInDictionaries()) {
+    QAction* item = N8->addAction(Name(dictionary));
+    item->setCheckable(true);
+    group->addAction(item);
+    const size_t index = MenuSlovari.size();
+    // The check follows what is loaded, also when the load fails and Qt has already
+    // moved the check to the item clicked.
+    connect(item, &QAction::triggered, this, [this, index] {
+      Guard(std::function<void()>([&] { MenuSlovarClick(index); }));
+      CheckLoadedBuiltInDictionary();
+    });
+    MenuSlovari.push_back(item);
+  }
+  builtInCounts_.assign(MenuSlovari.size(), kNotCounted);
+  connect(N8, &QMenu::aboutToShow, this, [this] { CountBuiltInDictionaries(); });
+}
+
+void TSortForm::MenuSlovarClick(size_t index) { OpenDictionary(LocalPath(BuiltInDictionaries()[index])); }
+
+void TSortForm::CountBuiltInDictionaries() {
+  for (size_t i = 0; i < MenuSlovari.size(); ++i) {
+    const BuiltInDictionary& dictionary = BuiltInDictionaries()[i];
+    if (builtInCounts_[i] == kNotCounted) builtInCounts_[i] = CountWords(LocalPath(dictionary));
+    MenuSlovari[i]->setText(Caption(dictionary, builtInCounts_[i]));
+    MenuSlovari[i]->setEnabled(builtInCounts_[i] != kNotCounted);
+  }
+}
+
+void TSortForm::CheckLoadedBuiltInDictionary() {
+  for (size_t i = 0; i < MenuSlovari.size(); ++i) {
+    std::error_code error;
+    const bool loaded = !engine_.SlovarFile.empty() &&
+                        std::filesystem::equivalent(BuiltInDictionaryPath(BuiltInDictionaries()[i]),
+                                                    FromLocalPath(engine_.SlovarFile), error);
+    MenuSlovari[i]->setChecked(loaded);
+  }
+}
+
+}  // namespace lexivor

@@ -1,0 +1,37 @@
+// The dictionaries that come with the program, generated at set-up (scripts/make-dictionary):
+// which there are, and where each is found, for the window's menu and for lexivor-cli alike.
+// An installed program finds them in the share/lexivor folder beside its bin folder (on
+// Windows in its own folder, as the packages lay them out); a program in the build tree
+// finds the ones generated into the build (LEXIVOR_DICT_DIR).
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace lexivor {
+
+/// One built-in dictionary.
+struct BuiltInDictionary {
+  std::string_view name;      ///< how lexivor-cli's --builtin names it
+  std::string_view fileName;  ///< its file in the folder of the built-in dictionaries
+  std::string_view caption;   ///< what it holds, as the window's menu says (UTF-8)
+};
+
+/// The built-in dictionaries: all word forms, the head words, the nouns.
+std::span<const BuiltInDictionary> BuiltInDictionaries();
+
+/// The built-in dictionary called `name`, or nullptr.
+const BuiltInDictionary* FindBuiltInDictionary(std::string_view name);
+
+/// The folder of the built-in dictionaries for the program file `program`: the installed
+/// folder (PREFIX/share/lexivor for PREFIX/bin/program; on Windows also the program's own
+/// folder) when one of them holds a built-in dictionary, otherwise `buildTreeFolder`.
+std::filesystem::path BuiltInDictionaryFolder(const std::filesystem::path& program,
+                                              const std::filesystem::path& buildTreeFolder);
+
+/// Where `dictionary` is for the running program. The file need not exist: opening it then
+/// fails with the usual "Cannot open file" naming this path.
+std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary);
+
+}  // namespace lexivor
