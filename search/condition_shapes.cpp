@@ -63,6 +63,8 @@ void NeedLettersOf(std::string_view text, WordShape& shape) {
 // A character of a mask or an ending: a letter, or any character for the mask's '?'.
 CharSet PlaceOf(char c) { return c == kMaskOne ? kAnyChar : CharSetOf(c); }
 
+// The ending holds letters, any of the 33 (the window's box takes а..я, lexivor-cli ё too);
+// a character that is no letter, which neither can give, would stand for any such character.
 WordShape EndingShape(std::string_view ending) {
   WordShape shape;
   for (size_t j = 0; j < ending.size(); ++j) shape.LimitTail(j, CharSetOf(ending[ending.size() - 1 - j]));
