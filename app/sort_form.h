@@ -120,9 +120,9 @@ class TSortForm : public QMainWindow {
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
-  /// A search with the conditions beyond the grid from the games dialog besides the
-  /// window's own; the next search is the window's alone again.
-  void GamesSearch(const ExtraConditions& extra);
+  /// A search with the game conditions from the games dialog besides the window's own;
+  /// the next search is the window's alone again.
+  void GamesSearch(const GameConditions& game);
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -201,7 +201,7 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
-  ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
+  GameConditions game_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;
