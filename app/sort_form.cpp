@@ -195,7 +195,10 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  const SearchPlan plan(state_, settings, game_);
+  QString refusal;
+  const std::optional<GameConditions> game = GamesInUse(refusal);
+  if (!game) return ShowMessage(this, refusal);
+  const SearchPlan plan(state_, settings, *game);
   const SearchResult result = engine_.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));

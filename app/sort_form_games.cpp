@@ -13,8 +13,7 @@ namespace lexivor {
 void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
-    connect(Games, &GamesDialog::searchRequested, this,
-            [this](const GameConditions& game) { Guard(std::function<void()>([&] { GamesSearch(game); })); });
+    connect(Games, &GamesDialog::searchRequested, this, [this] { Guard(std::function<void()>([&] { PoiskKnopkaClick(); })); });
     Games->adjustSize();
     if (const QScreen* desktop = screen())
       Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
@@ -24,14 +23,9 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-void TSortForm::GamesSearch(const GameConditions& game) {
-  // Cleared also when the search ends in an error, so no later search inherits them.
-  struct Restore {
-    GameConditions& kept;
-    ~Restore() { kept = GameConditions{}; }
-  } restore{game_};
-  game_ = game;
-  PoiskKnopkaClick();
+std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {
+  if (!Games || !Games->isVisible()) return GameConditions{};
+  return Games->Conditions(refusal);
 }
 
 }  // namespace lexivor
