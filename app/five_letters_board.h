@@ -32,6 +32,10 @@ class FiveLettersBoard : public QWidget {
 
   QSize sizeHint() const override;
 
+ signals:
+  /// A cell's letter or mark changed, or the board was cleared.
+  void changed();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -44,6 +48,7 @@ class FiveLettersBoard : public QWidget {
   /// One cell on in reading order (from a row's last cell to the next row's first).
   void Advance();
   void SetMark(Clue mark);
+  void ClearCurrent();
 
   std::array<Guess, kRows> cells_{};
   int row_ = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,9 +122,9 @@ class TSortForm : public QMainWindow {
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
-  /// A search with the conditions beyond the grid from the games dialog besides the
-  /// window's own; the next search is the window's alone again.
-  void GamesSearch(const ExtraConditions& extra);
+  /// The conditions of the games dialog's pages in use while it is open (none when it is
+  /// closed); nothing when its pages contradict each other, with `refusal` saying how.
+  std::optional<GameConditions> GamesInUse(QString& refusal) const;
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -202,7 +203,6 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
-  ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;

@@ -14,8 +14,7 @@ namespace lexivor {
 void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
-    connect(Games, &GamesDialog::searchRequested, this,
-            [this](const ExtraConditions& extra) { Guard(std::function<void()>([&] { GamesSearch(extra); })); });
+    connect(Games, &GamesDialog::searchRequested, this, [this] { Guard(std::function<void()>([&] { PoiskKnopkaClick(); })); });
     Games->adjustSize();
     if (const QScreen* desktop = screen())
       Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
@@ -25,14 +24,9 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-void TSortForm::GamesSearch(const ExtraConditions& extra) {
-  // Cleared also when the search ends in an error, so no later search inherits them.
-  struct Restore {
-    ExtraConditions& kept;
-    ~Restore() { kept = ExtraConditions{}; }
-  } restore{extra_};
-  extra_ = extra;
-  PoiskKnopkaClick();
+std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {
+  if (!Games || !Games->isVisible()) return GameConditions{};
+  return Games->Conditions(refusal);
 }
 
 }  // namespace lexivor

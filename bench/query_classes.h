@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "condition_state.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
 #include "poisk_settings.h"
 
 namespace lexivor::bench {
@@ -19,13 +19,13 @@ struct QueryClass {
   ConditionState state;
   PoiskSettings settings;
   bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
-  ExtraConditions extra{};  ///< mask, letters not at a place, rack
+  GameConditions game{};  ///< mask, letters not at a place, rack
 };
 
 /// The seven classes, in a fixed order.
 std::vector<QueryClass> QueryClasses();
 
-/// The classes of the conditions beyond the grid: each kind alone, and a "5 букв" position.
+/// The classes of the game conditions: each kind alone, and a "5 букв" position.
 std::vector<QueryClass> GameQueryClasses();
 
 /// The default dictionary of all word forms: $LEXIVOR_DICT when set, else the generated one.

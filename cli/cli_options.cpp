@@ -103,8 +103,6 @@ void Apply(const Request& r, CliOptions& o) {
   for (auto [letter, n] : r.positions) present.push_back(letter);
   Refuse(present, r.absent, "cannot be both present (--has, --count, --pos) and absent (--not)");
   Refuse(r.first, r.absent, "cannot be both a first letter (--first) and absent (--not)");
-  if (o.settings.LastCheck && (r.hasOn || r.notOn || !r.counts.empty() || !r.positions.empty()))
-    throw BadOption{"--ending cannot be combined with --has, --not, --count or --pos"};
 
   o.settings.FirstCheck = r.firstOn;
   o.settings.YesCheck = r.hasOn || !r.counts.empty() || !r.positions.empty();
@@ -157,14 +155,20 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            for (int l : letters) o.settings.LastText += LowAlfavit[l];
            o.settings.LastCheck = true;
          }},
-        {"--mask", [&](auto& opt, auto& v) { o.extra.Mask = Mask(opt, v); }},
+        {"--mask", [&](auto& opt, auto& v) { o.game.Mask = Mask(opt, v); }},
         {"--not-at",
          [&](auto& opt, auto& v) {
-           o.extra.NotAtPlace.clear();
-           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.extra.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
+           o.game.NotAtPlace.clear();
+           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.game.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
          }},
-        {"--from", [&](auto& opt, auto& v) { o.extra.From = Rack(opt, v); }},
-        {"--anagram", [&](auto& opt, auto& v) { o.extra.Anagram = Rack(opt, v); }},
+        {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); }},
+        {"--anagram", [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); }},
+        {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
+        {"--guesses",
+         [&](auto& opt, auto& v) {
+           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           o.guesses = v;
+         }},
         {"--encoding", [&](auto& opt, auto& v) {
            o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
          }},
@@ -182,6 +186,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
       if (arg == "--report") { o.report = true; continue; }
+      if (arg == "--hard") { o.hard = true; continue; }
       const size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       auto handler = withValue.find(name);
@@ -201,6 +206,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
+    if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
     error = bad.text;
@@ -241,6 +248,16 @@ Dictionary:
                       (every word form), words (the head words) or nouns (common nouns in
                       the nominative, for crosswords and word games)
 
+"5 букв":
+  --suggest N         print the N best next guesses for the words found (the candidates)
+                      instead of the words, one a line: the word, a TAB, the expected number
+                      of candidates left with two decimals, a TAB, + when the guess may be
+                      the answer, else -; then a line with the number of candidates
+  --guesses FILE      the allowed guesses (default: DICTIONARY's words of the candidates'
+                      length); read as --encoding says, as DICTIONARY is
+  --hard              hard mode: a guess keeps the letters of --mask and --pos at their
+                      places and uses the letters of --has and --not-at
+
 Output:
   --report                       print the search report after the words
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
@@ -262,6 +279,7 @@ Examples:
   lexivor-cli --mask '?ет??' --not-at р=3 --not слокам --builtin nouns
                                                          the same among the nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
+  lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
 )";
 }
 

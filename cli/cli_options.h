@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The options of lexivor-cli and how they become the same condition state and settings
 // that the window would make: letters mark rows of the table through the same operations,
-// and combinations the window cannot make are refused.
+// and marks the window's grid cannot make together are refused. (Switches the window cannot
+// make together are the search plan's to refuse.)
 #pragma once
 
 #include <optional>
@@ -10,7 +11,7 @@
 
 #include "condition_state.h"
 #include "dictionary_encoding.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
 #include "poisk_settings.h"
 
 namespace lexivor::cli {
@@ -21,12 +22,15 @@ enum class Encoding { Cp1251, Utf8 };
 struct CliOptions {
   ConditionState state;
   PoiskSettings settings;
-  ExtraConditions extra;  ///< --mask, --not-at, --from, --anagram
+  GameConditions game;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
   /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
   DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
   bool report = false;
+  size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
+  std::string guesses;    ///< --guesses: the dictionary of allowed guesses
+  bool hard = false;      ///< --hard
   bool help = false;
   bool version = false;
 };

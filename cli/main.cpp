@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli: the word search from a terminal. Parses the options into the condition
-// state, runs the same search run as the window, prints the accepted words (and the report)
-// and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
+// state, makes the search plan and runs it as the window does, prints the accepted words
+// (and the report) and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +14,8 @@
 #include "lexivor_version.h"
 #include "report.h"
 #include "search_engine.h"
+#include "search_plan.h"
+#include "suggestions.h"
 #include "system_text.h"
 
 namespace {
@@ -60,6 +62,11 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
 }
 
 int Search(const cli::CliOptions& o) {
+  // Options the window's switches could never set together are refused before the
+  // dictionary is read.
+  const SearchPlan plan(o.state, o.settings, o.game);
+  if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
+
   SearchEngine engine;
   engine.SetEncoding(o.input);
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
@@ -67,15 +74,17 @@ int Search(const cli::CliOptions& o) {
   WarnOfNul(o.dictionary, *engine.Slovar);
 
   SearchSink sink;  // the tool prints after the run
-  SearchResult result = engine.Run(o.state, o.settings, o.extra, sink);
+  SearchResult result = engine.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
                                                                                    : result.message,
                             o.output));
     return kError;
   }
-  if (o.report)
-    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, o.extra)), o.output));
+  if (o.suggest)
+    Write(stdout, ForOutput(cli::SuggestionText(o, plan, engine, result), o.output));
+  else if (o.report)
+    Write(stdout, ForOutput(PaneText(result, MakeReport(result, plan)), o.output));
   else
     WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;
@@ -104,6 +113,8 @@ int main(int argc, char** argv) {
     return status;
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(e.what()));
+  } catch (const cli::SuggestError& e) {
+    return Fail(e.what());
   } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
   } catch (const std::bad_alloc&) {

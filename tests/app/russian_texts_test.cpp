@@ -86,7 +86,12 @@ TEST_F(RussianTexts, OpenAndSaveDialogsSpeakRussian) {
 TEST_F(RussianTexts, FileDialogsCallAFolderAFolderInRussian) {
   QAbstractFileIconProvider kinds;
   test::TempFolder folder;
+#ifdef Q_OS_WIN
+  // Qt names a folder as Windows' own Explorer does.
+  EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка с файлами");
+#else
   EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка");
+#endif
   EXPECT_EQ(kinds.type(QFileInfo(QStringLiteral("/"))), "Диск");
 }
 

@@ -160,7 +160,7 @@ TEST(Cli, BuiltInDictionariesByName) {
 }
 #endif
 
-// The conditions beyond the grid: each option alone, several places of one letter, a rack's
+// The game conditions: each option alone, several places of one letter, a rack's
 // letters counted, and their report lines after the grid's.
 TEST(Cli, MaskPlacesAndRacks) {
   const struct {
@@ -233,7 +233,7 @@ TEST(Cli, TakesAUtf8ListForUtf8UnlessTheEncodingIsGiven) {
 // A NUL byte ends the text; the words after it were dropped without a word.
 TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
   test::TempDir dir;
-  const std::string path = dir.Write("nul.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
+  const std::string path = dir.Write("cut-short.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
   auto r = Cli({"--length", "3", path});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "кот\nпёс\n");
