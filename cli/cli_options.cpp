@@ -76,6 +76,21 @@ std::string Rack(const std::string& option, const std::string& utf8) {
   return rack;
 }
 
+// "WORD=MARKS": a guess of Russian letters and one mark a letter, 1 grey, 2 yellow, 3 green.
+GuessClue Guess(const std::string& option, const std::string& text) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos) throw BadOption{option + ": \"" + text + "\" is not of the form WORD=MARKS"};
+  std::string guess;
+  for (int l : Letters(option, text.substr(0, eq))) guess += LowAlfavit[l];
+  const std::string marks = text.substr(eq + 1);
+  const std::optional<ColourPattern> colours = ParseMarks(marks);
+  if (guess.size() < 2 || guess.size() > kMaxGuessLength)
+    throw BadOption{option + ": \"" + text + "\": the word has 2 to 25 letters"};
+  if (!colours || marks.size() != guess.size())
+    throw BadOption{option + ": \"" + text + "\": give one mark a letter, 1 grey, 2 yellow or 3 green"};
+  return {guess, *colours};
+}
+
 std::string LetterName(int index) { return cp1251::ToUtf8(std::string(1, LowAlfavit[index])); }
 
 Encoding EncodingOf(const std::string& option, const std::string& name) {
@@ -163,6 +178,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); }},
         {"--anagram", [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); }},
+        {"--guess", [&](auto& opt, auto& v) { o.game.Guesses.push_back(Guess(opt, v)); }},
         {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
         {"--guesses",
          [&](auto& opt, auto& v) {
@@ -187,6 +203,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "--version") { o.version = true; continue; }
       if (arg == "--report") { o.report = true; continue; }
       if (arg == "--hard") { o.hard = true; continue; }
+      if (arg == "--yo-as-ye") { o.game.Fold = YoFold::AsYe; continue; }
       const size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       auto handler = withValue.find(name);
@@ -207,6 +224,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
+    if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
+      throw BadOption{"--yo-as-ye goes with --guess or --suggest"};
     if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
@@ -239,6 +258,11 @@ Conditions:
                       may be given with several positions (а=1,а=3)
   --from LETTERS      the word uses only LETTERS, each at most as often as given
   --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
+  --guess WORD=MARKS  "5 букв": the word, were it the answer, would colour WORD as MARKS
+                      says, one digit a letter: 1 grey, 2 yellow, 3 green (the board's
+                      keys); repeat it for each guess, e.g. --guess карта=12211
+  --yo-as-ye          е and ё are one letter in --guess and in the dictionary's words, and a
+                      word spelled both ways is found once (many word games write е for ё)
 A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
 Conditions that no word can meet together (a mask longer than --length, an anagram with a
 letter of --not, a mask letter where --pos puts another…) are refused.
@@ -255,8 +279,9 @@ Dictionary:
                       the answer, else -; then a line with the number of candidates
   --guesses FILE      the allowed guesses (default: DICTIONARY's words of the candidates'
                       length); read as --encoding says, as DICTIONARY is
-  --hard              hard mode: a guess keeps the letters of --mask and --pos at their
-                      places and uses the letters of --has and --not-at
+  --hard              hard mode: a guess keeps the green letters of --guess and the letters
+                      of --mask and --pos at their places, and uses the letters marked green
+                      or yellow (as often as one row marks them) and those of --has and --not-at
 
 Output:
   --report                       print the search report after the words
@@ -274,12 +299,12 @@ Examples:
   lexivor-cli --first к --pos т=3 --count о=2 words.txt  к…, т third, exactly two о
   lexivor-cli --ending ость --report words.txt            words ending in -ость, with the report
   lexivor-cli --mask 'к??т?а' words.txt                    a crossword clue: к, two letters, т, one, а
-  lexivor-cli --mask '??р??' --not-at о=1 --not кт words.txt
-                                                         "5 букв": р third, о not first, no к or т
-  lexivor-cli --mask '?ет??' --not-at р=3 --not слокам --builtin nouns
-                                                         the same among the nouns Lexivor comes with
+  lexivor-cli --guess слово=11121 --guess карта=11212 --builtin nouns
+                                                         "5 букв" after two guesses, among the
+                                                         nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
   lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
+  lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns   the five best next ones
 )";
 }
 

@@ -22,7 +22,7 @@ enum class Encoding { Cp1251, Utf8 };
 struct CliOptions {
   ConditionState state;
   PoiskSettings settings;
-  GameConditions game;  ///< --mask, --not-at, --from, --anagram
+  GameConditions game;  ///< --mask, --not-at, --from, --anagram, --guess, --yo-as-ye
   std::string dictionary;
   /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
   DictionaryEncoding input = DictionaryEncoding::Detect;

@@ -13,10 +13,10 @@
 namespace lexivor::cli {
 namespace {
 
-std::vector<std::string_view> Candidates(const SearchResult& result) {
+std::vector<std::string_view> Candidates(const SearchResult& result, YoFold fold) {
   std::vector<std::string_view> words;
   for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(result.Word(i));
-  words = DistinctWords(words, YoFold::Apart);
+  words = DistinctWords(words, fold);
   for (std::string_view word : words)
     if (word.size() != words[0].size())
       throw SuggestError("--suggest: the words found differ in length; give --length or a mask without *");
@@ -34,17 +34,18 @@ std::shared_ptr<const WordList> GuessList(const CliOptions& o, const SearchEngin
   }
 }
 
-std::vector<std::string_view> Pool(const WordList& list, size_t length) {
+std::vector<std::string_view> Pool(const WordList& list, size_t length, YoFold fold) {
   std::vector<std::string_view> words;
   for (size_t i = 0; i < list.size(); ++i)
     if (list.Length(i) == length) words.push_back(list[i]);
-  return DistinctWords(words, YoFold::Apart);
+  return DistinctWords(words, fold);
 }
 
 }  // namespace
 
 HardModeRule HardModeFromPlan(const SearchPlan& plan) {
-  HardModeRule rule(YoFold::Apart);
+  HardModeRule rule(plan.Game().Fold);
+  rule.RequireClues(plan.Game().Guesses);
   const ConditionShapes& shapes = plan.Shapes();
   const auto letterByte = [](int letter) { return static_cast<unsigned char>(LowAlfavit[letter]); };
   // The places a mask of fixed length or a position gives one letter.
@@ -65,13 +66,15 @@ HardModeRule HardModeFromPlan(const SearchPlan& plan) {
 
 std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
                            const SearchResult& result) {
-  const std::vector<std::string_view> candidates = Candidates(result);
+  const YoFold fold = plan.Game().Fold;
+  const std::vector<std::string_view> candidates = Candidates(result, fold);
   std::string text;
   if (!candidates.empty()) {
     const std::shared_ptr<const WordList> source = GuessList(o, engine);
-    const std::vector<std::string_view> pool = Pool(*source, candidates[0].size());
+    const std::vector<std::string_view> pool = Pool(*source, candidates[0].size(), fold);
     const HardModeRule hard = HardModeFromPlan(plan);
-    const auto ranking = RankGuesses(pool, candidates, {.hard = o.hard ? &hard : nullptr, .best = o.suggest});
+    const auto ranking =
+        RankGuesses(pool, candidates, {.fold = fold, .hard = o.hard ? &hard : nullptr, .best = o.suggest});
     for (const GuessScore& score : ranking->best) {
       text += pool[score.guess];
       text += '\t' + ExpectedLeftText(score, candidates.size()) + '\t' + (score.candidate ? '+' : '-') + '\n';

@@ -25,8 +25,9 @@ class SuggestError : public std::runtime_error {
 std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
                            const SearchResult& result);
 
-/// The hard-mode rule the search plan reveals: letters of the mask (without '*') and of --pos
-/// at their places, letters of --has and --not-at used.
+/// The hard-mode rule the search plan reveals: what the guesses reveal (HardModeRule::
+/// RequireClues), letters of the mask (without '*') and of --pos at their places, letters of
+/// --has and --not-at used.
 HardModeRule HardModeFromPlan(const SearchPlan& plan);
 
 }  // namespace lexivor::cli

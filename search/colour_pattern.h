@@ -58,6 +58,7 @@ std::optional<ColourPattern> ParseMarks(std::string_view marks);
 struct GuessClue {
   std::string guess;  ///< Windows-1251, as typed
   ColourPattern colours = 0;
+  bool operator==(const GuessClue&) const = default;
 };
 
 }  // namespace lexivor

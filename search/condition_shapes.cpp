@@ -119,6 +119,27 @@ WordShape RackShape(std::string_view rack, bool exact) {
 
 }  // namespace
 
+WordShape GuessShape(const GuessClue& clue, YoFold fold) {
+  const std::string letters = GameLetters(clue.guess, fold);
+  WordShape shape;
+  shape.NameLength(static_cast<uint32_t>(letters.size()));
+  std::array<uint32_t, kLetterCount> shown{};  // green or yellow marks of each letter
+  std::array<bool, kLetterCount> grey{};
+  for (size_t i = 0; i < letters.size(); ++i) {
+    const int l = Index(letters[i]);
+    if (l < 0) continue;  // no letter: a guess is made of letters, so this tells nothing
+    const int colour = ColourAt(clue.colours, static_cast<int>(i));
+    shape.LimitHead(i, colour == kGreen ? LetterBit(l) : kAnyChar & ~LetterBit(l));
+    if (colour == kGrey)
+      grey[l] = true;
+    else
+      ++shown[l];
+  }
+  for (int l = 0; l < kLetterCount; ++l)
+    shape.LimitCount(l, shown[l], grey[l] ? shown[l] : CountRange::kUnbounded);
+  return shape;
+}
+
 void ConditionShapes::AddSwitches(const BukvaTable& table, const PoiskSettings& settings) {
   if (settings.FirstCheck) Set(ConditionKind::FirstLetter, FirstLetterShape(table));
   if (settings.DlinaCheck) Set(ConditionKind::Length, LengthShape(settings.Dlina));
@@ -144,6 +165,11 @@ void ConditionShapes::AddGame(const GameConditions& game) {
   if (!game.From.empty()) add(ConditionKind::From, RackShape(game.From, false));
   if (!game.Anagram.empty()) add(ConditionKind::Anagram, RackShape(game.Anagram, true));
   if (!game.Absent.empty()) add(ConditionKind::Grey, CountShape(game.Absent, 0, 0));
+  if (!game.Guesses.empty()) {
+    WordShape guesses;
+    for (const GuessClue& clue : game.Guesses) guesses = Intersect(std::move(guesses), GuessShape(clue, game.Fold));
+    add(ConditionKind::Guess, std::move(guesses));
+  }
 }
 
 WordShape ConditionShapes::Of(std::initializer_list<ConditionKind> kinds) const {

@@ -32,8 +32,9 @@ enum class ConditionKind {
   From,
   Anagram,
   Grey,         ///< the game's letters the word lacks
+  Guess,        ///< the rows of "5 букв": guesses and their colours
 };
-inline constexpr size_t kConditionKinds = 12;
+inline constexpr size_t kConditionKinds = 13;
 
 /// The shape of every condition a search holds, one per kind that is set.
 class ConditionShapes {
@@ -61,9 +62,17 @@ class ConditionShapes {
 /// length, and of the games those that fix a first letter or a length.
 inline constexpr std::initializer_list<ConditionKind> kNarrowingKinds = {
     ConditionKind::FirstLetter, ConditionKind::Length, ConditionKind::Mask, ConditionKind::From,
-    ConditionKind::Anagram};
+    ConditionKind::Anagram, ConditionKind::Guess};
 /// The game conditions.
 inline constexpr std::initializer_list<ConditionKind> kGameKinds = {
-    ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From, ConditionKind::Anagram, ConditionKind::Grey};
+    ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From, ConditionKind::Anagram, ConditionKind::Grey,
+    ConditionKind::Guess};
+
+/// The words that would colour `clue`'s guess as it was coloured, were they the answer: its
+/// length; a green letter at its place, a yellow or grey one not there; a letter green or
+/// yellow k times occurs exactly k times when it is also grey, else at least k times. (Marks
+/// no answer gives, a yellow after a grey of the same letter, are the guess check's to refuse.)
+/// The guess's letters are taken as game letters of `fold`.
+WordShape GuessShape(const GuessClue& clue, YoFold fold);
 
 }  // namespace lexivor

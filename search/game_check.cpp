@@ -107,11 +107,76 @@ const std::vector<Rule>& Rules() {
       {Aspect::Counts, {K::Presence, K::Count, K::Position, K::NotAt, K::Mask, K::Ending}, {K::From, K::Anagram},
        "Набор букв не согласуется с буквами, которые нужны в слове !!!"},
       {Aspect::Counts, {K::Anagram}, {K::From}, "Набор букв не согласуется с буквами, которые нужны в слове !!!"},
+      {Aspect::Length, {K::Guess}, {K::Length, K::Mask, K::From, K::Anagram, K::Ending, K::Position},
+       "Длина слова не согласуется с попытками «5 букв» !!!"},
+      {Aspect::Places, {K::Guess}, {K::Mask}, "Маска не согласуется с попытками «5 букв» !!!"},
+      {Aspect::Counts, {K::Guess}, {K::Mask}, "Маска не согласуется с попытками «5 букв» !!!"},
+      {Aspect::FirstPlace, {K::Guess}, {K::FirstLetter, K::Mask, K::From, K::Anagram, K::Grey},
+       "Первая буква слова не согласуется с попытками «5 букв» !!!"},
+      {Aspect::Places, {K::Guess}, {K::Position, K::Ending, K::NotAt},
+       "Попытки «5 букв» не согласуются с другими условиями поиска !!!"},
+      {Aspect::Counts, {K::Guess}, {K::Presence, K::Absence, K::Count, K::Position, K::Ending, K::NotAt, K::From,
+                                    K::Anagram, K::Grey},
+       "Попытки «5 букв» не согласуются с другими условиями поиска !!!"},
+      {Aspect::Placement, {K::Guess}, {K::Mask, K::Position, K::Ending, K::NotAt},
+       "Попытки «5 букв» не согласуются с другими условиями поиска !!!"},
   };
   return rules;
 }
 
+// The letters of `shape` that it leaves no word: one that must occur more often than it may,
+// or more often than the places that may hold it, or (given by `placeLetter`) the letter
+// that a place with nothing left was asked to hold.
+int BrokenLetter(const WordShape& raw, const std::string& placeLetter) {
+  const WordShape s = Normalized(raw);
+  for (size_t p = 0; p < s.shortest; ++p)
+    if (s.Head(p) == 0 && p < placeLetter.size()) return LetterIndex(static_cast<unsigned char>(placeLetter[p]));
+  for (int l = 0; l < kLetterCount; ++l) {
+    uint32_t places = 0;
+    for (uint32_t p = 0; p < s.shortest; ++p) places += (s.Head(p) & LetterBit(l)) != 0;
+    if (s.counts[l].least > s.counts[l].most || s.counts[l].least > places) return l;
+  }
+  return -1;
+}
+
+// A letter yellow to the right of a grey copy of it: the game marks a letter's copies yellow
+// from the left while the answer has them, so no answer colours a guess so.
+int YellowAfterGrey(const GuessClue& clue, YoFold fold) {
+  const std::string letters = GameLetters(clue.guess, fold);
+  for (size_t i = 0; i < letters.size(); ++i) {
+    if (ColourAt(clue.colours, static_cast<int>(i)) != kYellow) continue;
+    for (size_t j = 0; j < i; ++j)
+      if (letters[j] == letters[i] && ColourAt(clue.colours, static_cast<int>(j)) == kGrey)
+        return LetterIndex(static_cast<unsigned char>(letters[i]));
+  }
+  return -1;
+}
+
+std::string LetterMessage(int letter) {
+  return cp1251::Literal("Цвета буквы «") + std::string(1, LowAlfavit[letter]) +
+         cp1251::Literal("» в попытках «5 букв» противоречат друг другу !!!\r\n");
+}
+
 }  // namespace
+
+bool CheckGuesses(std::span<const GuessClue> clues, YoFold fold, std::string& message) {
+  message.clear();
+  WordShape all;
+  for (const GuessClue& clue : clues) {
+    if (clue.guess.size() != clues.front().guess.size()) {
+      message = cp1251::Literal("Попытки «5 букв» разной длины !!!\r\n");
+      return false;
+    }
+    all = Intersect(std::move(all), GuessShape(clue, fold));
+    int letter = YellowAfterGrey(clue, fold);
+    if (letter < 0) letter = BrokenLetter(all, GameLetters(clue.guess, fold));
+    if (letter >= 0) {
+      message = LetterMessage(letter);
+      return false;
+    }
+  }
+  return true;
+}
 
 bool CheckGameConditions(const ConditionShapes& shapes, std::string& message) {
   message.clear();

@@ -6,8 +6,10 @@
 // for a place, a count or a length that the shapes of some kinds leave no word.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "colour_pattern.h"
 #include "condition_shapes.h"
 
 namespace lexivor {
@@ -16,5 +18,10 @@ namespace lexivor {
 /// false, with `message` holding one line for each kind of contradiction found. Without a
 /// game condition it is true: the grid's own combinations are the matchers' business.
 bool CheckGameConditions(const ConditionShapes& shapes, std::string& message);
+
+/// True when some word could colour every guess of `clues` as it was coloured (as far as
+/// the guesses' shapes tell); otherwise false, with `message` naming the first letter whose
+/// marks contradict each other, or saying that the guesses differ in length.
+bool CheckGuesses(std::span<const GuessClue> clues, YoFold fold, std::string& message);
 
 }  // namespace lexivor

@@ -2,8 +2,9 @@
 // The conditions of the word games, beside the letter grid: a mask of the whole word, letters
 // that occur but not at a given place (a yellow clue of "5 букв"), a rack of letters the word
 // is made from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks
-// (the grey letters of "5 букв", kept here so a game never touches the grid). A plain value
-// that the window and lexivor-cli fill and hand to the search plan beside PoiskSettings.
+// (kept for the letters a game rules out without touching the grid), and the rows of a
+// "5 букв" board: guesses with the colours they got. A plain value that the window and
+// lexivor-cli fill and hand to the search plan beside PoiskSettings.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "alphabet.h"
+#include "colour_pattern.h"
 
 namespace lexivor {
 
@@ -35,10 +37,18 @@ struct GameConditions {
   std::string Anagram;
   /// The word holds none of these letters.
   std::string Absent;
+  /// Rows of "5 букв": the word, were it the answer, colours each guess as it was coloured.
+  std::vector<GuessClue> Guesses;
+  /// Whether the guesses and the dictionary's words compare е and ё as one letter (a word
+  /// spelled both ways is then found once). Only a search with guesses reads it.
+  YoFold Fold = YoFold::Apart;
 
   bool Empty() const {
-    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty();
+    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() &&
+           Guesses.empty();
   }
+  /// Whether a search compares е and ё as one letter.
+  bool FoldsYo() const { return Fold == YoFold::AsYe && !Guesses.empty(); }
   bool operator==(const GameConditions&) const = default;
 };
 

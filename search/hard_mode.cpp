@@ -8,17 +8,21 @@ namespace lexivor {
 
 HardModeRule HardModeRule::FromClues(std::span<const GuessClue> clues, YoFold fold) {
   HardModeRule rule(fold);
+  rule.RequireClues(clues);
+  return rule;
+}
+
+void HardModeRule::RequireClues(std::span<const GuessClue> clues) {
   for (const GuessClue& clue : clues) {
     std::array<uint8_t, 256> revealed{};  // green or yellow marks of each letter in this row
     for (size_t i = 0; i < clue.guess.size(); ++i) {
-      const unsigned char letter = GameLetter(static_cast<unsigned char>(clue.guess[i]), fold);
+      const unsigned char letter = GameLetter(static_cast<unsigned char>(clue.guess[i]), fold_);
       const int colour = ColourAt(clue.colours, static_cast<int>(i));
-      if (colour == kGreen) rule.RequireAt(static_cast<int>(i), letter);
+      if (colour == kGreen) RequireAt(static_cast<int>(i), letter);
       if (colour != kGrey) ++revealed[letter];
     }
-    for (int c = 0; c < 256; ++c) rule.RequireAtLeast(static_cast<unsigned char>(c), revealed[c]);
+    for (int c = 0; c < 256; ++c) RequireAtLeast(static_cast<unsigned char>(c), revealed[c]);
   }
-  return rule;
 }
 
 void HardModeRule::RequireAt(int place, unsigned char letter) {

@@ -20,6 +20,8 @@ class HardModeRule {
   explicit HardModeRule(YoFold fold = YoFold::Apart) : fold_(fold) {}
   /// The rule the rows of a board set.
   static HardModeRule FromClues(std::span<const GuessClue> clues, YoFold fold);
+  /// Adds what the rows of a board reveal.
+  void RequireClues(std::span<const GuessClue> clues);
 
   /// A guess must hold `letter` at `place` (from 0).
   void RequireAt(int place, unsigned char letter);

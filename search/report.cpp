@@ -62,6 +62,13 @@ void AddGameLines(const GameConditions& x, std::vector<std::string>& lines) {
       if (x.Absent.find(LowAlfavit[i]) != std::string::npos) line += std::string(1, UpAlfavit[i]) + "; ";
     lines.push_back(line);
   }
+  if (!x.Guesses.empty()) {
+    std::string line = L(" => Попытки «5 букв» - ");
+    for (const GuessClue& clue : x.Guesses)
+      line += GameLetters(clue.guess, YoFold::Apart) + " " + MarksText(clue.colours, static_cast<int>(clue.guess.size())) + "; ";
+    lines.push_back(line);
+  }
+  if (x.FoldsYo()) lines.push_back(L(" => Буквы Е и Ё считаются одной буквой"));
 }
 
 }  // namespace

@@ -56,27 +56,32 @@ void SearchEngine::LoadSpisok(const PreFilter& filter) {
   }
 }
 
-void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
-  Spisok.Clear();
-  const WordList& list = *Slovar;
-  std::vector<uint32_t> indices = list.StartingWith(first);
+namespace {
+
+// The positions of the words of `list` that the pre-filter of mode 1, 2 or 3 lets through.
+std::vector<uint32_t> Narrowed(const WordList& list, const PreFilter& filter) {
+  if (filter.SpisokMode == 3) return Select(list.size(), [&](size_t i) { return list.Length(i) == filter.length; });
+  std::vector<uint32_t> indices = list.StartingWith(filter.first);
+  if (filter.SpisokMode == 2)
+    KeepOnly(indices, [&](uint32_t at) { return list.Length(at) == filter.length; });
   // Without a bound (every search but a rack's) the lengths column is not read at all.
-  if (longest != PreFilter::kUnbounded) KeepOnly(indices, [&](uint32_t at) { return list.Length(at) <= longest; });
-  Spisok.SetSelected(Slovar, std::move(indices));
+  else if (filter.longest != PreFilter::kUnbounded)
+    KeepOnly(indices, [&](uint32_t at) { return list.Length(at) <= filter.longest; });
+  return indices;
+}
+
+}  // namespace
+
+void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
+  Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 1, .first = first, .longest = longest}));
 }
 
 void SearchEngine::SortSpisok_2(LetterSet first, uint32_t length) {
-  Spisok.Clear();
-  const WordList& list = *Slovar;
-  std::vector<uint32_t> indices = list.StartingWith(first);
-  KeepOnly(indices, [&](uint32_t at) { return list.Length(at) == length; });
-  Spisok.SetSelected(Slovar, std::move(indices));
+  Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 2, .first = first, .length = length}));
 }
 
 void SearchEngine::SortSpisok_3(uint32_t length) {
-  Spisok.Clear();
-  const WordList& list = *Slovar;
-  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) { return list.Length(i) == length; }));
+  Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 3, .length = length}));
 }
 
 void SearchEngine::SortSpisok_4() {
@@ -105,6 +110,27 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
   std::vector<uint32_t> accepted;
   LoadSpisok(filter);
   MatchWords(tests, Spisok, Lists, accepted);
+  return accepted;
+}
+
+const YoFoldedList& SearchEngine::FoldedSlovar() {
+  if (foldedFrom_ != Slovar) {
+    folded_ = FoldYo(*Slovar);
+    foldedFrom_ = Slovar;
+  }
+  return folded_;
+}
+
+std::vector<uint32_t> SearchEngine::MatchFolded(const MatcherTests& tests, const PreFilter& filter) {
+  const YoFoldedList& folded = FoldedSlovar();
+  if (filter.SpisokMode == 4)
+    Spisok.SetAll(folded.words);
+  else
+    Spisok.SetSelected(folded.words, Narrowed(*folded.words, filter));
+  std::vector<uint32_t> accepted;
+  MatchWords(tests, Spisok, Lists, accepted);
+  for (uint32_t& at : accepted) at = folded.origin[at];
+  Spisok.Clear();
   return accepted;
 }
 
@@ -154,7 +180,8 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   SpisokMode = plan.SpisokMode();
   PoiskMode = plan.PoiskMode();
   Lists = plan.Lists();
-  std::vector<uint32_t> accepted = Match(plan.Tests(), plan.Filter());
+  std::vector<uint32_t> accepted =
+      plan.Game().FoldsYo() ? MatchFolded(plan.Tests(), plan.Filter()) : Match(plan.Tests(), plan.Filter());
   result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);

@@ -23,6 +23,7 @@
 #include "search_plan.h"
 #include "word_list.h"
 #include "working_list.h"
+#include "yo_folded_list.h"
 
 namespace lexivor {
 
@@ -133,7 +134,8 @@ class SearchEngine {
   /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
   /// the plan, run the matcher, present words and status texts; then empty the lists. A
   /// dictionary file that cannot be read again (mode 4) throws FileError after the pane was
-  /// emptied.
+  /// emptied. A plan that folds ё into е walks Slovar folded (see YoFoldedList), made once
+  /// for each Slovar; the words found are Slovar's.
   SearchResult Run(const SearchPlan& plan, SearchSink& sink);
   /// The run of the plan for these conditions.
   SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
@@ -143,6 +145,14 @@ class SearchEngine {
  private:
   /// LoadSpisok by `filter`, then the walk with `tests` over Spisok.
   std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
+  /// The same over Slovar folded, the words found given as positions in Slovar. A plan that
+  /// folds holds guesses, which name the length, so the file is never read again here.
+  std::vector<uint32_t> MatchFolded(const MatcherTests& tests, const PreFilter& filter);
+  /// Slovar folded, made when first asked for after Slovar changed.
+  const YoFoldedList& FoldedSlovar();
+
+  std::shared_ptr<const WordList> foldedFrom_;  ///< the Slovar that folded_ was made from
+  YoFoldedList folded_;
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
 };

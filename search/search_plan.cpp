@@ -37,7 +37,7 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
   shapes_.AddSwitches(state.Table(), settings);
   shapes_.AddMatcher(kMatcherRules[poiskMode_].tests, lists_, settings.LastText);
   shapes_.AddGame(game);
-  if (!CheckGameConditions(shapes_, message_)) {
+  if (!CheckGuesses(game.Guesses, game.Fold, message_) || !CheckGameConditions(shapes_, message_)) {
     refusal_ = Refusal::Check;
     return;
   }
