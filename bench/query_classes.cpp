@@ -92,6 +92,14 @@ QueryClass FiveLetters() {
   return q;
 }
 
+// "5 букв" rows as lexivor-cli's --guess WORD=MARKS gives them.
+QueryClass Guesses(const char* name, std::vector<std::pair<const char*, const char*>> rows, YoFold fold = YoFold::Apart) {
+  GameConditions game;
+  for (auto [word, marks] : rows) game.Guesses.push_back({cp1251::Literal(word), *ParseMarks(marks)});
+  game.Fold = fold;
+  return Game(name, false, std::move(game));
+}
+
 }  // namespace
 
 std::vector<QueryClass> GameQueryClasses() {
@@ -103,7 +111,12 @@ std::vector<QueryClass> GameQueryClasses() {
           Game("not_at_a2_a3", true, {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
           FiveLetters(),
           Game("from_aeklmo", false, {"", {}, Literal("аеклмо"), "", ""}),
-          Game("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""})};
+          Game("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""}),
+          // Both а yellow: two а at least, neither second nor last.
+          Guesses("guess_karta_12112", {{"карта", "12112"}}),
+          Guesses("guesses_slovo_karta_metro", {{"слово", "11121"}, {"карта", "11221"}, {"метро", "13321"}}),
+          // The folded list is made by the first search on a dictionary and kept.
+          Guesses("guess_yo_as_ye_elka", {{"ёлкам", "33111"}}, YoFold::AsYe)};
 }
 
 std::vector<QueryClass> QueryClasses() {

@@ -61,6 +61,12 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
       {"hard mode: a yellow т is used as a present one", {"--not-at", "т=1", "--length", "5", "--suggest", "3", "--hard"},
        "карта\t1.00\t+\nпарта\t1.00\t+\nарбат\t1.67\t+\n3\n", 0},
       {"no candidates: only the count", {"--has", "щ", "--length", "5", "--suggest", "2"}, "0\n", 1},
+      {"the candidates of a guess (answer Варна)", {"--guess", "арбат=22121", "--suggest", "9"},
+       "варка\t1.00\t+\nВарна\t1.00\t+\nкарта\t1.00\t-\nбанка\t1.00\t-\nарбат\t2.00\t-\nалмаз\t2.00\t-\n"
+       "парта\t2.00\t-\n2\n", 0},
+      {"hard mode after a guess: two а and р used (банка and алмаз lack р)",
+       {"--guess", "арбат=22121", "--suggest", "9", "--hard"},
+       "варка\t1.00\t+\nВарна\t1.00\t+\nкарта\t1.00\t-\nарбат\t2.00\t-\nпарта\t2.00\t-\n2\n", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -68,6 +74,90 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, c.status);
+  }
+}
+
+// A guess admits exactly the words that would colour it the same: a letter yellow twice and
+// never grey occurs twice at least, one also grey occurs exactly as often as it is shown.
+TEST_F(CliSuggest, GuessesFindTheWordsThatWouldColourThemSo) {
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+    int status;
+  } cases[] = {
+      {{"--guess", "арбат=22121"}, "варка\nВарна\nВАРНА\n", 0},
+      {{"--guess", "карта=12222"}, "арбат\n", 0},                 // two а at least: not варка
+      {{"--guess", "карта=12112"}, "алмаз\n", 0},                 // р and т grey
+      {{"--guess", "карта=13111"}, "", 1},                          // one а, second: none here
+      {{"--guess", "карта=11111", "--guess", "банка=11111"}, "", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const auto r = Cli(c.args);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, c.status);
+  }
+}
+
+// The report lists the guesses among the game conditions, and the folding of ё.
+TEST_F(CliSuggest, TheReportListsTheGuesses) {
+  const auto r = Cli({"--guess", "КАРТА=12112", "--guess", "алмаз=33333", "--yo-as-ye", "--report"});
+  EXPECT_NE(r.out.find(" => Попытки «5 букв» - карта 12112; алмаз 33333; \n"
+                       " => Буквы Е и Ё считаются одной буквой\n"),
+            std::string::npos)
+      << r.out;
+}
+
+// Guesses that no answer colours so are refused before the search, naming the letter.
+TEST_F(CliSuggest, ContradictingGuessesAreRefusedNamingTheLetter) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"--guess", "карта=11111", "--guess", "весна=11113"}, "Цвета буквы «а» в попытках «5 букв» противоречат друг другу !!!\n"},
+      {{"--guess", "карта=11112"}, "Цвета буквы «а» в попытках «5 букв» противоречат друг другу !!!\n"},
+      {{"--guess", "карта=33333", "--guess", "парта=33333"}, "Цвета буквы «п» в попытках «5 букв» противоречат друг другу !!!\n"},
+      {{"--guess", "ааааа=22222"}, "Цвета буквы «а» в попытках «5 букв» противоречат друг другу !!!\n"},
+      {{"--guess", "карта=11111", "--guess", "кот=111"}, "Попытки «5 букв» разной длины !!!\n"},
+      {{"--guess", "карта=11111", "--has", "а"}, "Попытки «5 букв» не согласуются с другими условиями поиска !!!\n"},
+      {{"--guess", "карта=11111", "--length", "6"}, "Длина слова не согласуется с попытками «5 букв» !!!\n"},
+      {{"--guess", "карта=31111", "--mask", "а????"},
+       "Маска не согласуется с попытками «5 букв» !!!\nПервая буква слова не согласуется с попытками «5 букв» !!!\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[1]);
+    const auto r = Cli(c.args);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, 2);
+  }
+}
+
+// --yo-as-ye: е and ё are one letter in the guess and the words, and a word spelled both ways
+// is found once, as it first stands.
+TEST(CliYoAsYe, EAndYoAreOneLetterAndAWordIsFoundOnce) {
+  test::TempDir dir;
+  std::string text;
+  for (const char* w : {"ежик", "ёжик", "ёлка", "елка", "Ёлка", "пенка", "пёнка", "сетка"}) text += W(w) + "\r\n";
+  const std::string dictionary = dir.Write("yo.txt", text);
+  const struct {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"--guess", "ёжик=3333"}, "ёжик\n"},
+      {{"--yo-as-ye", "--guess", "ёжик=3333"}, "ежик\n"},
+      {{"--yo-as-ye", "--guess", "елка=3333"}, "ёлка\nЁлка\n"},
+      {{"--guess", "сётка=13133"}, "пёнка\n"},
+      {{"--yo-as-ye", "--guess", "сётка=13133"}, "пенка\n"},
+      {{"--yo-as-ye", "--length", "4", "--suggest", "1"}, "ежик\t1.00\t+\n2\n"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {LEXIVOR_CLI};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back(dictionary);
+    const auto r = test::RunProgram(args);
+    EXPECT_EQ(r.out, c.out) << c.args[1];
   }
 }
 
@@ -87,6 +177,12 @@ TEST_F(CliSuggest, RefusesWhatItCannotRank) {
       {{"--length", "5", "--guesses", guesses_}, "--guesses and --hard go with --suggest"},
       {{"--length", "5", "--suggest", "1", "--guesses", ""}, "--guesses needs a file name"},
       {{"--length", "5", "--suggest", "1", "--report"}, "--suggest prints guesses, not the report: leave out --report"},
+      {{"--guess", "карта"}, "--guess: \"карта\" is not of the form WORD=MARKS"},
+      {{"--guess", "карта=1111"}, "--guess: \"карта=1111\": give one mark a letter, 1 grey, 2 yellow or 3 green"},
+      {{"--guess", "карта=11114"}, "--guess: \"карта=11114\": give one mark a letter, 1 grey, 2 yellow or 3 green"},
+      {{"--guess", "к=1"}, "--guess: \"к=1\": the word has 2 to 25 letters"},
+      {{"--guess", "kарта=11111"}, "--guess: \"k\" is not a Russian letter"},
+      {{"--length", "5", "--yo-as-ye"}, "--yo-as-ye goes with --guess or --suggest"},
   };
   for (const auto& c : cases) {
     const auto r = Cli(c.args);
