@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "alphabet.h"
 #include "cp1251_text.h"
 #include "fonts.h"
 
@@ -63,6 +64,29 @@ std::vector<Guess> FiveLettersBoard::Guesses() const {
   for (const Guess& guess : cells_)
     if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva != 0; })) guesses.push_back(guess);
   return guesses;
+}
+
+std::vector<GuessClue> FiveLettersBoard::Clues() const {
+  static constexpr int kDigit[] = {kGrey, kYellow, kGreen};  // by Clue
+  std::vector<GuessClue> clues;
+  for (const Guess& guess : cells_) {
+    if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva == 0; })) continue;
+    GuessClue clue;
+    for (int i = kFiveLetters; i-- > 0;) clue.colours = clue.colours * 3 + static_cast<ColourPattern>(kDigit[static_cast<int>(guess[i].Mark)]);
+    for (const GuessCell& cell : guess) clue.guess += cell.Bukva;
+    clues.push_back(std::move(clue));
+  }
+  return clues;
+}
+
+void FiveLettersBoard::TypeGuess(const std::string& word) {
+  int row = 0;
+  while (row < kRows - 1 && std::any_of(cells_[row].begin(), cells_[row].end(), [](const GuessCell& c) { return c.Bukva != 0; }))
+    ++row;
+  for (int i = 0; i < kFiveLetters; ++i) cells_[row][i] = {i < static_cast<int>(word.size()) ? word[i] : '\0', Clue::Grey};
+  MoveTo(row, 0);
+  setFocus(Qt::OtherFocusReason);
+  emit changed();
 }
 
 void FiveLettersBoard::Clear() {

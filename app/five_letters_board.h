@@ -4,15 +4,29 @@
 // fill the row and move on (a Latin key types the Russian letter on it; a letter after a
 // full row starts the next), Home goes to the row's start, 1/2/3 mark the cell grey/yellow/
 // green and move on, Space turns a mark to the next, arrows move, Backspace and Delete
-// clear. A click on a lettered cell turns its mark. Enter is left to the dialog.
+// clear. A click on a lettered cell turns its mark. Enter is left to the dialog. Each full
+// row is a guess with its colours, as the search takes it (GuessClue).
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <string>
 #include <vector>
 
-#include "five_letters.h"
+#include "colour_pattern.h"
 
 namespace lexivor {
+
+enum class Clue { Grey, Yellow, Green };
+
+/// One cell of the board: a lower-case letter (0 while empty) and its mark.
+struct GuessCell {
+  char Bukva = 0;
+  Clue Mark = Clue::Grey;
+};
+
+inline constexpr int kFiveLetters = 5;
+using Guess = std::array<GuessCell, kFiveLetters>;
 
 class FiveLettersBoard : public QWidget {
   Q_OBJECT
@@ -23,8 +37,13 @@ class FiveLettersBoard : public QWidget {
 
   explicit FiveLettersBoard(QWidget* parent = nullptr);
 
-  /// The guesses that hold at least one letter, top to bottom.
+  /// The rows that hold at least one letter, top to bottom.
   std::vector<Guess> Guesses() const;
+  /// The full rows as guesses with their colours, top to bottom: what the search takes.
+  std::vector<GuessClue> Clues() const;
+  /// Types `word` (five lower-case letters, Windows-1251) into the first empty row, every
+  /// letter grey, and puts the cursor at its start for the marks.
+  void TypeGuess(const std::string& word);
   /// Empties every cell and puts the cursor in the first.
   void Clear();
   int CursorRow() const { return row_; }

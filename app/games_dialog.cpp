@@ -6,7 +6,9 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -63,21 +65,6 @@ QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const ch
   return box;
 }
 
-// The board's mask and the mask page's are one mask when they fix the same length: a place
-// takes the letter either gives it. Nothing when they differ in length, leave it open, or
-// put two letters at one place.
-std::optional<std::string> OneMask(const std::string& a, const std::string& b) {
-  if (a.size() != b.size() || a.find(kMaskAny) != std::string::npos || b.find(kMaskAny) != std::string::npos)
-    return std::nullopt;
-  std::string mask = a;
-  for (size_t i = 0; i < b.size(); ++i) {
-    if (b[i] == kMaskOne) continue;
-    if (mask[i] != kMaskOne && mask[i] != b[i]) return std::nullopt;
-    mask[i] = b[i];
-  }
-  return mask;
-}
-
 // The letters of a rack box, lower case.
 std::string RackOf(const QString& text) {
   std::string rack;
@@ -121,6 +108,9 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(RackOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
+  connect(WindowListCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
+  connect(YoCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
+  connect(Suggestions, &GuessSuggestions::ranked, this, &GamesDialog::ShowSuggestions);
   ShowPagesInUse();
   FocusPage();
 }
@@ -143,10 +133,56 @@ QWidget* GamesDialog::BoardPage() {
   auto* page = new QWidget;
   Board = new FiveLettersBoard;
   Board->setObjectName("Board");
+  WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
+  WindowListCheck->setObjectName("WindowListCheck");
+  YoCheck = new QCheckBox(QStringLiteral("&Е и Ё — одна буква"));
+  YoCheck->setObjectName("YoCheck");
+  RemainingLabel = Hint(QString());
+  RemainingLabel->setObjectName("RemainingLabel");
+  Suggestions = new GuessSuggestions(this);
+  // The best next guesses stand in a column beside the board, their place kept while none
+  // is shown, so that the dialog never changes its size under the player's hands.
+  auto* suggestions = new QVBoxLayout;
+  SuggestionsTitle = new QLabel(QStringLiteral("Лучшие попытки:"));
+  SuggestionsTitle->setObjectName("SuggestionsTitle");
+  suggestions->addWidget(SuggestionsTitle);
+  for (size_t i = 0; i < SuggestionKnopki.size(); ++i) {
+    auto* knopka = new QPushButton;
+    knopka->setObjectName(QStringLiteral("SuggestionKnopka%1").arg(i));
+    knopka->setAutoDefault(false);
+    knopka->setFlat(true);
+    knopka->setStyleSheet(QStringLiteral("text-align: left"));
+    // A click types the guess into the next row, ready for its marks.
+    connect(knopka, &QPushButton::clicked, this, [this, knopka] {
+      Board->TypeGuess(ToCp1251(knopka->property("word").toString()));
+    });
+    suggestions->addWidget(knopka);
+    SuggestionKnopki[i] = knopka;
+  }
+  suggestions->addStretch();
+  std::vector<QWidget*> column(SuggestionKnopki.begin(), SuggestionKnopki.end());
+  column.push_back(SuggestionsTitle);
+  for (QWidget* shown : column) {
+    QSizePolicy policy = shown->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    shown->setSizePolicy(policy);
+    shown->hide();
+  }
+  SuggestionsTitle->setMinimumWidth(SuggestionsTitle->fontMetrics().horizontalAdvance(QStringLiteral("Лучшие попытки: ")));
+  auto* boardRow = new QHBoxLayout;
+  boardRow->addStretch();
+  boardRow->addWidget(Board);
+  boardRow->addLayout(suggestions);
+  boardRow->addStretch();
+  // Two lines, so that a longer list name does not change the page's height either.
+  RemainingLabel->setMinimumHeight(2 * RemainingLabel->fontMetrics().lineSpacing());
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Наберите слово попытки, Home — к началу строки, затем цвет каждой буквы: "
                                         "1 — серая, 2 — жёлтая, 3 — зелёная (пробел — следующий цвет).")));
-  layout->addWidget(Board, 0, Qt::AlignHCenter);
+  layout->addLayout(boardRow);
+  layout->addWidget(WindowListCheck);
+  layout->addWidget(YoCheck);
+  layout->addWidget(RemainingLabel);
   return page;
 }
 
@@ -169,32 +205,59 @@ QWidget* GamesDialog::RackPage() {
 bool GamesDialog::InUse(Page page) const {
   switch (page) {
     case kMaskPage: return !MaskOkno->text().isEmpty();
-    case kBoardPage: return !Board->Guesses().empty();
+    case kBoardPage: return !Board->Clues().empty();
     case kRackPage: return !RackOf(RackOkno->text()).empty();
     case kPageCount: break;
   }
   return false;
 }
 
-std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
+GameConditions GamesDialog::Conditions() const {
   GameConditions game;
-  if (InUse(kBoardPage)) game = FiveLettersConditions(Board->Guesses());
-  if (InUse(kMaskPage)) {
-    const std::string mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
-    if (game.Mask.empty()) {
-      game.Mask = mask;
-    } else if (const auto one = OneMask(game.Mask, mask)) {
-      game.Mask = *one;
-    } else {
-      refusal = QStringLiteral("Маска не согласуется с попытками «5 букв» !!!");
-      return std::nullopt;
-    }
+  if (InUse(kBoardPage)) {
+    game.Guesses = Board->Clues();
+    game.Fold = YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart;
   }
+  if (InUse(kMaskPage)) game.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
   if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = RackOf(RackOkno->text());
   return game;
 }
 
+bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
+
+void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result) {
+  DropSuggestions();
+  remaining_ = QStringLiteral("Поиск в списке «%1»: осталось слов — %2.")
+                   .arg(listName, QLocale(QLocale::Russian).toString(static_cast<qulonglong>(result.AcceptedCount())));
+  RemainingLabel->setText(remaining_ + (result.AcceptedCount() ? QStringLiteral(" Лучшие попытки считаются…") : QString()));
+  if (result.AcceptedCount() > 0)
+    Suggestions->Start(result.source, result.accepted, YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart);
+}
+
+void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best) {
+  RemainingLabel->setText(remaining_ + (best.empty() ? QString()
+                                                     : QStringLiteral(" Рядом с доской — лучшие попытки и сколько слов "
+                                                                      "останется после каждой в среднем.")));
+  SuggestionsTitle->setVisible(!best.empty());
+  for (size_t i = 0; i < SuggestionKnopki.size(); ++i) {
+    QPushButton* knopka = SuggestionKnopki[i];
+    knopka->setVisible(i < best.size());
+    if (i >= best.size()) continue;
+    knopka->setText(best[i].word + QStringLiteral("  ") + best[i].expectedLeft);
+    knopka->setProperty("word", best[i].word);
+    knopka->setToolTip(best[i].candidate ? QStringLiteral("может быть ответом") : QStringLiteral("не может быть ответом"));
+  }
+}
+
+void GamesDialog::DropSuggestions() {
+  Suggestions->Cancel();
+  SuggestionsTitle->hide();
+  for (QPushButton* knopka : SuggestionKnopki) knopka->hide();
+  if (!remaining_.isEmpty()) RemainingLabel->setText(remaining_);
+}
+
 void GamesDialog::ShowPagesInUse() {
+  DropSuggestions();
   static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв"};
   QStringList names;
   for (int page = 0; page < kPageCount; ++page) {

@@ -3,13 +3,20 @@
 // a rack of letters (Эрудит, Балда). Every page that holds something takes part, and their
 // conditions make one set, shown under the pages. The dialog only collects them: while it is
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
-// so the result and its report land in the result pane as any search's do.
+// so the result and its report land in the result pane as any search's do. The board's
+// guesses are searched among the nouns, the words "5 букв" hides, unless the player asks for
+// the window's list; after each search the board tells how many words are left and the best
+// next guesses, ranked while the dialog goes on taking keys.
 #pragma once
 
 #include <QDialog>
-#include <optional>
+#include <array>
+#include <memory>
+#include <vector>
 
 #include "game_conditions.h"
+#include "guess_suggestions.h"
+#include "search_engine.h"
 
 class QCheckBox;
 class QLabel;
@@ -35,14 +42,25 @@ class GamesDialog : public QDialog {
   QPushButton* ClearKnopka = nullptr;
 
   QLabel* InUseLabel = nullptr;  ///< which pages take part
+  QCheckBox* WindowListCheck = nullptr;  ///< the board searches the window's list, not the nouns
+  QCheckBox* YoCheck = nullptr;          ///< е and ё are one letter
+  QLabel* RemainingLabel = nullptr;      ///< which list the board searched, and how many words are left
+  QLabel* SuggestionsTitle = nullptr;
+  std::array<QPushButton*, GuessSuggestions::kShown> SuggestionKnopki{};  ///< the best next guesses
+  GuessSuggestions* Suggestions = nullptr;
 
   enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kPageCount = 3 };
 
   /// Whether page `page` holds something, and so takes part in the search.
   bool InUse(Page page) const;
-  /// The conditions of every page that holds something, as one set (empty when none does);
-  /// nothing when two pages contradict each other, with `refusal` saying how.
-  std::optional<GameConditions> Conditions(QString& refusal) const;
+  /// The conditions of every page that holds something, as one set (empty when none does).
+  /// Pages that contradict each other are the search plan's to refuse.
+  GameConditions Conditions() const;
+  /// Whether the board takes part and searches the nouns rather than the window's list.
+  bool SearchesNouns() const;
+  /// After a search with the board in use: which list it searched (`listName`), how many
+  /// words are left, and the ranking of the next guesses started.
+  void ShowSearched(const QString& listName, const SearchResult& result);
 
  signals:
   /// "Найти" or Enter, with at least one page in use (or after the shown page's box was asked
@@ -62,6 +80,11 @@ class GamesDialog : public QDialog {
   void ShowPagesInUse();
   /// The page's own box takes the keys whenever a page is shown.
   void FocusPage();
+  /// Any new input: the ranking under way stops and the guesses shown go.
+  void DropSuggestions();
+  void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best);
+
+  QString remaining_;  ///< the words left after the last search, as the label shows them
 };
 
 }  // namespace lexivor

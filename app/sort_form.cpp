@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "enter_key_preview.h"
 #include "error_text.h"
 #include "file_error.h"
+#include "games_dialog.h"
 #include "gradient_tool_bar.h"
 #include "letter_grid.h"
 #include "letter_grid_model.h"
@@ -31,6 +33,7 @@
 #include "report.h"
 #include "result_pane.h"
 #include "search_plan.h"
+#include "short_file_name.h"
 
 namespace lexivor {
 namespace {
@@ -194,17 +197,19 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  QString refusal;
-  const std::optional<GameConditions> game = GamesInUse(refusal);
-  if (!game) return ShowMessage(this, refusal);
-  const SearchPlan plan(state_, settings, *game);
-  const SearchResult result = engine_.Run(plan, sink);
+  const SearchPlan plan(state_, settings, GamesInUse());
+  // The board's guesses are searched among the nouns unless it asks for the window's list.
+  const bool nouns = Games && Games->isVisible() && Games->SearchesNouns();
+  SearchEngine& engine = nouns ? NounsEngine() : engine_;
+  const SearchResult result = engine.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
     return;
   }
   // The report goes after the words as one more line, as the pane appends a line.
   OknoSort->AppendUtf8(ShownText(MakeReport(result, plan) + "\r\n"));
+  if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
+    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
 }
 
 void TSortForm::MenuExitClick() { close(); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,8 +124,10 @@ class TSortForm : public QMainWindow {
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
   /// The conditions of the games dialog's pages in use while it is open (none when it is
-  /// closed); nothing when its pages contradict each other, with `refusal` saying how.
-  std::optional<GameConditions> GamesInUse(QString& refusal) const;
+  /// closed).
+  GameConditions GamesInUse() const;
+  /// The engine of the built-in nouns, which the "5 букв" board searches; loaded on first use.
+  SearchEngine& NounsEngine();
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -203,6 +206,7 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
+  std::unique_ptr<SearchEngine> nouns_;  ///< made by NounsEngine
   std::vector<std::string> arguments_;
   DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;

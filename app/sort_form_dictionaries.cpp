@@ -108,3 +108,17 @@ void TSortForm::CheckLoadedBuiltInDictionary() {
 }
 
 }  // namespace lexivor
+
+namespace lexivor {
+
+SearchEngine& TSortForm::NounsEngine() {
+  if (!nouns_) {
+    auto engine = std::make_unique<SearchEngine>();
+    engine->SlovarFile = LocalPath(*FindBuiltInDictionary("nouns"));
+    engine->LoadSlovar(engine->SlovarFile);  // a list that cannot be read throws, and is tried again next time
+    nouns_ = std::move(engine);
+  }
+  return *nouns_;
+}
+
+}  // namespace lexivor

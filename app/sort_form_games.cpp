@@ -24,9 +24,9 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {
+GameConditions TSortForm::GamesInUse() const {
   if (!Games || !Games->isVisible()) return GameConditions{};
-  return Games->Conditions(refusal);
+  return Games->Conditions();
 }
 
 }  // namespace lexivor

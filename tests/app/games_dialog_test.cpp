@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,8 @@
 #include <QTest>
 
 #include "cp1251.h"
+#include "cp1251_text.h"
+#include "possible_answers.h"
 #include "dialog_place.h"
 #include "five_letters_board.h"
 #include "games_dialog.h"
@@ -100,17 +103,19 @@ TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
   Keys(games, QStringLiteral("городH13131"));
   EXPECT_EQ(games->Board->CursorRow(), 3);
   ExpectMarksPainted(*games->Board);
-  QDir().mkpath(LEXIVOR_SCREENSHOT_DIR);
-  EXPECT_TRUE(games->grab().save(LEXIVOR_SCREENSHOT_DIR "/games-dialog.png"));
-  KeyClickThroughWindow(games, Qt::Key_Return);
 
-  const std::string cli = Cli({"--mask", "ко?о?", "--not-at", "с=1,л=2,о=3,о=5,к=5", "--not", "втигрд"});
-  EXPECT_EQ(PaneWords(*form), QString::fromStdString(cli).split('\n', Qt::SkipEmptyParts));
+  // The board searches the window's list when asked to: the words the tool finds for the
+  // same guesses, and the guesses in the report.
+  games->WindowListCheck->setChecked(true);
+  games->Board->setFocus();
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  const std::vector<std::string> guesses = {"--guess", "слово=22212", "--guess", "котик=33111", "--guess", "город=13131"};
+  EXPECT_EQ(PaneWords(*form), QString::fromStdString(Cli(guesses)).split('\n', Qt::SkipEmptyParts));
   EXPECT_EQ(PaneWords(*form), QStringList({"колос", "КОЛОС"}));
   const QString pane = form->OknoSort->toPlainText();
-  EXPECT_TRUE(pane.contains(" => Маска - ко?о?\n => Буквы не на своих местах - (К - 5); (Л - 2); (О - 3); (О - 5); "
-                            "(С - 1); \n => Нет в слове букв - В; Г; Д; И; Р; Т; \n"))
-      << pane.toStdString();
+  EXPECT_TRUE(pane.contains(" => Попытки «5 букв» - слово 22212; котик 33111; город 13131; \n")) << pane.toStdString();
+  EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «small_russian_words»: осталось слов — 2."))
+      << games->RemainingLabel->text().toStdString();
 
   // While the dialog is open, the window's own search takes its conditions too (the window's
   // "Найти" ignored them); once it is closed, the window's grid alone, which holds nothing
@@ -125,6 +130,87 @@ TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
   KeyClickThroughWindow(form.get(), Qt::Key_Return);
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].text, "Задайте условие сортировки !!!");
+}
+
+// By default the board searches the nouns, whatever list the window holds, and says so; the
+// best next guesses follow, and a click on one types it into the next row for its marks.
+TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
+  const std::string nouns = LEXIVOR_DICT_DIR "/russian-nouns.txt";
+  if (!QFile::exists(QString::fromStdString(nouns))) GTEST_SKIP() << "no generated list of nouns at " << nouns;
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+  Keys(games, QStringLiteral("словоH11121"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  const ProgramResult cli = RunProgram({LEXIVOR_CLI, "--guess", "слово=11121", nouns});
+  EXPECT_EQ(PaneWords(*form), QString::fromStdString(cli.out).split('\n', Qt::SkipEmptyParts));
+  EXPECT_EQ(PaneWords(*form).size(), 116);
+  EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 44865"));
+  EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «Существительные»: осталось слов — 116."));
+
+  // The ranking runs off the window's thread; its five guesses are those of the tool.
+  QTRY_VERIFY_WITH_TIMEOUT(games->SuggestionKnopki[0]->isVisible(), 10000);
+  const ProgramResult suggested = RunProgram({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
+  QStringList expected;
+  for (const QString& line : QString::fromStdString(suggested.out).split('\n', Qt::SkipEmptyParts).mid(0, 5))
+    expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1);
+  QStringList shown;
+  for (QPushButton* knopka : games->SuggestionKnopki) shown << knopka->text();
+  EXPECT_EQ(shown, expected);
+  QApplication::processEvents();  // the layout settles before the picture is taken
+  QDir().mkpath(LEXIVOR_SCREENSHOT_DIR);
+  EXPECT_TRUE(games->grab().save(LEXIVOR_SCREENSHOT_DIR "/games-dialog.png"));
+
+  Click(games->SuggestionKnopki[0]);
+  const std::vector<Guess> rows = games->Board->Guesses();
+  ASSERT_EQ(rows.size(), 2u);
+  QString typed;
+  for (const GuessCell& cell : rows[1]) typed += FromCp1251(std::string(1, cell.Bukva));
+  EXPECT_EQ(typed, expected[0].section(' ', 0, 0));
+  EXPECT_EQ(games->Board->CursorRow(), 1);
+  EXPECT_EQ(games->Board->CursorColumn(), 0);
+  EXPECT_FALSE(games->SuggestionKnopki[0]->isVisible()) << "new input drops the guesses shown";
+}
+
+// The words the board lists are exactly those that would colour its guesses so, on the word
+// forms: а yellow once and grey once (the answer арбат) leaves words with one а alone, two
+// yellow а (the answer алмаз) words with two а at least. Guesses no answer could colour so
+// are refused, naming the letter.
+TEST(GamesDialog, BoardListsEqualTheBruteForceSets) {
+  const std::string forms = LEXIVOR_DICT_DIR "/russian-forms.txt";
+  if (!QFile::exists(QString::fromStdString(forms))) GTEST_SKIP() << "no generated word forms at " << forms;
+  auto form = ShowForm({forms});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+  games->WindowListCheck->setChecked(true);
+  const struct {
+    const char* keys;
+    const char* guess;
+    const char* marks;
+    int words;
+  } cases[] = {{"арбатH22111", "арбат", "22111", 751}, {"картаH12112", "карта", "12112", 46}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.guess);
+    games->ClearKnopka->click();
+    Keys(games, QString::fromUtf8(c.keys));
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    const std::vector<GuessClue> clues = {{cp1251::Literal(c.guess), *ParseMarks(c.marks)}};
+    QStringList brute;
+    const WordList& list = *form->Engine().Slovar;
+    for (uint32_t at : PossibleAnswers(list, clues)) brute << FromCp1251(list[at]);
+    EXPECT_EQ(PaneWords(*form), brute);
+    EXPECT_EQ(brute.size(), c.words);
+  }
+
+  games->ClearKnopka->click();
+  Keys(games, QStringLiteral("картаH11111веснаH11113"));
+  BoxAnswerer answerer(form.get());
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_TRUE(answerer.Seen()[0].text.startsWith("Цвета буквы «а» в попытках «5 букв» противоречат друг другу !!!"))
+      << answerer.Seen()[0].text.toStdString();
 }
 
 // The mask page and the rack page give the very pane the tool prints, report included; the
@@ -175,15 +261,20 @@ TEST(GamesDialog, BoardAndMaskTakePartTogether) {
   Type(games->MaskOkno, QStringLiteral("?о???"));
   KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
   Keys(games, QStringLiteral("кисетH31111"));
+  games->WindowListCheck->setChecked(true);
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, 5 букв.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  EXPECT_EQ(PaneWords(*form), QString::fromStdString(Cli({"--mask", "ко???", "--not", "исет"})).split('\n', Qt::SkipEmptyParts));
+  EXPECT_EQ(PaneWords(*form),
+            QString::fromStdString(Cli({"--mask", "ко???", "--not", "исет"})).split('\n', Qt::SkipEmptyParts));
+  EXPECT_EQ(PaneWords(*form),
+            QString::fromStdString(Cli({"--mask", "?о???", "--guess", "кисет=31111"})).split('\n', Qt::SkipEmptyParts));
 
   games->MaskOkno->setText(QStringLiteral("а????"));  // а first, where the board has к
-  BoxAnswerer answerer(games);
+  BoxAnswerer answerer(form.get());
   KeyClickThroughWindow(games, Qt::Key_Return);
   ASSERT_EQ(answerer.Seen().size(), 1u);
-  EXPECT_EQ(answerer.Seen()[0].text, "Маска не согласуется с попытками «5 букв» !!!");
+  EXPECT_TRUE(answerer.Seen()[0].text.startsWith("Маска не согласуется с попытками «5 букв» !!!"))
+      << answerer.Seen()[0].text.toStdString();
 }
 
 // An empty mask or rack asks for one, in the window's message style, and searches nothing.

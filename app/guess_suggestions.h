@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The best next guesses of "5 букв" for the words a search found, ranked off the window's
+// thread: the ranking takes a good part of a second on a large list, and the window must
+// answer meanwhile. A new start, or Cancel, stops the ranking under way (it looks at its flag
+// between chunks well under a millisecond), so the window never waits on it; the answer of a
+// ranking that was stopped is never shown.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "colour_pattern.h"
+#include "word_list.h"
+
+namespace lexivor {
+
+class GuessSuggestions : public QObject {
+  Q_OBJECT
+ public:
+  /// One guess worth making: the word, the expected number of candidates left after it with
+  /// two decimals, and whether it may itself be the answer.
+  struct Suggestion {
+    QString word;
+    QString expectedLeft;
+    bool candidate = false;
+  };
+  static constexpr size_t kShown = 5;
+
+  explicit GuessSuggestions(QObject* parent = nullptr);
+  ~GuessSuggestions() override;
+
+  /// Ranks the words of `source` that have the found words' length (the allowed guesses)
+  /// against the words at `found` (the candidates, once each as the game sees them).
+  void Start(std::shared_ptr<const WordList> source, std::vector<uint32_t> found, YoFold fold);
+  /// Stops the ranking under way; nothing of it is shown.
+  void Cancel();
+  /// Whether a ranking is under way.
+  bool Running() const { return running_; }
+
+ signals:
+  /// The ranking ended: the best guesses, best first (none when the words found differ in
+  /// length).
+  void ranked(const std::vector<Suggestion>& best);
+
+ private:
+  struct Job;
+  void Finish(const std::shared_ptr<Job>& job, std::vector<Suggestion> best);
+
+  std::shared_ptr<Job> job_;
+  std::thread thread_;
+  bool running_ = false;
+};
+
+}  // namespace lexivor
