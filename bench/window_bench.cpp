@@ -3,8 +3,10 @@
 // and report in the pane and the pane painted), the longest gap in the event loop afterwards,
 // select all + copy, Ctrl+End at once after a search, the edits of the whole million-line text
 // a user can ask for (select all + a letter typed, select all + Delete, and undo of that), and
-// the memory the full pane takes against the UTF-8 text it shows. Prints one "name: value"
-// line a figure, medians over --runs repetitions.
+// the memory the full pane takes against the UTF-8 text it shows, and the "5 букв" board's next
+// guesses after a guess (the time until they are shown, and the longest gap in the event loop
+// while they are ranked). Prints one "name: value" line a figure, medians over --runs
+// repetitions.
 //
 // On the offscreen platform unless QT_QPA_PLATFORM names another: under a real X server
 // (QT_QPA_PLATFORM=xcb) painting goes through X, and each timing waits for the server to have
@@ -25,6 +27,11 @@
 
 #include "alphabet.h"
 #include "cp1251.h"
+#include "five_letters_board.h"
+#include "games_dialog.h"
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
 #include "program_start.h"
 #include "query_classes.h"
 #include "result_pane.h"
@@ -133,6 +140,55 @@ double CtrlEndAfterSearch(TSortForm& form) {
   return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
+struct BoardFigures {
+  std::vector<double> search, shown, gap;
+  size_t left = 0;
+};
+
+// The board with one guess, слово with в yellow, searched from the dialog's "Найти": the time
+// the search takes, the time until the best next guesses are shown, and the longest gap in
+// the event loop from the search's end until then.
+void BoardGuess(TSortForm& form, bool windowList, BoardFigures& figures) {
+  form.MenuGamesClick();
+  lexivor::GamesDialog* games = form.Games;
+  games->WindowListCheck->setChecked(windowList);
+  games->Board->Clear();
+  games->Board->TypeGuess(lexivor::cp1251::Literal("слово"));
+  for (Qt::Key key : {Qt::Key_1, Qt::Key_1, Qt::Key_1, Qt::Key_2, Qt::Key_1}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar('1' + (key - Qt::Key_1))));
+    QCoreApplication::sendEvent(games->Board, &press);
+  }
+  QCoreApplication::processEvents();
+  double longest = 0;
+  QElapsedTimer clock, since;
+  QEventLoop loop;
+  QTimer tick;
+  tick.setInterval(0);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longest = std::max(longest, Ms(since));
+    since.restart();
+  });
+  QObject::connect(games->Suggestions, &lexivor::GuessSuggestions::ranked, &loop, &QEventLoop::quit);
+  clock.start();
+  games->PoiskKnopka->click();
+  figures.search.push_back(Ms(clock));
+  since.start();
+  tick.start();
+  if (games->Suggestions->Running()) loop.exec();
+  tick.stop();
+  longest = std::max(longest, Ms(since));
+  figures.shown.push_back(Ms(clock));
+  figures.gap.push_back(longest);
+  figures.left = form.StatusPanel1->text().section(QStringLiteral("- "), 1).toULongLong();  // "Результат поиска  - N"
+}
+
+void PrintBoard(const char* list, const BoardFigures& f) {
+  std::printf("board after слово (%s): words left: %zu\n", list, f.left);
+  std::printf("board after слово (%s): search: %.1f ms\n", list, Median(f.search));
+  std::printf("board after слово (%s): next guesses shown: %.1f ms\n", list, Median(f.shown));
+  std::printf("board after слово (%s): longest event-loop gap until shown: %.1f ms\n", list, Median(f.gap));
+}
+
 void Print(const char* name, double value, const char* unit) { std::printf("%s: %.1f %s\n", name, value, unit); }
 
 }  // namespace
@@ -198,5 +254,12 @@ int main(int argc, char** argv) {
   Print("pane text (no ъ)", static_cast<double>(textBytes) / 1e6, "MB");
   Print("memory of the full pane (no ъ)", static_cast<double>(paneKilobytes) / 1e3, "MB");
   std::printf("memory / text: %.2f\n", paneKilobytes * 1000.0 / static_cast<double>(textBytes));
+
+  form.NoCheck->setChecked(false);
+  BoardFigures nouns, forms;
+  for (int r = 0; r < runs; ++r) BoardGuess(form, false, nouns);
+  for (int r = 0; r < runs; ++r) BoardGuess(form, true, forms);
+  PrintBoard("nouns", nouns);
+  PrintBoard("window's list", forms);
   return 0;
 }
