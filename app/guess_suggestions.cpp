@@ -27,13 +27,6 @@ std::vector<std::string_view> Candidates(const WordList& source, const std::vect
   return DistinctWords(words, fold);
 }
 
-std::vector<std::string_view> Pool(const WordList& source, size_t length, YoFold fold) {
-  std::vector<std::string_view> words;
-  for (size_t i = 0; i < source.size(); ++i)
-    if (source.Length(i) == length) words.push_back(source[i]);
-  return DistinctWords(words, fold);
-}
-
 }  // namespace
 
 GuessSuggestions::GuessSuggestions(QObject* parent) : QObject(parent) {}
@@ -55,7 +48,7 @@ void GuessSuggestions::Start(std::shared_ptr<const WordList> source, std::vector
     const bool oneLength = std::all_of(candidates.begin(), candidates.end(),
                                        [&](std::string_view w) { return w.size() == candidates.front().size(); });
     if (!candidates.empty() && oneLength && !job->cancel) {
-      const std::vector<std::string_view> pool = Pool(*job->source, candidates.front().size(), job->fold);
+      const std::vector<std::string_view> pool = GuessPool(*job->source, candidates.front().size(), job->fold);
       const auto ranking =
           RankGuesses(pool, candidates, {.fold = job->fold, .best = kShown, .cancel = &job->cancel});
       if (!ranking) return;

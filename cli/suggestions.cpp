@@ -34,13 +34,6 @@ std::shared_ptr<const WordList> GuessList(const CliOptions& o, const SearchEngin
   }
 }
 
-std::vector<std::string_view> Pool(const WordList& list, size_t length, YoFold fold) {
-  std::vector<std::string_view> words;
-  for (size_t i = 0; i < list.size(); ++i)
-    if (list.Length(i) == length) words.push_back(list[i]);
-  return DistinctWords(words, fold);
-}
-
 }  // namespace
 
 HardModeRule HardModeFromPlan(const SearchPlan& plan) {
@@ -71,7 +64,7 @@ std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const Se
   std::string text;
   if (!candidates.empty()) {
     const std::shared_ptr<const WordList> source = GuessList(o, engine);
-    const std::vector<std::string_view> pool = Pool(*source, candidates[0].size(), fold);
+    const std::vector<std::string_view> pool = GuessPool(*source, candidates[0].size(), fold);
     const HardModeRule hard = HardModeFromPlan(plan);
     const auto ranking =
         RankGuesses(pool, candidates, {.fold = fold, .hard = o.hard ? &hard : nullptr, .best = o.suggest});

@@ -205,4 +205,11 @@ std::vector<std::string_view> DistinctWords(std::span<const std::string_view> wo
   return distinct;
 }
 
+std::vector<std::string_view> GuessPool(const WordList& list, size_t length, YoFold fold) {
+  std::vector<std::string_view> words;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list.Length(i) == length) words.push_back(list[i]);
+  return DistinctWords(words, fold);
+}
+
 }  // namespace lexivor

@@ -20,6 +20,7 @@
 
 #include "colour_pattern.h"
 #include "hard_mode.h"
+#include "word_list.h"
 
 namespace lexivor {
 
@@ -72,6 +73,10 @@ struct Ranking {
 /// std::invalid_argument when the candidates differ in length.
 std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::span<const std::string_view> candidates,
                                    const RankOptions& options = {});
+
+/// The words of `list` with `length` characters, once each as the game sees them: the
+/// allowed guesses a dictionary offers (see DistinctWords).
+std::vector<std::string_view> GuessPool(const WordList& list, size_t length, YoFold fold);
 
 /// The words once each as the game sees them (case and, when folded, ё against е ignored),
 /// the first spelling kept, in order.
