@@ -103,3 +103,10 @@ def make_index(mythes_path, index_path):
     index = related_index(entries)
     write_index(index_path, index)
     return len({head for head, _ in entries}), len(index)
+
+
+if __name__ == "__main__":
+    import sys
+    if len(sys.argv) != 3:
+        sys.exit("Usage: thesaurus.py MYTHES_DAT INDEX")
+    make_index(sys.argv[1], sys.argv[2])

@@ -1,0 +1,50 @@
+// The condition of a search by meaning, "the word is one of these words", prepared once for a
+// walk over a word list. The word's record answers first: its length and its letters (ё taken
+// as е) must be those of one of the related words, which a table of 4096 bits tells; only the
+// few words that pass are compared, lower case and ё as е, with the related words themselves.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_list.h"
+
+namespace lexivor {
+
+class MeaningWords {
+ public:
+  /// The test for these related words (Windows-1251, any case, ё or е).
+  explicit MeaningWords(const std::vector<std::string>& related);
+
+  /// Whether the word's length and letters are those of a related word.
+  bool PassesBits(const WordList& list, uint32_t at) const {
+    return Marked(Shape(FoldedLetters(list.Packed(at), list.HasYo(at)), list.Length(at)));
+  }
+  /// Whether the word, case and ё aside, is one of the related words.
+  bool PassesLetters(std::string_view word) const;
+  bool Passes(const WordList& list, uint32_t at) const { return PassesBits(list, at) && PassesLetters(list[at]); }
+
+  /// The first letters the related words begin with (ё beside е), for the pre-filter.
+  LetterSet FirstLetters() const { return first_; }
+  /// The length of the longest related word.
+  uint32_t Longest() const { return longest_; }
+
+ private:
+  static constexpr uint32_t kYeBit = 1u << 5;  // е in the packed letters
+  static uint32_t FoldedLetters(uint32_t packed, bool yo) { return packed | (yo ? kYeBit : 0); }
+  static uint32_t Shape(uint32_t letters, uint32_t length) {
+    return ((letters ^ (length * 0x9E3779B9u)) * 0x85EBCA6Bu) >> (32 - kShapeBits);
+  }
+  bool Marked(uint32_t shape) const { return (shapes_[shape / 64] >> (shape % 64)) & 1; }
+
+  static constexpr int kShapeBits = 12;
+  std::array<uint64_t, (1u << kShapeBits) / 64> shapes_{};
+  std::vector<std::string> keys_;  ///< MeaningKey of each related word, sorted
+  LetterSet first_ = 0;
+  uint32_t longest_ = 0;
+};
+
+}  // namespace lexivor
