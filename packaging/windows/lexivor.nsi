@@ -105,6 +105,7 @@ Section
   File "${STAGE}\russian-forms.txt"
   File "${STAGE}\russian-words.txt"
   File "${STAGE}\russian-nouns.txt"
+  File "${STAGE}\russian-thesaurus.idx"
   File "${STAGE}\readme.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
@@ -166,6 +167,7 @@ Section Uninstall
   Delete "$INSTDIR\russian-forms.txt"
   Delete "$INSTDIR\russian-words.txt"
   Delete "$INSTDIR\russian-nouns.txt"
+  Delete "$INSTDIR\russian-thesaurus.idx"
   Delete "$INSTDIR\readme.txt"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when empty: dictionaries the user saved here stay, and so does the folder.
