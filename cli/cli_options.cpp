@@ -83,6 +83,12 @@ Encoding EncodingOf(const std::string& option, const std::string& name) {
   throw BadOption{option + ": unknown encoding \"" + name + "\" (cp1251 or utf-8)"};
 }
 
+ResultOrder OrderOf(const std::string& option, const std::string& name) {
+  if (name == "length") return ResultOrder::LongestFirst;
+  if (name == "dictionary") return ResultOrder::Dictionary;
+  throw BadOption{option + ": unknown order \"" + name + "\" (length or dictionary)"};
+}
+
 // What the options name, before it is turned into the condition state.
 struct Request {
   std::vector<int> first, has, absent;
@@ -168,6 +174,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
          }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
+        {"--sort", [&](auto& opt, auto& v) { o.order = OrderOf(opt, v); }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); }},
     };
     bool optionsEnd = false;
@@ -242,6 +249,9 @@ Dictionary:
 
 Output:
   --report                       print the search report after the words
+  --sort length|dictionary       order of the words: the longest first, in dictionary order
+                                 within a length, or as they stand (the default); the
+                                 report is the same either way
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
                                  valid UTF-8 holding Cyrillic letters, else cp1251)
   --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)

@@ -11,6 +11,7 @@
 #include "dictionary_encoding.h"
 #include "extra_conditions.h"
 #include "poisk_settings.h"
+#include "result_order.h"
 
 namespace lexivor::cli {
 
@@ -25,6 +26,7 @@ struct CliOptions {
   /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
   DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
+  ResultOrder order = ResultOrder::Dictionary;  ///< --sort
   bool report = false;
   bool help = false;
   bool version = false;

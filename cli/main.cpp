@@ -60,6 +60,7 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
 int Search(const cli::CliOptions& o) {
   SearchEngine engine;
   engine.SetEncoding(o.input);
+  engine.SetOrder(o.order);
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);

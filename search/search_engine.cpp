@@ -221,6 +221,7 @@ SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings&
   result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(match.accepted);
+  OrderResult(*result.source, result.accepted, order_);
   result.SpisokMode = SpisokMode;
   result.PoiskMode = PoiskMode;
   result.slovarCount = Slovar->size();

@@ -16,6 +16,7 @@
 #include "dictionary_encoding.h"
 #include "extra_conditions.h"
 #include "poisk_settings.h"
+#include "result_order.h"
 #include "word_list.h"
 #include "working_list.h"
 
@@ -95,6 +96,11 @@ class SearchEngine {
   /// How dictionary files are read (by default: UTF-8 where the bytes say so, else
   /// Windows-1251).
   void SetEncoding(DictionaryEncoding encoding) { encoding_ = encoding; }
+  /// The order in which a run shows its words (by default the dictionary's); it lasts until
+  /// changed, as the window's menu item does.
+  void SetOrder(ResultOrder order) { order_ = order; }
+  ResultOrder Order() const { return order_; }
+
   /// What Slovar's file was read as: Cp1251 or Utf8; every later read of it decodes alike.
   DictionaryEncoding SlovarEncoding = DictionaryEncoding::Cp1251;
 
@@ -148,8 +154,9 @@ class SearchEngine {
 
   /// The search run: start guard and criteria check (a failure ends the run with its
   /// message), then the timed part: empty the pane, choose the modes, build the lists, run
-  /// the matcher, present words and status texts; then empty the lists. A dictionary file
-  /// that cannot be read again (mode 4) throws FileError after the pane was emptied.
+  /// the matcher, put the words in the engine's order (SetOrder), present them and the status
+  /// texts; then empty the lists. A dictionary file that cannot be read again (mode 4)
+  /// throws FileError after the pane was emptied.
   SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
   /// The same run with the conditions beyond the grid: they count as a condition for the
   /// start guard, are checked against the rest after ProverkaPoisk (ProverkaExtra), narrow
@@ -164,6 +171,7 @@ class SearchEngine {
   void SelectByLength(int length);
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
+  ResultOrder order_ = ResultOrder::Dictionary;
 };
 
 }  // namespace lexivor

@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyAnagram", {"--anagram", "", kExample}, "--anagram: give at least one Russian letter"},
         BadCase{"UnknownOption", {"--colour", kExample}, "unknown option \"--colour\" (see --help)"},
         BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
+        BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
+                "--sort: unknown order \"alphabet\" (length or dictionary)"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
         BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
         BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
@@ -188,6 +190,26 @@ TEST(Cli, MaskPlacesAndRacks) {
                                       " => Слово из букв набора - котокв", "", "Всего соответствует запросу - 0",
                                       "Всего слов в словаре - 12", ""}));
   EXPECT_EQ(r.status, 1);
+}
+
+// --sort length: the longest words first, dictionary order within a length, duplicates kept;
+// the report counts the same words in the same lines.
+TEST(Cli, SortByLengthLongestFirstAndTheReportUnchanged) {
+  auto sorted = Cli({"--has", "т", "--sort", "length", kExample});
+  EXPECT_EQ(sorted.status, 0) << sorted.err;
+  EXPECT_EQ(sorted.out, "котова\nкотов\nКотом\nкоток\nкотик\nкатод\nотток\nКОТОВ\nток\n");
+  EXPECT_EQ(Cli({"--has", "т", "--sort", "dictionary", kExample}).out, Cli({"--has", "т", kExample}).out);
+
+  auto report = [](const std::string& out) {
+    auto lines = SplitLines(out.substr(out.find("Затрачено")));
+    lines.at(1) = "time";
+    return lines;
+  };
+  auto withReport = Cli({"--mask", "*о*", "--sort", "length", "--report", kExample});
+  auto plain = Cli({"--mask", "*о*", "--report", kExample});
+  ASSERT_EQ(withReport.status, 0) << withReport.err;
+  EXPECT_EQ(report(withReport.out), report(plain.out));
+  EXPECT_EQ(withReport.out.substr(0, withReport.out.find("\n")), "котова");
 }
 
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {
