@@ -170,6 +170,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--from", [&](auto& opt, auto& v) { o.extra.From = Rack(opt, v); }},
         {"--anagram", [&](auto& opt, auto& v) { o.extra.Anagram = Rack(opt, v); }},
+        {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
+        {"--guesses",
+         [&](auto& opt, auto& v) {
+           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           o.guesses = v;
+         }},
         {"--encoding", [&](auto& opt, auto& v) {
            o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
          }},
@@ -188,6 +194,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
       if (arg == "--report") { o.report = true; continue; }
+      if (arg == "--hard") { o.hard = true; continue; }
       const size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       auto handler = withValue.find(name);
@@ -207,6 +214,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
+    if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
     error = bad.text;
@@ -247,6 +256,16 @@ Dictionary:
                       (every word form), words (the head words) or nouns (common nouns in
                       the nominative, for crosswords and word games)
 
+"5 букв":
+  --suggest N         print the N best next guesses for the words found (the candidates)
+                      instead of the words, one a line: the word, a TAB, the expected number
+                      of candidates left with two decimals, a TAB, + when the guess may be
+                      the answer, else -; then a line with the number of candidates
+  --guesses FILE      the allowed guesses (default: DICTIONARY's words of the candidates'
+                      length); read as --encoding says, as DICTIONARY is
+  --hard              hard mode: a guess keeps the letters of --mask and --pos at their
+                      places and uses the letters of --has and --not-at
+
 Output:
   --report                       print the search report after the words
   --sort length|dictionary       order of the words: the longest first, in dictionary order
@@ -271,6 +290,7 @@ Examples:
   lexivor-cli --mask '?ет??' --not-at р=3 --not слокам --builtin nouns
                                                          the same among the nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
+  lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
 )";
 }
 

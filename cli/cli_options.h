@@ -28,6 +28,9 @@ struct CliOptions {
   Encoding output = Encoding::Utf8;
   ResultOrder order = ResultOrder::Dictionary;  ///< --sort
   bool report = false;
+  size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
+  std::string guesses;    ///< --guesses: the dictionary of allowed guesses
+  bool hard = false;      ///< --hard
   bool help = false;
   bool version = false;
 };

@@ -12,6 +12,7 @@
 #include "heap_policy.h"
 #include "report.h"
 #include "search_engine.h"
+#include "suggestions.h"
 #include "system_text.h"
 
 namespace {
@@ -73,7 +74,9 @@ int Search(const cli::CliOptions& o) {
                             o.output));
     return kError;
   }
-  if (o.report)
+  if (o.suggest)
+    Write(stdout, ForOutput(cli::SuggestionText(o, engine, result), o.output));
+  else if (o.report)
     Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, o.extra)), o.output));
   else
     WriteWords(result, o.output);
@@ -103,6 +106,8 @@ int main(int argc, char** argv) {
     return status;
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(e.what()));
+  } catch (const cli::SuggestError& e) {
+    return Fail(e.what());
   } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
   } catch (const std::bad_alloc&) {

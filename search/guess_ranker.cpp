@@ -1,0 +1,207 @@
+// Ranking the pool: words of up to five letters are coloured sixteen candidates at a time
+// (PackedAnswers) into a table of 243 counts; longer words one pair at a time, their
+// patterns sorted into groups. The two cores take the pool's guesses in small chunks from
+// a shared counter, which also balances them when one core is busy with something else,
+// and look at the cancel flag between chunks (a chunk is well under a millisecond).
+#include "guess_ranker.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+
+#include "in_parallel.h"
+#include "packed_answers.h"
+
+namespace lexivor {
+namespace {
+
+constexpr size_t kChunk = 64;  // guesses a core takes at a time
+
+// The scores of one ranking's guesses from the sizes of the groups they split the candidates into.
+class GroupScorer {
+ public:
+  explicit GroupScorer(size_t candidates) : nLogN_(candidates + 1) {
+    for (size_t n = 2; n <= candidates; ++n)
+      nLogN_[n] = static_cast<uint64_t>(std::llround(double(n) * std::log2(double(n)) * kNLogNUnit));
+  }
+
+  template <typename Sizes>
+  GuessScore Score(uint32_t guess, const Sizes& sizes, bool candidate) const {
+    GuessScore score{guess, 0, 0, candidate};
+    for (uint32_t n : sizes) {
+      score.sumOfSquares += uint64_t{n} * n;
+      score.sumOfNLogN += nLogN_[n];
+    }
+    return score;
+  }
+
+ private:
+  std::vector<uint64_t> nLogN_;
+};
+
+// How many candidates give each pattern, for words too long to pack: an open-addressing table
+// of at least twice as many places as candidates, emptied by the places it filled.
+class PatternGroups {
+ public:
+  explicit PatternGroups(size_t candidates) {
+    size_t places = 16;
+    while (places < 2 * candidates) places *= 2;
+    keys_.assign(places, kEmpty);
+    counts_.assign(places, 0);
+    shift_ = 64 - std::countr_zero(places);
+  }
+
+  void Add(ColourPattern pattern) {
+    size_t at = (pattern * 0x9E3779B97F4A7C15u) >> shift_;
+    while (keys_[at] != pattern && keys_[at] != kEmpty) at = (at + 1) & (keys_.size() - 1);
+    if (keys_[at] == kEmpty) {
+      keys_[at] = pattern;
+      filled_.push_back(static_cast<uint32_t>(at));
+    }
+    ++counts_[at];
+  }
+
+  /// The sizes of the groups into `sizes`, whether `pattern` was added; the table is emptied.
+  bool Take(std::vector<uint32_t>& sizes, ColourPattern pattern) {
+    bool found = false;
+    sizes.clear();
+    for (uint32_t at : filled_) {
+      sizes.push_back(counts_[at]);
+      found |= keys_[at] == pattern;
+      keys_[at] = kEmpty;
+      counts_[at] = 0;
+    }
+    filled_.clear();
+    return found;
+  }
+
+ private:
+  static constexpr ColourPattern kEmpty = ~ColourPattern{0};  // above every pattern
+  std::vector<ColourPattern> keys_;
+  std::vector<uint32_t> counts_;
+  std::vector<uint32_t> filled_;
+  int shift_ = 0;
+};
+
+// Scores one guess at a time against the candidates, with the scratch space of one core.
+class GuessScorer {
+ public:
+  GuessScorer(std::span<const std::string> candidates, const PackedAnswers* packed, const GroupScorer& groups,
+              YoFold fold)
+      : candidates_(candidates), packed_(packed), groups_(groups), fold_(fold), patterns_(candidates.size()) {}
+
+  GuessScore Score(uint32_t position, std::string_view guess) {
+    const int length = static_cast<int>(guess.size());
+    if (packed_) {
+      packed_->CountColours(guess, counts_);
+      return groups_.Score(position, std::span(counts_).first(PatternCount(length)),
+                           counts_[AllGreen(length)] > 0);
+    }
+    const std::string letters = GameLetters(guess, fold_);
+    for (const std::string& answer : candidates_) patterns_.Add(ColourOfGameLetters(letters, answer));
+    const bool candidate = patterns_.Take(sizes_, AllGreen(length));
+    return groups_.Score(position, sizes_, candidate);
+  }
+
+ private:
+  std::span<const std::string> candidates_;  ///< as game letters, for words too long to pack
+  const PackedAnswers* packed_;
+  const GroupScorer& groups_;
+  YoFold fold_;
+  PatternCounts counts_{};
+  PatternGroups patterns_;
+  std::vector<uint32_t> sizes_;
+};
+
+// Better first: the chosen measure, then a guess that may be the answer, then the pool's order.
+bool Better(const GuessScore& a, const GuessScore& b, RankBy by) {
+  if (by == RankBy::ExpectedLeft && a.sumOfSquares != b.sumOfSquares) return a.sumOfSquares < b.sumOfSquares;
+  if (by == RankBy::Information && a.sumOfNLogN != b.sumOfNLogN) return a.sumOfNLogN < b.sumOfNLogN;
+  if (a.candidate != b.candidate) return a.candidate;
+  return a.guess < b.guess;
+}
+
+// The pool's guesses of the candidates' length that hard mode allows.
+std::vector<uint32_t> Eligible(std::span<const std::string_view> pool, size_t length, const HardModeRule* hard) {
+  std::vector<uint32_t> guesses;
+  for (size_t i = 0; i < pool.size(); ++i)
+    if (pool[i].size() == length && (!hard || hard->Allows(pool[i]))) guesses.push_back(static_cast<uint32_t>(i));
+  return guesses;
+}
+
+}  // namespace
+
+double Information(const GuessScore& score, size_t candidates) {
+  const double n = double(candidates);
+  return std::log2(n) - double(score.sumOfNLogN) / kNLogNUnit / n;
+}
+
+uint64_t ExpectedLeftHundredths(const GuessScore& score, size_t candidates) {
+  if (candidates == 0) return 0;
+  return (score.sumOfSquares * 200 + candidates) / (2 * uint64_t{candidates});
+}
+
+std::string ExpectedLeftText(const GuessScore& score, size_t candidates) {
+  const uint64_t hundredths = ExpectedLeftHundredths(score, candidates);
+  std::string cents = std::to_string(hundredths % 100);
+  return std::to_string(hundredths / 100) + "." + (cents.size() < 2 ? "0" : "") + cents;
+}
+
+std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::span<const std::string_view> candidates,
+                                   const RankOptions& options) {
+  Ranking ranking;
+  ranking.candidates = candidates.size();
+  if (candidates.empty()) return ranking;
+  const size_t length = candidates[0].size();
+  for (std::string_view word : candidates)
+    if (word.size() != length || length == 0 || length > kMaxGuessLength)
+      throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
+  const std::vector<uint32_t> guesses = Eligible(pool, length, options.hard);
+  ranking.scored = guesses.size();
+
+  std::optional<PackedAnswers> packed;
+  std::vector<std::string> letters;
+  if (length <= PackedAnswers::kMaxLength)
+    packed.emplace(candidates, options.fold);
+  else
+    for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
+  const GroupScorer groups(candidates.size());
+  std::vector<GuessScore> scores(guesses.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> cancelled{false};
+  const auto work = [&] {
+    GuessScorer scorer(letters, packed ? &*packed : nullptr, groups, options.fold);
+    for (;;) {
+      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+        cancelled = true;
+        return;
+      }
+      const size_t from = next.fetch_add(kChunk);
+      if (from >= guesses.size()) return;
+      for (size_t k = from; k < std::min(from + kChunk, guesses.size()); ++k)
+        scores[k] = scorer.Score(guesses[k], pool[guesses[k]]);
+    }
+  };
+  InParallel(work, work, options.bothCores && guesses.size() > kChunk);
+  if (cancelled) return std::nullopt;
+
+  const size_t best = std::min(options.best, scores.size());
+  const auto better = [&](const GuessScore& a, const GuessScore& b) { return Better(a, b, options.by); };
+  std::partial_sort(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(best), scores.end(), better);
+  scores.resize(best);
+  ranking.best = std::move(scores);
+  return ranking;
+}
+
+std::vector<std::string_view> DistinctWords(std::span<const std::string_view> words, YoFold fold) {
+  std::unordered_set<std::string> seen;
+  std::vector<std::string_view> distinct;
+  for (std::string_view word : words)
+    if (seen.insert(GameLetters(word, fold)).second) distinct.push_back(word);
+  return distinct;
+}
+
+}  // namespace lexivor
