@@ -105,6 +105,18 @@ std::vector<QueryClass> GameQueryClasses() {
           Extra("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""})};
 }
 
+std::vector<QueryClass> OrderedQueryClasses() {
+  // The words of first letter к, some sixty thousand, and the words of a rack, which have no
+  // one length: the first is the larger sort, the second the search that wants it.
+  QueryClass many = FirstLetterOnly();
+  QueryClass rack = Extra("from_aeklmo", false, {"", {}, cp1251::Literal("аеклмо"), "", ""});
+  for (QueryClass* q : {&many, &rack}) {
+    q->name += "_longest_first";
+    q->order = ResultOrder::LongestFirst;
+  }
+  return {many, rack};
+}
+
 std::vector<QueryClass> QueryClasses() {
   return {FirstLetterOnly(), LengthOnly(),       TwoLettersPresent(), EverySwitch(),
           Ending(),          ThreeVowelsAbsent(), CountAndPosition()};

@@ -9,6 +9,7 @@
 #include "condition_state.h"
 #include "extra_conditions.h"
 #include "poisk_settings.h"
+#include "result_order.h"
 
 namespace lexivor::bench {
 
@@ -19,6 +20,7 @@ struct QueryClass {
   PoiskSettings settings;
   bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
   ExtraConditions extra{};  ///< mask, letters not at a place, rack
+  ResultOrder order = ResultOrder::Dictionary;  ///< how the words are put before they are shown
 };
 
 /// The seven classes, in a fixed order.
@@ -26,6 +28,9 @@ std::vector<QueryClass> QueryClasses();
 
 /// The classes of the conditions beyond the grid: each kind alone, and a "5 букв" position.
 std::vector<QueryClass> GameQueryClasses();
+
+/// The classes whose words are shown in another order than the dictionary's.
+std::vector<QueryClass> OrderedQueryClasses();
 
 /// The default dictionary of all word forms: $LEXIVOR_DICT when set, else the generated one.
 std::string DictionaryPath();
