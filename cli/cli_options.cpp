@@ -2,6 +2,7 @@
 #include "cli_options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -67,6 +68,17 @@ std::string Mask(const std::string& option, const std::string& utf8) {
   return *NormalMask(*bytes);
 }
 
+// One word: Russian letters, with hyphens between them (кто-то), as given.
+std::string Word(const std::string& option, const std::string& utf8) {
+  auto bytes = cp1251::FromUtf8(utf8);
+  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters"};
+  if (bytes->empty()) throw BadOption{option + ": give one Russian word"};
+  for (char c : *bytes)
+    if (c != '-' && LetterIndex(static_cast<unsigned char>(c)) < 0)
+      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter or a hyphen"};
+  return *bytes;
+}
+
 // The letters of a rack, lower case, in the order given.
 std::string Rack(const std::string& option, const std::string& utf8) {
   std::string rack;
@@ -123,12 +135,17 @@ void Apply(const Request& r, CliOptions& o) {
   for (auto [l, n] : r.positions) o.state.SetNumber(kPosCol, l, static_cast<uint8_t>(n));
 }
 
-// The built-in dictionary called `name`, as the path that the tool opens (UTF-8).
+// A path as the tool takes paths from its command line (UTF-8).
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+// The built-in dictionary called `name`, as the path that the tool opens.
 std::string BuiltIn(const std::string& option, const std::string& name) {
   const BuiltInDictionary* dictionary = FindBuiltInDictionary(name);
   if (!dictionary) throw BadOption{option + ": \"" + name + "\" is none of the built-in dictionaries forms, words, nouns"};
-  const std::u8string path = BuiltInDictionaryPath(*dictionary).u8string();
-  return std::string(path.begin(), path.end());
+  return Utf8Path(BuiltInDictionaryPath(*dictionary));
 }
 
 void Duplicates(const std::vector<std::pair<int, int>>& pairs, const char* option) {
@@ -181,6 +198,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
         {"--sort", [&](auto& opt, auto& v) { o.order = OrderOf(opt, v); }},
+        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); }},
+        {"--thesaurus", [&](auto&, auto& v) { o.thesaurus = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); }},
     };
     bool optionsEnd = false;
@@ -214,6 +233,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
     if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);

@@ -14,6 +14,7 @@
 #include "search_engine.h"
 #include "suggestions.h"
 #include "system_text.h"
+#include "thesaurus.h"
 
 namespace {
 
@@ -66,8 +67,12 @@ int Search(const cli::CliOptions& o) {
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);
 
+  ExtraConditions extra = o.extra;
+  if (!o.meaning.empty())
+    extra.Meaning = LookUpMeaning(*Thesaurus::ReadFile(cli::SystemFileName(o.thesaurus)), o.meaning);
+
   SearchSink sink;  // the tool prints after the run
-  SearchResult result = engine.Run(o.state, o.settings, o.extra, sink);
+  SearchResult result = engine.Run(o.state, o.settings, extra, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
                                                                                    : result.message,
@@ -77,7 +82,7 @@ int Search(const cli::CliOptions& o) {
   if (o.suggest)
     Write(stdout, ForOutput(cli::SuggestionText(o, engine, result), o.output));
   else if (o.report)
-    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, o.extra)), o.output));
+    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, extra)), o.output));
   else
     WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;

@@ -197,6 +197,7 @@ bool ProverkaExtra(const ConditionState& state, const PoiskSettings& settings, c
                    std::string& message) {
   message.clear();
   if (extra.Empty()) return true;
+  if (!extra.Meaning.Empty() && extra.Meaning.Related.empty()) message += UnknownMeaningMessage(extra.Meaning) + "\r\n";
   const Asked asked(state, settings, extra);
   for (const Rule& rule : kRules)
     if (rule.disagrees(asked)) message += cp1251::Literal(rule.message) + "\r\n";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alphabet.h"
+#include "meaning_condition.h"
 
 namespace lexivor {
 
@@ -34,9 +35,11 @@ struct ExtraConditions {
   std::string Anagram;
   /// The word holds none of these letters.
   std::string Absent;
+  /// The word is one of the words related in meaning to a word.
+  MeaningCondition Meaning;
 
   bool Empty() const {
-    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty();
+    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() && Meaning.Empty();
   }
   bool operator==(const ExtraConditions&) const = default;
 };

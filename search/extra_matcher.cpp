@@ -47,6 +47,10 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
     bits_.tail = TailBits(MaskEnd(x.Mask), lower_);
     maskReadsLetters_ = SetOf(x.Mask) != 0;
   }
+  if (!x.Meaning.Empty()) {
+    meaning_.emplace(x.Meaning.Related);
+    bits_.maxLength = std::min(bits_.maxLength, meaning_->Longest());
+  }
   rack_ = !x.From.empty() || !x.Anagram.empty();
   if (!rack_) return;
   rackCounts_.fill(1 << 20);

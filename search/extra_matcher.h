@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "extra_conditions.h"
+#include "meaning_words.h"
 #include "tail_bits.h"
 #include "word_list.h"
 
@@ -23,7 +25,7 @@ class ExtraTests {
   /// Whether any condition is set.
   bool Active() const { return active_; }
   /// Whether a word that passed the bit tests still needs reading letter by letter.
-  bool ReadsLetters() const { return maskReadsLetters_ || !extra_.NotAtPlace.empty() || rack_; }
+  bool ReadsLetters() const { return maskReadsLetters_ || !extra_.NotAtPlace.empty() || rack_ || meaning_; }
   /// Whether a rack or an anagram bounds the letters.
   bool Rack() const { return rack_; }
 
@@ -72,7 +74,9 @@ class ExtraTests {
     bool Passes(std::string_view word) const { return NoLetterAtPlace(places.data(), count, lower, word); }
   };
   /// Whether the places are the only test read letter by letter, and few enough for Places.
-  bool PlacesOnly() const { return !maskReadsLetters_ && !rack_ && extra_.NotAtPlace.size() <= PlaceTests::kMost; }
+  bool PlacesOnly() const {
+    return !maskReadsLetters_ && !rack_ && !meaning_ && extra_.NotAtPlace.size() <= PlaceTests::kMost;
+  }
   /// The places (the first PlaceTests::kMost of them).
   const PlaceTests& Places() const { return places_; }
 
@@ -80,6 +84,7 @@ class ExtraTests {
   bool PassesLetterTests(std::string_view word) const {
     if (maskReadsLetters_ && !MatchesMask(word)) return false;
     if (!NoLetterAtPlace(extra_.NotAtPlace.data(), extra_.NotAtPlace.size(), lower_.data(), word)) return false;
+    if (meaning_ && !meaning_->PassesLetters(word)) return false;
     return !rack_ || FitsRack(word);
   }
 
@@ -105,6 +110,7 @@ class ExtraTests {
   bool maskReadsLetters_ = false;  ///< a mask of '?' and '*' alone is answered by the length
   bool rack_ = false;
   PlaceTests places_;
+  std::optional<MeaningWords> meaning_;  ///< the related words of a search by meaning
   std::array<int, kLetterCount> rackCounts_{};  ///< the most a word may hold of each letter
 };
 

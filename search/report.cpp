@@ -61,6 +61,7 @@ void AddExtraLines(const ExtraConditions& x, std::vector<std::string>& lines) {
       if (x.Absent.find(LowAlfavit[i]) != std::string::npos) line += std::string(1, UpAlfavit[i]) + "; ";
     lines.push_back(line);
   }
+  if (!x.Meaning.Empty()) lines.push_back(L(" => По смыслу - ") + x.Meaning.Word);
 }
 
 }  // namespace

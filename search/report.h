@@ -22,7 +22,7 @@ std::string FormatElapsed(std::chrono::milliseconds elapsed);
 std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings);
 /// The same, with a line for each condition beyond the grid that is set, after the grid's
 /// condition lines: " => Маска - ", " => Буквы не на своих местах - ", " => Слово из букв
-/// набора - ", " => Анаграмма из букв - ", " => Нет в слове букв - ".
+/// набора - ", " => Анаграмма из букв - ", " => Нет в слове букв - ", " => По смыслу - ".
 std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings,
                        const ExtraConditions& extra);
 

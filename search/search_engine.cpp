@@ -9,6 +9,7 @@
 #include "file_error.h"
 #include "file_read.h"
 #include "matchers.h"
+#include "meaning_words.h"
 #include "select.h"
 
 namespace lexivor {
@@ -46,6 +47,12 @@ PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& s, const
     f.byFirst = true;
     f.first &= letters;
     f.longest = std::min(f.longest, static_cast<uint32_t>(rack->size()));
+  }
+  if (!x.Meaning.Empty()) {
+    const MeaningWords meaning(x.Meaning.Related);
+    f.byFirst = true;
+    f.first &= meaning.FirstLetters();
+    f.longest = std::min(f.longest, meaning.Longest());
   }
   if (!f.byLength && !x.Mask.empty() && MaskFixesLength(x.Mask)) {
     f.byLength = true;
