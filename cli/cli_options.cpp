@@ -267,6 +267,10 @@ Conditions:
                       may be given with several positions (а=1,а=3)
   --from LETTERS      the word uses only LETTERS, each at most as often as given
   --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
+  --meaning WORD      the word is related in meaning to WORD: a word of WORD's senses in the
+                      thesaurus (synonyms, similar and related terms, antonyms) or a head word
+                      whose senses hold WORD; single words only, е and ё taken alike. A WORD
+                      the thesaurus does not know is refused
 A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
 Conditions that no word can meet together (a mask longer than --length, an anagram with a
 letter of --not, a mask letter where --pos puts another…) are refused.
@@ -275,6 +279,9 @@ Dictionary:
   --builtin NAME      a dictionary that comes with Lexivor instead of DICTIONARY: forms
                       (every word form), words (the head words) or nouns (common nouns in
                       the nominative, for crosswords and word games)
+  --thesaurus FILE    the index of words by meaning for --meaning (default: the one that
+                      comes with Lexivor, made at set-up from the Russian thesaurus of
+                      Debian's mythes-ru by scripts/dictionary/thesaurus.py)
 
 "5 букв":
   --suggest N         print the N best next guesses for the words found (the candidates)
@@ -310,6 +317,8 @@ Examples:
   lexivor-cli --mask '?ет??' --not-at р=3 --not слокам --builtin nouns
                                                          the same among the nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
+  lexivor-cli --from аеклмо --sort length words.txt       the same, the longest first
+  lexivor-cli --meaning сон --length 6 --builtin words    six-letter words related to сон
   lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
 )";
 }
