@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "cp1251.h"
+#include "thesaurus.h"
 
 namespace lexivor::bench {
 namespace {
@@ -105,6 +106,20 @@ std::vector<QueryClass> GameQueryClasses() {
           Extra("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""})};
 }
 
+std::vector<QueryClass> MeaningQueryClasses() {
+  const auto thesaurus = Thesaurus::ReadFile(ThesaurusPath());
+  const auto meaning = [&](const char* name, const char* word, const char* mask) {
+    ExtraConditions extra;
+    extra.Meaning = LookUpMeaning(*thesaurus, cp1251::Literal(word));
+    extra.Mask = cp1251::Literal(mask);
+    return Extra(name, false, std::move(extra));
+  };
+  // сон relates 22 words of 12 first letters, хороший 52 of 17: many candidates by the first
+  // letters; смелый with a crossword's length.
+  return {meaning("meaning_son", "сон", ""), meaning("meaning_khoroshiy", "хороший", ""),
+          meaning("meaning_smelyi_??????", "смелый", "??????")};
+}
+
 std::vector<QueryClass> OrderedQueryClasses() {
   // The words of first letter к, some sixty thousand, and the words of a rack, which have no
   // one length: the first is the larger sort, the second the search that wants it.
@@ -121,6 +136,8 @@ std::vector<QueryClass> QueryClasses() {
   return {FirstLetterOnly(), LengthOnly(),       TwoLettersPresent(), EverySwitch(),
           Ending(),          ThreeVowelsAbsent(), CountAndPosition()};
 }
+
+std::string ThesaurusPath() { return LEXIVOR_DICT_DIR "/russian-thesaurus.idx"; }
 
 std::string DictionaryPath() {
   if (const char* path = std::getenv("LEXIVOR_DICT")) return path;

@@ -29,10 +29,16 @@ std::vector<QueryClass> QueryClasses();
 /// The classes of the conditions beyond the grid: each kind alone, and a "5 букв" position.
 std::vector<QueryClass> GameQueryClasses();
 
+/// The searches by meaning, on the index of words by meaning of ThesaurusPath().
+std::vector<QueryClass> MeaningQueryClasses();
+
 /// The classes whose words are shown in another order than the dictionary's.
 std::vector<QueryClass> OrderedQueryClasses();
 
 /// The default dictionary of all word forms: $LEXIVOR_DICT when set, else the generated one.
 std::string DictionaryPath();
+
+/// The index of words by meaning generated beside the dictionaries.
+std::string ThesaurusPath();
 
 }  // namespace lexivor::bench

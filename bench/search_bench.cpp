@@ -70,6 +70,7 @@ void RegisterAll() {
   // After the grid's classes, so that these keep the places scripts/bench-report pairs with
   // scripts/bench-vs-grep.
   std::vector<bench::QueryClass> beyondTheGrid = bench::GameQueryClasses();
+  for (bench::QueryClass& q : bench::MeaningQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (bench::QueryClass& q : bench::OrderedQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (const bench::QueryClass& q : beyondTheGrid) {
     benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)

@@ -49,7 +49,7 @@ void ExtraTests::Prepare(const ExtraConditions& x) {
   }
   if (!x.Meaning.Empty()) {
     meaning_.emplace(x.Meaning.Related);
-    bits_.maxLength = std::min(bits_.maxLength, meaning_->Longest());
+    bits_.meaning = &*meaning_;
   }
   rack_ = !x.From.empty() || !x.Anagram.empty();
   if (!rack_) return;

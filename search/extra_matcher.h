@@ -40,6 +40,7 @@ class ExtraTests {
     uint32_t minLength = 0, maxLength = ~uint32_t{0};
     TailBits tail;
     bool readsLetterSet = false, readsYo = false, readsLength = false, readsTail = false;
+    const MeaningWords* meaning = nullptr;  ///< the related words of a search by meaning
 
     bool Passes(const WordList& list, uint32_t at) const {
       bool pass = true;
@@ -57,6 +58,7 @@ class ExtraTests {
         pass &= (length >= minLength) & (length <= maxLength);
       }
       if (readsTail) pass &= tail.Passes(list.Tail(at));
+      if (meaning) pass &= meaning->PassesBits(list, at);
       return pass;
     }
   };

@@ -11,7 +11,8 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
   const int ye = LetterIndex(0xE5), yo = LetterIndex(0xB8);
   for (const std::string& word : related) {
     std::string key = MeaningKey(word);
-    if (key.empty()) continue;
+    if (key.empty() || key.size() >= kMostLength) continue;
+    lengths_ |= uint64_t{1} << key.size();
     LetterSet letters = 0;
     for (char c : key)
       if (const int index = LetterIndex(static_cast<unsigned char>(c)); index >= 0) letters |= LetterBit(index);
@@ -26,8 +27,23 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
   std::sort(keys_.begin(), keys_.end());
 }
 
-bool MeaningWords::PassesLetters(std::string_view word) const {
-  return std::binary_search(keys_.begin(), keys_.end(), MeaningKey(word));
+uint32_t MeaningWords::FoldedLetters(std::string_view word) {
+  static const std::array<uint32_t, 256> kBits = [] {
+    std::array<uint32_t, 256> bits{};
+    for (int c = 0; c < 256; ++c)
+      if (const int index = LetterIndex(static_cast<unsigned char>(c)); index >= 0)
+        bits[c] = index == kYoIndex ? kYeBit : PackedLetters(LetterBit(index));
+    return bits;
+  }();
+  uint32_t letters = 0;
+  for (char c : word) letters |= kBits[static_cast<unsigned char>(c)];
+  return letters;
+}
+
+bool MeaningWords::IsRelated(std::string_view word) const {
+  char folded[kMostLength];
+  for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(MeaningFold(static_cast<unsigned char>(word[i])));
+  return std::binary_search(keys_.begin(), keys_.end(), std::string_view(folded, word.size()));
 }
 
 }  // namespace lexivor

@@ -1,13 +1,16 @@
 // The condition of a search by meaning, "the word is one of these words", prepared once for a
-// walk over a word list. The word's record answers first: its length and its letters (ё taken
-// as е) must be those of one of the related words, which a table of 4096 bits tells; only the
-// few words that pass are compared, lower case and ё as е, with the related words themselves.
+// walk over a word list. Its length and its letters (ё taken as е) must be those of one of the
+// related words, which a bit of their lengths and a table of 4096 bits tell, from the word's
+// record or from its bytes; only the few words that pass are compared, lower case and ё as е,
+// with the related words themselves.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "alphabet.h"
 #include <vector>
 
 #include "word_list.h"
@@ -24,7 +27,10 @@ class MeaningWords {
     return Marked(Shape(FoldedLetters(list.Packed(at), list.HasYo(at)), list.Length(at)));
   }
   /// Whether the word, case and ё aside, is one of the related words.
-  bool PassesLetters(std::string_view word) const;
+  bool PassesLetters(std::string_view word) const {
+    return word.size() < kMostLength && ((lengths_ >> word.size()) & 1) &&
+           Marked(Shape(FoldedLetters(word), static_cast<uint32_t>(word.size()))) && IsRelated(word);
+  }
   bool Passes(const WordList& list, uint32_t at) const { return PassesBits(list, at) && PassesLetters(list[at]); }
 
   /// The first letters the related words begin with (ё beside е), for the pre-filter.
@@ -39,6 +45,13 @@ class MeaningWords {
     return ((letters ^ (length * 0x9E3779B9u)) * 0x85EBCA6Bu) >> (32 - kShapeBits);
   }
   bool Marked(uint32_t shape) const { return (shapes_[shape / 64] >> (shape % 64)) & 1; }
+  /// The packed letters of a word's bytes, ё taken as е.
+  static uint32_t FoldedLetters(std::string_view word);
+  /// The comparison itself, for a word shorter than kMostLength.
+  bool IsRelated(std::string_view word) const;
+
+  static constexpr size_t kMostLength = 64;  ///< longer words are never related words
+  uint64_t lengths_ = 0;                     ///< bit n: a related word has n characters
 
   static constexpr int kShapeBits = 12;
   std::array<uint64_t, (1u << kShapeBits) / 64> shapes_{};

@@ -49,10 +49,9 @@ PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& s, const
     f.longest = std::min(f.longest, static_cast<uint32_t>(rack->size()));
   }
   if (!x.Meaning.Empty()) {
-    const MeaningWords meaning(x.Meaning.Related);
+    // Their lengths are left to the walk, which reads them with the letters anyway.
     f.byFirst = true;
-    f.first &= meaning.FirstLetters();
-    f.longest = std::min(f.longest, meaning.Longest());
+    f.first &= MeaningWords(x.Meaning.Related).FirstLetters();
   }
   if (!f.byLength && !x.Mask.empty() && MaskFixesLength(x.Mask)) {
     f.byLength = true;

@@ -23,12 +23,14 @@ std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find(
 
 }  // namespace
 
+unsigned char MeaningFold(unsigned char c) {
+  c = cp1251::Lower(c);
+  return c == kYo ? kYe : c;
+}
+
 std::string MeaningKey(std::string_view word) {
   std::string key(word.size(), '\0');
-  for (size_t i = 0; i < word.size(); ++i) {
-    const unsigned char c = cp1251::Lower(static_cast<unsigned char>(word[i]));
-    key[i] = static_cast<char>(c == kYo ? kYe : c);
-  }
+  for (size_t i = 0; i < word.size(); ++i) key[i] = static_cast<char>(MeaningFold(static_cast<unsigned char>(word[i])));
   return key;
 }
 

@@ -15,6 +15,8 @@ namespace lexivor {
 /// The form in which words by meaning are compared: lower case, ё written е (the thesaurus
 /// mostly writes е where the dictionaries have ё, so that наутек finds наутёк).
 std::string MeaningKey(std::string_view word);
+/// One byte in that form.
+unsigned char MeaningFold(unsigned char c);
 
 /// The index of words by meaning, read from its file.
 class Thesaurus {
