@@ -4,15 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
 
-#include "gradient_tool_bar.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
 
@@ -22,25 +17,7 @@ namespace {
 using test::DataFile;
 using test::ShowForm;
 
-// Opens "Вид" from the tool bar and clicks its one item; returns the items' captions.
-QStringList ClickLongFirst(TSortForm& form) {
-  QToolButton* button = nullptr;
-  for (QToolButton* b : form.MyToolBar->findChildren<QToolButton*>())
-    if (b->text() == "Вид") button = b;
-  EXPECT_TRUE(button);
-  if (!button) return {};
-  QStringList seen;
-  QTimer::singleShot(50, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions()) seen << action->text();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(form.MenuLongFirst).center());
-  });
-  QTest::mousePress(button, Qt::LeftButton);
-  QTest::mouseRelease(button, Qt::LeftButton);
-  QTest::qWait(20);
-  return seen;
-}
+QStringList ClickLongFirst(TSortForm& form) { return test::UseToolBarMenu(form, "Вид", form.MenuLongFirst); }
 
 // The pane after a search: its words, and its report with the time line left out.
 struct Shown {
@@ -75,7 +52,7 @@ TEST(ViewMenu, LongWordsFirstOrdersTheWordsAndKeepsTheReport) {
                          "КОЛОС", "книга", "клок", "кино", "кот"}));
   EXPECT_EQ(longFirst.report, inDictionaryOrder.report);
 
-  ClickLongFirst(*form);
+  EXPECT_EQ(ClickLongFirst(*form), QStringList({"✔ Длинные слова первыми"}));
   EXPECT_FALSE(form->MenuLongFirst->isChecked());
   EXPECT_EQ(Search(*form).words, inDictionaryOrder.words);
 }
