@@ -139,18 +139,18 @@ QWidget* GamesDialog::RackPage() {
   return page;
 }
 
-std::optional<ExtraConditions> GamesDialog::Conditions() {
-  ExtraConditions extra;
+std::optional<GameConditions> GamesDialog::Conditions() {
+  GameConditions game;
   switch (Pages->currentIndex()) {
     case kMaskPage:
       if (MaskOkno->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
         return std::nullopt;
       }
-      extra.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
+      game.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
       break;
     case kBoardPage:
-      extra = FiveLettersConditions(Board->Guesses());
+      game = FiveLettersConditions(Board->Guesses());
       break;
     default: {
       const std::string rack = RackOf(RackOkno->text());
@@ -158,11 +158,11 @@ std::optional<ExtraConditions> GamesDialog::Conditions() {
         ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
         return std::nullopt;
       }
-      (AnagramCheck->isChecked() ? extra.Anagram : extra.From) = rack;
+      (AnagramCheck->isChecked() ? game.Anagram : game.From) = rack;
       break;
     }
   }
-  return extra;
+  return game;
 }
 
 // Enter, on either key and whatever the modifiers, searches from every box; a focused button
@@ -176,7 +176,7 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void GamesDialog::PoiskKnopkaClick() {
-  if (auto extra = Conditions()) emit searchRequested(*extra);
+  if (auto game = Conditions()) emit searchRequested(*game);
 }
 
 void GamesDialog::ClearKnopkaClick() {

@@ -1,13 +1,13 @@
 // The dialog of the "Игры" menu: three pages, a mask for crosswords, the "5 букв" board and
-// a rack of letters (Эрудит, Балда), each turned into conditions beyond the grid. It only
-// collects them: Enter or "Найти" hands them to the window, which runs its own search with
-// them, so the result and its report land in the result pane as any search's do.
+// a rack of letters (Эрудит, Балда), each turned into game conditions. It only collects
+// them: Enter or "Найти" hands them to the window, which runs its own search with them, so
+// the result and its report land in the result pane as any search's do.
 #pragma once
 
 #include <QDialog>
 #include <optional>
 
-#include "extra_conditions.h"
+#include "game_conditions.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -35,11 +35,11 @@ class GamesDialog : public QDialog {
 
   /// The conditions of the page shown, or nothing (after a message box saying what to fill
   /// in) when its box is empty.
-  std::optional<ExtraConditions> Conditions();
+  std::optional<GameConditions> Conditions();
 
  signals:
   /// "Найти" or Enter with the conditions of the page shown.
-  void searchRequested(const ExtraConditions& extra);
+  void searchRequested(const GameConditions& game);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -1,23 +1,17 @@
-// Cutting a path down to its short name.
+// Cutting a path down to its short name. The path is cut as UTF-8, whose separators are the
+// ASCII bytes themselves.
 #include "short_file_name.h"
+
+#include <string>
 
 namespace lexivor {
 
-QString PathSeparators() {
-#ifdef _WIN32
-  return QStringLiteral("\\:/");
-#else
-  return QStringLiteral("/");
-#endif
-}
-
-QString ShortFileName(const QString& path, const QString& separators) {
-  qsizetype lastSeparator = -1;
-  for (QChar separator : separators) lastSeparator = std::max(lastSeparator, path.lastIndexOf(separator));
-  QString name = path.mid(lastSeparator + 1);
-  const qsizetype dot = name.lastIndexOf('.');
-  if (dot >= 0) name.truncate(dot);
-  return name;
+QString ShortFileName(const QString& path, std::string_view separators) {
+  const std::string utf8 = path.toStdString();
+  const size_t start = FileNameStart(utf8, separators);
+  const size_t extension = ExtensionStart(utf8, separators);
+  const size_t end = extension == std::string::npos ? utf8.size() : extension;
+  return QString::fromStdString(utf8.substr(start, end - start));
 }
 
 }  // namespace lexivor

@@ -1,18 +1,18 @@
 // The short name of a dictionary path as the window caption shows it: the file name
-// without its extension. Windows paths end their folder at "\" or ":" (and "/"), Linux
-// paths at "/" only, so the separators are a parameter and both sets can be tested.
+// without its extension, cut by the same rule as every path (path_parts.h). The separators
+// are a parameter so that both platforms' sets can be tested.
 #pragma once
 
 #include <QString>
+#include <string_view>
+
+#include "path_parts.h"
 
 namespace lexivor {
 
-/// Folder separators of the platform the program runs on.
-QString PathSeparators();
-
 /// The part of `path` after its last separator, less the extension: the part of the path
 /// from its last "." on when that "." comes after the last separator ("C:\dict\words.txt"
-/// gives "words", "D:\a.b\list" gives "list", "x.y.poisk" gives "x.y").
-QString ShortFileName(const QString& path, const QString& separators = PathSeparators());
+/// gives "words" with Windows' separators, "D:\a.b\list" gives "list", "x.y.poisk" gives "x.y").
+QString ShortFileName(const QString& path, std::string_view separators = PathSeparators());
 
 }  // namespace lexivor

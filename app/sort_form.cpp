@@ -28,6 +28,7 @@
 #include "number_box.h"
 #include "report.h"
 #include "result_pane.h"
+#include "search_plan.h"
 
 namespace lexivor {
 namespace {
@@ -195,13 +196,14 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  const SearchResult result = engine_.Run(state_, settings, extra_, sink);
+  const SearchPlan plan(state_, settings, game_);
+  const SearchResult result = engine_.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
     return;
   }
   // The report goes after the words as one more line, as the pane appends a line.
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, state_, settings, extra_) + "\r\n"));
+  OknoSort->AppendUtf8(ShownText(MakeReport(result, plan) + "\r\n"));
 }
 
 void TSortForm::MenuExitClick() { close(); }

@@ -124,9 +124,9 @@ class TSortForm : public QMainWindow {
   void MenuSlovarClick(size_t index);
   /// "Длинные слова первыми" checked or not: the order of the next searches' words.
   void MenuLongFirstClick();
-  /// A search with the conditions beyond the grid from the games dialog besides the
-  /// window's own; the next search is the window's alone again.
-  void GamesSearch(const ExtraConditions& extra);
+  /// A search with the game conditions from the games dialog besides the window's own;
+  /// the next search is the window's alone again.
+  void GamesSearch(const GameConditions& game);
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -206,7 +206,7 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
-  ExtraConditions extra_;  ///< the games dialog's conditions while its search runs
+  GameConditions game_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;

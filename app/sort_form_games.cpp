@@ -14,7 +14,7 @@ void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
     connect(Games, &GamesDialog::searchRequested, this,
-            [this](const ExtraConditions& extra) { Guard(std::function<void()>([&] { GamesSearch(extra); })); });
+            [this](const GameConditions& game) { Guard(std::function<void()>([&] { GamesSearch(game); })); });
     Games->adjustSize();
     if (const QScreen* desktop = screen())
       Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
@@ -24,13 +24,13 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-void TSortForm::GamesSearch(const ExtraConditions& extra) {
+void TSortForm::GamesSearch(const GameConditions& game) {
   // Cleared also when the search ends in an error, so no later search inherits them.
   struct Restore {
-    ExtraConditions& kept;
-    ~Restore() { kept = ExtraConditions{}; }
-  } restore{extra_};
-  extra_ = extra;
+    GameConditions& kept;
+    ~Restore() { kept = GameConditions{}; }
+  } restore{game_};
+  game_ = game;
   PoiskKnopkaClick();
 }
 

@@ -77,8 +77,8 @@ QueryClass CountAndPosition() {
   return q;
 }
 
-QueryClass Extra(const char* name, bool rereads, ExtraConditions extra) {
-  QueryClass q{name, {}, {}, rereads, std::move(extra)};
+QueryClass Game(const char* name, bool rereads, GameConditions game) {
+  QueryClass q{name, {}, {}, rereads, std::move(game)};
   return q;
 }
 
@@ -86,7 +86,7 @@ NotAt NotAtOf(const char* utf8Letter, uint8_t place) { return {cp1251::Literal(u
 
 // р third, о in the word but not first, к and т absent: a position after three guesses.
 QueryClass FiveLetters() {
-  QueryClass q = Extra("five_letters", false, {cp1251::Literal("??р??"), {NotAtOf("о", 1)}, "", "", ""});
+  QueryClass q = Game("five_letters", false, {cp1251::Literal("??р??"), {NotAtOf("о", 1)}, "", "", ""});
   q.settings.NoCheck = true;
   for (const char* letter : {"к", "т"}) q.state.SetMark(kNoCol, Row(letter), true);
   return q;
@@ -96,23 +96,23 @@ QueryClass FiveLetters() {
 
 std::vector<QueryClass> GameQueryClasses() {
   using cp1251::Literal;
-  return {Extra("mask_k??t?a", false, {Literal("к??т?а"), {}, "", "", ""}),
-          Extra("mask_?????", false, {Literal("?????"), {}, "", "", ""}),
-          Extra("mask_p*k", false, {Literal("п*к"), {}, "", "", ""}),
-          Extra("mask_*ost", true, {Literal("*ость"), {}, "", "", ""}),
-          Extra("not_at_a2_a3", true, {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
+  return {Game("mask_k??t?a", false, {Literal("к??т?а"), {}, "", "", ""}),
+          Game("mask_?????", false, {Literal("?????"), {}, "", "", ""}),
+          Game("mask_p*k", false, {Literal("п*к"), {}, "", "", ""}),
+          Game("mask_*ost", true, {Literal("*ость"), {}, "", "", ""}),
+          Game("not_at_a2_a3", true, {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
           FiveLetters(),
-          Extra("from_aeklmo", false, {"", {}, Literal("аеклмо"), "", ""}),
-          Extra("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""})};
+          Game("from_aeklmo", false, {"", {}, Literal("аеклмо"), "", ""}),
+          Game("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""})};
 }
 
 std::vector<QueryClass> MeaningQueryClasses() {
   const auto thesaurus = Thesaurus::ReadFile(ThesaurusPath());
   const auto meaning = [&](const char* name, const char* word, const char* mask) {
-    ExtraConditions extra;
-    extra.Meaning = LookUpMeaning(*thesaurus, cp1251::Literal(word));
-    extra.Mask = cp1251::Literal(mask);
-    return Extra(name, false, std::move(extra));
+    GameConditions game;
+    game.Meaning = LookUpMeaning(*thesaurus, cp1251::Literal(word));
+    game.Mask = cp1251::Literal(mask);
+    return Game(name, false, std::move(game));
   };
   // сон relates 22 words of 12 first letters, хороший 52 of 17: many candidates by the first
   // letters; смелый with a crossword's length.
@@ -124,7 +124,7 @@ std::vector<QueryClass> OrderedQueryClasses() {
   // The words of first letter к, some sixty thousand, and the words of a rack, which have no
   // one length: the first is the larger sort, the second the search that wants it.
   QueryClass many = FirstLetterOnly();
-  QueryClass rack = Extra("from_aeklmo", false, {"", {}, cp1251::Literal("аеклмо"), "", ""});
+  QueryClass rack = Game("from_aeklmo", false, {"", {}, cp1251::Literal("аеклмо"), "", ""});
   for (QueryClass* q : {&many, &rack}) {
     q->name += "_longest_first";
     q->order = ResultOrder::LongestFirst;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "condition_state.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
 #include "poisk_settings.h"
 #include "result_order.h"
 
@@ -19,14 +19,14 @@ struct QueryClass {
   ConditionState state;
   PoiskSettings settings;
   bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
-  ExtraConditions extra{};  ///< mask, letters not at a place, rack
+  GameConditions game{};  ///< mask, letters not at a place, rack
   ResultOrder order = ResultOrder::Dictionary;  ///< how the words are put before they are shown
 };
 
 /// The seven classes, in a fixed order.
 std::vector<QueryClass> QueryClasses();
 
-/// The classes of the conditions beyond the grid: each kind alone, and a "5 букв" position.
+/// The classes of the game conditions: each kind alone, and a "5 букв" position.
 std::vector<QueryClass> GameQueryClasses();
 
 /// The searches by meaning, on the index of words by meaning of ThesaurusPath().

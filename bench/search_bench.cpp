@@ -43,7 +43,7 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   size_t accepted = 0;
   engine.SetOrder(q.order);
   for (auto _ : st) {
-    SearchResult result = engine.Run(q.state, q.settings, q.extra, sink);
+    SearchResult result = engine.Run(q.state, q.settings, q.game, sink);
     if (result.outcome != SearchResult::Outcome::Done) {
       st.SkipWithError("the conditions did not pass the checks");
       return;

@@ -120,8 +120,6 @@ void Apply(const Request& r, CliOptions& o) {
   for (auto [letter, n] : r.positions) present.push_back(letter);
   Refuse(present, r.absent, "cannot be both present (--has, --count, --pos) and absent (--not)");
   Refuse(r.first, r.absent, "cannot be both a first letter (--first) and absent (--not)");
-  if (o.settings.LastCheck && (r.hasOn || r.notOn || !r.counts.empty() || !r.positions.empty()))
-    throw BadOption{"--ending cannot be combined with --has, --not, --count or --pos"};
 
   o.settings.FirstCheck = r.firstOn;
   o.settings.YesCheck = r.hasOn || !r.counts.empty() || !r.positions.empty();
@@ -179,14 +177,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            for (int l : letters) o.settings.LastText += LowAlfavit[l];
            o.settings.LastCheck = true;
          }},
-        {"--mask", [&](auto& opt, auto& v) { o.extra.Mask = Mask(opt, v); }},
+        {"--mask", [&](auto& opt, auto& v) { o.game.Mask = Mask(opt, v); }},
         {"--not-at",
          [&](auto& opt, auto& v) {
-           o.extra.NotAtPlace.clear();
-           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.extra.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
+           o.game.NotAtPlace.clear();
+           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.game.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
          }},
-        {"--from", [&](auto& opt, auto& v) { o.extra.From = Rack(opt, v); }},
-        {"--anagram", [&](auto& opt, auto& v) { o.extra.Anagram = Rack(opt, v); }},
+        {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); }},
+        {"--anagram", [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); }},
         {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
         {"--guesses",
          [&](auto& opt, auto& v) {

@@ -1,6 +1,7 @@
 // The options of lexivor-cli and how they become the same condition state and settings
 // that the window would make: letters mark rows of the table through the same operations,
-// and combinations the window cannot make are refused.
+// and marks the window's grid cannot make together are refused. (Switches the window cannot
+// make together are the search plan's to refuse.)
 #pragma once
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 #include "condition_state.h"
 #include "dictionary_encoding.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
 #include "poisk_settings.h"
 #include "result_order.h"
 
@@ -21,7 +22,7 @@ enum class Encoding { Cp1251, Utf8 };
 struct CliOptions {
   ConditionState state;
   PoiskSettings settings;
-  ExtraConditions extra;  ///< --mask, --not-at, --from, --anagram
+  GameConditions game;  ///< --mask, --not-at, --from, --anagram
   std::string dictionary;
   /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
   DictionaryEncoding input = DictionaryEncoding::Detect;

@@ -1,6 +1,6 @@
 // lexivor-cli: the word search from a terminal. Parses the options into the condition
-// state, runs the same search run as the window, prints the accepted words (and the report)
-// and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
+// state, makes the search plan and runs it as the window does, prints the accepted words
+// (and the report) and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "heap_policy.h"
 #include "report.h"
 #include "search_engine.h"
+#include "search_plan.h"
 #include "suggestions.h"
 #include "system_text.h"
 #include "thesaurus.h"
@@ -59,7 +60,20 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
                  dictionary.c_str(), cut->line, cut->unreadBytes);
 }
 
+// The game conditions of the options, with the related words of --meaning looked up.
+GameConditions GameOf(const cli::CliOptions& o) {
+  GameConditions game = o.game;
+  if (!o.meaning.empty())
+    game.Meaning = LookUpMeaning(*Thesaurus::ReadFile(cli::SystemFileName(o.thesaurus)), o.meaning);
+  return game;
+}
+
 int Search(const cli::CliOptions& o) {
+  // Options the window's switches could never set together are refused before the
+  // dictionary is read.
+  const SearchPlan plan(o.state, o.settings, GameOf(o));
+  if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
+
   SearchEngine engine;
   engine.SetEncoding(o.input);
   engine.SetOrder(o.order);
@@ -67,12 +81,8 @@ int Search(const cli::CliOptions& o) {
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);
 
-  ExtraConditions extra = o.extra;
-  if (!o.meaning.empty())
-    extra.Meaning = LookUpMeaning(*Thesaurus::ReadFile(cli::SystemFileName(o.thesaurus)), o.meaning);
-
   SearchSink sink;  // the tool prints after the run
-  SearchResult result = engine.Run(o.state, o.settings, extra, sink);
+  SearchResult result = engine.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
                                                                                    : result.message,
@@ -80,9 +90,9 @@ int Search(const cli::CliOptions& o) {
     return kError;
   }
   if (o.suggest)
-    Write(stdout, ForOutput(cli::SuggestionText(o, engine, result), o.output));
+    Write(stdout, ForOutput(cli::SuggestionText(o, plan, engine, result), o.output));
   else if (o.report)
-    Write(stdout, ForOutput(PaneText(result, MakeReport(result, o.state, o.settings, extra)), o.output));
+    Write(stdout, ForOutput(PaneText(result, MakeReport(result, plan)), o.output));
   else
     WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;

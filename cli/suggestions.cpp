@@ -1,6 +1,7 @@
 // The candidates and the pool of guesses for --suggest, the ranking and its lines.
 #include "suggestions.h"
 
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -41,27 +42,34 @@ std::vector<std::string_view> Pool(const WordList& list, size_t length) {
 
 }  // namespace
 
-HardModeRule HardModeFromOptions(const CliOptions& o) {
+HardModeRule HardModeFromPlan(const SearchPlan& plan) {
   HardModeRule rule(YoFold::Apart);
-  if (MaskFixesLength(o.extra.Mask))
-    for (size_t i = 0; i < o.extra.Mask.size(); ++i)
-      if (o.extra.Mask[i] != kMaskOne) rule.RequireAt(static_cast<int>(i), static_cast<unsigned char>(o.extra.Mask[i]));
-  for (const TBukvaRec& rec : o.state.Table()) {
-    const auto letter = static_cast<unsigned char>(rec.Bukva);
-    if (o.settings.PosCheck && rec.Pos > 0) rule.RequireAt(rec.Pos - 1, letter);
-    if (o.settings.YesCheck && rec.Yes) rule.RequireAtLeast(letter, 1);
+  const ConditionShapes& shapes = plan.Shapes();
+  const auto letterByte = [](int letter) { return static_cast<unsigned char>(LowAlfavit[letter]); };
+  // The places a mask of fixed length or a position gives one letter.
+  for (ConditionKind kind : {ConditionKind::Mask, ConditionKind::Position}) {
+    if (!shapes.Has(kind) || (kind == ConditionKind::Mask && !shapes[kind].named)) continue;
+    const std::vector<CharSet>& places = shapes[kind].head;
+    for (size_t p = 0; p < places.size(); ++p)
+      if (std::has_single_bit(places[p]) && (places[p] & kEveryLetter))
+        rule.RequireAt(static_cast<int>(p), letterByte(std::countr_zero(places[p])));
   }
-  for (const NotAt& e : o.extra.NotAtPlace) rule.RequireAtLeast(static_cast<unsigned char>(e.Bukva), 1);
+  // The letters that must occur, present or yellow.
+  for (ConditionKind kind : {ConditionKind::Presence, ConditionKind::NotAt})
+    if (shapes.Has(kind))
+      for (int l = 0; l < kLetterCount; ++l)
+        if (shapes[kind].counts[l].least > 0) rule.RequireAtLeast(letterByte(l), 1);
   return rule;
 }
 
-std::string SuggestionText(const CliOptions& o, const SearchEngine& engine, const SearchResult& result) {
+std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
+                           const SearchResult& result) {
   const std::vector<std::string_view> candidates = Candidates(result);
   std::string text;
   if (!candidates.empty()) {
     const std::shared_ptr<const WordList> source = GuessList(o, engine);
     const std::vector<std::string_view> pool = Pool(*source, candidates[0].size());
-    const HardModeRule hard = HardModeFromOptions(o);
+    const HardModeRule hard = HardModeFromPlan(plan);
     const auto ranking = RankGuesses(pool, candidates, {.hard = o.hard ? &hard : nullptr, .best = o.suggest});
     for (const GuessScore& score : ranking->best) {
       text += pool[score.guess];

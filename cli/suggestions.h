@@ -9,6 +9,7 @@
 #include "cli_options.h"
 #include "hard_mode.h"
 #include "search_engine.h"
+#include "search_plan.h"
 
 namespace lexivor::cli {
 
@@ -20,10 +21,11 @@ class SuggestError : public std::runtime_error {
 
 /// The lines --suggest prints, Windows-1251: one a guess, best first ("word\tE.EE\t+"), then
 /// the number of candidates. Words that differ only in case count once.
-std::string SuggestionText(const CliOptions& o, const SearchEngine& engine, const SearchResult& result);
+std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
+                           const SearchResult& result);
 
-/// The hard-mode rule the options reveal: letters of the mask (without '*') and of --pos at
-/// their places, letters of --has and --not-at used.
-HardModeRule HardModeFromOptions(const CliOptions& o);
+/// The hard-mode rule the search plan reveals: letters of the mask (without '*') and of --pos
+/// at their places, letters of --has and --not-at used.
+HardModeRule HardModeFromPlan(const SearchPlan& plan);
 
 }  // namespace lexivor::cli

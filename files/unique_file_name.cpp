@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "path_parts.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #endif
@@ -12,23 +14,11 @@
 namespace lexivor {
 namespace {
 
-// Where the file-name part of a path begins: after the last folder or drive separator.
-// "\" and ":" separate on every platform; on Linux "/" does too.
-size_t FileNameStart(const std::string& path) {
-#ifdef _WIN32
-  const char* separators = "\\:";
-#else
-  const char* separators = "\\:/";
-#endif
-  const size_t last = path.find_last_of(separators);
-  return last == std::string::npos ? 0 : last + 1;
-}
-
-// The path with its extension (from the last "." of the file-name part on) replaced by
-// `extension`, or with `extension` appended when it has none.
+// The path with its extension replaced by `extension`, or with `extension` appended when it
+// has none.
 std::string WithExtension(const std::string& path, const std::string& extension) {
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || dot < FileNameStart(path)) return path + extension;
+  const size_t dot = ExtensionStart(path);
+  if (dot == std::string::npos) return path + extension;
   return path.substr(0, dot) + extension;
 }
 

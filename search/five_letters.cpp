@@ -6,8 +6,8 @@
 
 namespace lexivor {
 
-ExtraConditions FiveLettersConditions(const std::vector<Guess>& board) {
-  ExtraConditions x;
+GameConditions FiveLettersConditions(const std::vector<Guess>& board) {
+  GameConditions x;
   x.Mask = std::string(kFiveLetters, kMaskOne);
   std::string occurs;
   for (const Guess& guess : board)

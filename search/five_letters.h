@@ -1,4 +1,4 @@
-// The clues of a "5 букв" board as conditions beyond the grid. Each guessed letter is
+// The clues of a "5 букв" board as game conditions. Each guessed letter is
 // marked green (it stands here), yellow (it occurs, not here) or grey (it does not occur,
 // or, when the same letter is green or yellow elsewhere on the board, not here). The words
 // of the game have five letters, so the mask always has five places.
@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "extra_conditions.h"
+#include "game_conditions.h"
 
 namespace lexivor {
 
@@ -24,6 +24,6 @@ using Guess = std::array<GuessCell, kFiveLetters>;
 
 /// The mask (green letters in their places, '?' elsewhere), the places of the yellow letters
 /// and of grey letters found elsewhere, and the letters that are grey only.
-ExtraConditions FiveLettersConditions(const std::vector<Guess>& board);
+GameConditions FiveLettersConditions(const std::vector<Guess>& board);
 
 }  // namespace lexivor

@@ -1,52 +1,53 @@
-// The eleven word matchers. Each tests every word of the working list against its own
-// fixed combination of the letter tests (presence, absence, count, position) or the
-// ending test, and keeps the words that pass, in working-list order. The letter set
-// precomputed for each word turns presence and absence into bit tests; only words that
-// pass those are read letter by letter for counts and positions.
+// The matchers' walk over the working list. Whatever the matcher and the game conditions, the
+// walk applies one pair of tests (WordTests: the bit tests on each word's record, then letter
+// by letter what the record cannot answer) and keeps the words that pass, in working-list
+// order. The Match fields of the count and position entries are then written as testing word
+// by word in the matchers' own order would have left them.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "condition_lists.h"
-#include "extra_conditions.h"
+#include "condition_shapes.h"
+#include "game_conditions.h"
+#include "matcher_rules.h"
+#include "pre_filter.h"
+#include "word_tests.h"
 #include "working_list.h"
 
 namespace lexivor {
 
-/// The tests a matcher applies.
-enum MatcherTest : unsigned { kPresence = 1, kAbsence = 2, kCount = 4, kPosition = 8, kEnding = 16 };
+/// What one matcher tests, prepared once: the walk's tests, and for the Match fields the tests
+/// a word passes before it reaches the count test (the game conditions, presence, absence).
+class MatcherTests {
+ public:
+  /// The tests of matcher `mode` (1..11) with the shapes of its tests and of the game
+  /// conditions in `shapes`, over a working list that `filter` made. `lists` and `ending` are
+  /// those the shapes were drawn from; the matchers' rules for the empty line are read there.
+  MatcherTests(int mode, const ConditionShapes& shapes, const ConditionLists& lists, std::string_view ending,
+               const PreFilter& filter);
 
-/// What matcher PoiskVariant_N does.
-struct MatcherRule {
-  bool guard;           ///< runs the criteria check first
-  unsigned tests;       ///< MatcherTest bits
-  bool examinesEmpty;   ///< applies presence and absence to empty words too
+  const WordTests& Words() const { return words_; }
+  const WordTests& BeforeCount() const { return beforeCount_; }
+  /// Whether the matcher tests counts, positions (and so writes their Match fields).
+  bool Count() const { return count_; }
+  bool Position() const { return position_; }
+
+ private:
+  WordTests words_, beforeCount_;
+  bool count_ = false, position_ = false;
 };
 
-/// Indexed by matcher number 1..11 (entry 0 unused).
-inline constexpr std::array<MatcherRule, 12> kMatcherRules = {{
-    {false, 0, false},
-    {true, kPresence, true},
-    {true, kPresence | kAbsence, true},
-    {true, kPresence | kAbsence | kCount, false},
-    {true, kPresence | kAbsence | kCount | kPosition, false},
-    {true, kPresence | kCount | kPosition, false},
-    {true, kPresence | kCount, false},
-    {true, kPresence | kPosition, false},
-    {true, kPresence | kAbsence | kPosition, false},
-    {true, kAbsence, false},
-    {false, kEnding, false},
-    {false, 0, false},
-}};
+/// Appends to `accepted` the source positions of the words of `spisok` that pass `tests`, in
+/// order, and writes the Match fields of the count and position entries of `lists`.
+void MatchWords(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists,
+                std::vector<uint32_t>& accepted);
 
-/// Appends to `accepted` the source positions of the words of `spisok` that pass the tests
-/// of matcher `mode` (1..11). Writes the Match fields of the count and position entries.
-/// `ending` is the ending text for matcher 10 (Windows-1251). A word must also meet the
-/// conditions beyond the grid in `extra`, which are tested before the matcher's own.
+/// The same for matcher `mode` (1..11) on `lists`, with `ending` the ending text for matcher
+/// 10 (Windows-1251) and the game conditions in `game`, over any working list.
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted, const ExtraConditions& extra = {});
+                std::vector<uint32_t>& accepted, const GameConditions& game = {});
 
 }  // namespace lexivor

@@ -7,20 +7,26 @@
 
 namespace lexivor {
 
+namespace {
+
+// The characters of a key with ё beside е: a dictionary word may write either.
+CharSet WithYo(CharSet chars) {
+  return chars & LetterBit(LetterIndex(0xE5)) ? chars | LetterBit(kYoIndex) : chars;
+}
+
+}  // namespace
+
 MeaningWords::MeaningWords(const std::vector<std::string>& related) {
-  const int ye = LetterIndex(0xE5), yo = LetterIndex(0xB8);
   for (const std::string& word : related) {
     std::string key = MeaningKey(word);
     if (key.empty() || key.size() >= kMostLength) continue;
-    lengths_ |= uint64_t{1} << key.size();
-    LetterSet letters = 0;
-    for (char c : key)
-      if (const int index = LetterIndex(static_cast<unsigned char>(c)); index >= 0) letters |= LetterBit(index);
-    const uint32_t length = static_cast<uint32_t>(key.size());
-    const uint32_t shape = Shape(PackedLetters(letters), length);
+    const auto length = static_cast<uint32_t>(key.size());
+    lengths_ |= uint64_t{1} << length;
+    const uint32_t shape = Shape(FoldedLetters(key), length);
     shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
-    if (const int first = LetterIndex(static_cast<unsigned char>(key[0])); first >= 0)
-      first_ |= LetterBit(first) | (first == ye ? LetterBit(yo) : 0);
+    first_ |= WithYo(CharSetOf(key[0]));
+    for (char c : key) chars_ |= WithYo(CharSetOf(c));
+    shortest_ = keys_.empty() ? length : std::min(shortest_, length);
     longest_ = std::max(longest_, length);
     keys_.push_back(std::move(key));
   }

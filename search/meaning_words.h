@@ -9,10 +9,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-#include "alphabet.h"
 #include <vector>
 
+#include "letter_set.h"
 #include "word_list.h"
 
 namespace lexivor {
@@ -33,9 +32,12 @@ class MeaningWords {
   }
   bool Passes(const WordList& list, uint32_t at) const { return PassesBits(list, at) && PassesLetters(list[at]); }
 
-  /// The first letters the related words begin with (ё beside е), for the pre-filter.
-  LetterSet FirstLetters() const { return first_; }
-  /// The length of the longest related word.
+  /// The characters the related words begin with, and those they hold (ё beside е, as the
+  /// comparison takes them alike).
+  CharSet FirstChars() const { return first_; }
+  CharSet Chars() const { return chars_; }
+  /// The lengths of the shortest and the longest related word (1 and 0 when there is none).
+  uint32_t Shortest() const { return shortest_; }
   uint32_t Longest() const { return longest_; }
 
  private:
@@ -56,8 +58,8 @@ class MeaningWords {
   static constexpr int kShapeBits = 12;
   std::array<uint64_t, (1u << kShapeBits) / 64> shapes_{};
   std::vector<std::string> keys_;  ///< MeaningKey of each related word, sorted
-  LetterSet first_ = 0;
-  uint32_t longest_ = 0;
+  CharSet first_ = 0, chars_ = 0;
+  uint32_t shortest_ = 1, longest_ = 0;
 };
 
 }  // namespace lexivor

@@ -49,8 +49,8 @@ std::string NotAtLine(std::vector<NotAt> entries) {
   return line;
 }
 
-// The lines of the conditions beyond the grid, each only when it is set.
-void AddExtraLines(const ExtraConditions& x, std::vector<std::string>& lines) {
+// The lines of the game conditions, each only when it is set.
+void AddGameLines(const GameConditions& x, std::vector<std::string>& lines) {
   if (!x.Mask.empty()) lines.push_back(L(" => Маска - ") + x.Mask);
   if (!x.NotAtPlace.empty()) lines.push_back(NotAtLine(x.NotAtPlace));
   if (!x.From.empty()) lines.push_back(L(" => Слово из букв набора - ") + x.From);
@@ -78,13 +78,9 @@ std::string FormatElapsed(std::chrono::milliseconds elapsed) {
          twoDigits(ms % 1000) + L(" мс");
 }
 
-std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& s) {
-  return MakeReport(result, state, s, ExtraConditions{});
-}
-
-std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& s,
-                       const ExtraConditions& extra) {
-  const BukvaTable& table = state.Table();
+std::string MakeReport(const SearchResult& result, const SearchPlan& plan) {
+  const BukvaTable& table = plan.State().Table();
+  const PoiskSettings& s = plan.Settings();
   std::vector<std::string> lines;
   lines.push_back("");
   lines.push_back(L("Затрачено времени на поиск:"));
@@ -99,7 +95,7 @@ std::string MakeReport(const SearchResult& result, const ConditionState& state, 
   if (s.PosCheck) lines.push_back(NumberLine(" => Позиции букв в слове - ", table, &TBukvaRec::Pos));
   if (s.DlinaCheck) lines.push_back(L(" => Длина слова - ") + std::to_string(s.Dlina));
   if (s.LastCheck) lines.push_back(L(" => Окончание слова - ") + s.LastText);
-  AddExtraLines(extra, lines);
+  AddGameLines(plan.Game(), lines);
   lines.push_back("");
   lines.push_back(L("Всего соответствует запросу - ") + std::to_string(result.AcceptedCount()));
   lines.push_back(L("Всего слов в словаре - ") + std::to_string(result.slovarCount));

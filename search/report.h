@@ -1,5 +1,5 @@
-// The search report: a pure function of a run's result, the condition state and the
-// settings. Texts are Windows-1251 with CR LF line ends, byte for byte as the result pane
+// The search report: a pure function of a run's result and its plan, which holds the
+// conditions. Texts are Windows-1251 with CR LF line ends, byte for byte as the result pane
 // holds them.
 #pragma once
 
@@ -7,10 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "condition_state.h"
-#include "extra_conditions.h"
-#include "poisk_settings.h"
 #include "search_engine.h"
+#include "search_plan.h"
 
 namespace lexivor {
 
@@ -18,13 +16,11 @@ namespace lexivor {
 /// milliseconds (two digits at least) of |elapsed| modulo 24 hours.
 std::string FormatElapsed(std::chrono::milliseconds elapsed);
 
-/// The report text: its lines in order, each followed by CR LF.
-std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings);
-/// The same, with a line for each condition beyond the grid that is set, after the grid's
-/// condition lines: " => Маска - ", " => Буквы не на своих местах - ", " => Слово из букв
-/// набора - ", " => Анаграмма из букв - ", " => Нет в слове букв - ", " => По смыслу - ".
-std::string MakeReport(const SearchResult& result, const ConditionState& state, const PoiskSettings& settings,
-                       const ExtraConditions& extra);
+/// The report text: its lines in order, each followed by CR LF. The grid's condition lines
+/// follow the switches that are on; after them comes a line for each game condition that is
+/// set: " => Маска - ", " => Буквы не на своих местах - ", " => Слово из букв набора - ",
+/// " => Анаграмма из букв - ", " => Нет в слове букв - ", " => По смыслу - ".
+std::string MakeReport(const SearchResult& result, const SearchPlan& plan);
 
 /// The accepted words, each followed by CR LF, as they stand in the result pane.
 std::string WordsText(const SearchResult& result);

@@ -1,7 +1,8 @@
 // The search engine's state and its operations under the system's own names: the
 // dictionary Slovar, the working list Spisok, the pre-filter (LoadSpisok, SortSpisok_1..4),
-// the condition lists, the matchers PoiskVariant_1..11 and the search run. The window and
-// lexivor-cli each own one engine and call the same run; the engine knows nothing of them.
+// the condition lists, the matchers PoiskVariant_1..11 and the search run, which carries out
+// a SearchPlan. The window and lexivor-cli each own one engine, make the plan and call the
+// same run; the engine knows nothing of them.
 #pragma once
 
 #include <chrono>
@@ -14,9 +15,12 @@
 #include "condition_lists.h"
 #include "condition_state.h"
 #include "dictionary_encoding.h"
-#include "extra_conditions.h"
+#include "game_conditions.h"
+#include "matchers.h"
 #include "poisk_settings.h"
+#include "pre_filter.h"
 #include "result_order.h"
+#include "search_plan.h"
 #include "word_list.h"
 #include "working_list.h"
 
@@ -56,28 +60,6 @@ class SearchSink {
 std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, DictionaryEncoding encoding,
                                                    DictionaryEncoding& readAs);
 
-/// Pre-filter mode from the first-letter and length switches.
-int ChooseSpisokMode(const PoiskSettings& settings);
-
-/// What the pre-filter narrows the dictionary by: the allowed first letters and the length.
-/// The switches give them; a mask that begins with a letter or holds no '*', and a rack,
-/// narrow them further (a word that passes those conditions has such a first letter and
-/// length anyway), so that these searches use the index too.
-struct PreFilter {
-  bool byFirst = false;
-  LetterSet first = 0;
-  bool byLength = false;
-  int length = 0;
-  /// The longest word any condition lets through (a rack's size), where the length is not
-  /// fixed; words by their first letter are taken up to this length only.
-  uint32_t longest = ~uint32_t{0};
-  /// SpisokMode 1..4, as ChooseSpisokMode chooses it from the switches.
-  int Mode() const { return byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4); }
-};
-PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const ExtraConditions& extra);
-/// Matcher number from the presence, absence, count, position and ending switches.
-int ChoosePoiskMode(const PoiskSettings& settings);
-
 /// "Всего в списке - N" and "Результат поиска  - N", Windows-1251.
 std::string SlovarCountText(size_t count);
 std::string ResultCountText(size_t count);
@@ -116,30 +98,30 @@ class SearchEngine {
     SlovarEncoding = readAs;
   }
 
-  /// The pre-filter chosen by SpisokMode; any other mode does nothing.
-  void LoadSpisok(const BukvaTable& table, const PoiskSettings& settings);
-  /// The same, with the first letters and length of `filter`.
+  /// The pre-filter chosen by SpisokMode, with the first letters and lengths of `filter`;
+  /// any other mode does nothing.
   void LoadSpisok(const PreFilter& filter);
-  void SortSpisok_1(const BukvaTable& table);                                  ///< by first letter
-  void SortSpisok_2(const BukvaTable& table, const PoiskSettings& settings);   ///< first letter and length
-  void SortSpisok_3(const PoiskSettings& settings);                            ///< by length
+  /// By first letter, words up to `longest` letters long.
+  void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
+  void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
+  void SortSpisok_3(uint32_t length);                   ///< by length
   void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile
 
   /// Builds the condition lists from the state (replacing them).
   void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }
 
-  /// Matcher `mode` (1..11): guard (1..9), LoadSpisok, test each word. Returns the
-  /// positions of the accepted words in Spisok's source, or the criteria check's message
-  /// when its guard fails.
+  /// Matcher `mode` (1..11): guard (1..9), LoadSpisok, test each word of Spisok against the
+  /// condition lists as they are. Returns the positions of the accepted words in Spisok's
+  /// source, or the criteria check's message when its guard fails.
   struct MatchOutcome {
     bool guardPassed = true;
     std::string message;
     std::vector<uint32_t> accepted;
   };
   MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings);
-  /// The same, filling Spisok by `filter`, with the conditions beyond the grid tested first.
+  /// The same, filling Spisok with the values of `filter`, with the game conditions tested too.
   MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings,
-                            const PreFilter& filter, const ExtraConditions& extra);
+                            const PreFilter& filter, const GameConditions& game);
   MatchOutcome PoiskVariant_1(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(1, s, p); }
   MatchOutcome PoiskVariant_2(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(2, s, p); }
   MatchOutcome PoiskVariant_3(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(3, s, p); }
@@ -152,23 +134,20 @@ class SearchEngine {
   MatchOutcome PoiskVariant_10(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(10, s, p); }
   MatchOutcome PoiskVariant_11(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(11, s, p); }
 
-  /// The search run: start guard and criteria check (a failure ends the run with its
-  /// message), then the timed part: empty the pane, choose the modes, build the lists, run
-  /// the matcher, put the words in the engine's order (SetOrder), present them and the status
-  /// texts; then empty the lists. A dictionary file that cannot be read again (mode 4)
-  /// throws FileError after the pane was emptied.
+  /// The search run of `plan`: a refused plan ends it with the refusal's message; otherwise
+  /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
+  /// the plan, run the matcher, put the words in the engine's order (SetOrder), present them
+  /// and the status texts; then empty the lists. A dictionary file that cannot be read again
+  /// (mode 4) throws FileError after the pane was emptied.
+  SearchResult Run(const SearchPlan& plan, SearchSink& sink);
+  /// The run of the plan for these conditions.
   SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
-  /// The same run with the conditions beyond the grid: they count as a condition for the
-  /// start guard, are checked against the rest after ProverkaPoisk (ProverkaExtra), narrow
-  /// the pre-filter (ChoosePreFilter) and are tested before the matcher's own tests. With
-  /// `extra` empty it is the run above.
-  SearchResult Run(const ConditionState& state, const PoiskSettings& settings, const ExtraConditions& extra,
+  SearchResult Run(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game,
                    SearchSink& sink);
 
  private:
-  void SelectByFirst(LetterSet first, uint32_t longest = ~uint32_t{0});
-  void SelectByFirstAndLength(LetterSet first, int length);
-  void SelectByLength(int length);
+  /// LoadSpisok by `filter`, then the walk with `tests` over Spisok.
+  std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
   ResultOrder order_ = ResultOrder::Dictionary;

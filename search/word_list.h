@@ -14,14 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "alphabet.h"
+#include "letter_set.h"
 #include "page_block.h"
 
 namespace lexivor {
 
-/// Bit i of a letter set stands for the letter with LetterIndex i.
-using LetterSet = uint64_t;
-inline constexpr LetterSet LetterBit(int letterIndex) { return LetterSet{1} << letterIndex; }
 inline constexpr int kNoFirstLetter = 63;
 
 /// The index's own form of a letter set: the 32 letters other than ё, in alphabet order, one

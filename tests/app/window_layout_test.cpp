@@ -317,7 +317,7 @@ TEST(ErrorBox, FullStopAddedOnlyWhenMissing) {
 }
 
 TEST(ShortFileName, FileNameLessItsExtension) {
-  const QString windows = "\\:/";
+  constexpr std::string_view windows = "\\:/";
   const std::tuple<const char*, const char*, const char*> cases[] = {
       // path, short name with Windows separators, with Linux separators
       {"C:\\dict\\words.txt", "words", "C:\\dict\\words"},

@@ -165,7 +165,7 @@ TEST(Cli, BuiltInDictionariesByName) {
 }
 #endif
 
-// The conditions beyond the grid: each option alone, several places of one letter, a rack's
+// The game conditions: each option alone, several places of one letter, a rack's
 // letters counted, and their report lines after the grid's.
 TEST(Cli, MaskPlacesAndRacks) {
   const struct {

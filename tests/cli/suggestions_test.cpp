@@ -55,6 +55,10 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
        "карта\t1.00\t+\nпарта\t1.00\t+\nарбат\t1.67\t+\n3\n", 0},
       {"hard mode: р stays third", {"--pos", "р=3", "--suggest", "7", "--hard"},
        "карта\t1.00\t+\nварка\t1.00\t+\nпарта\t1.50\t+\nВарна\t1.50\t+\n4\n", 0},
+      {"hard mode: a mask's р stays third as a position's", {"--mask", "??р??", "--suggest", "7", "--hard"},
+       "карта\t1.00\t+\nварка\t1.00\t+\nпарта\t1.50\t+\nВарна\t1.50\t+\n4\n", 0},
+      {"hard mode: a yellow т is used as a present one", {"--not-at", "т=1", "--length", "5", "--suggest", "3", "--hard"},
+       "карта\t1.00\t+\nпарта\t1.00\t+\nарбат\t1.67\t+\n3\n", 0},
       {"no candidates: only the count", {"--has", "щ", "--length", "5", "--suggest", "2"}, "0\n", 1},
   };
   for (const auto& c : cases) {

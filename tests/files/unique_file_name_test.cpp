@@ -58,8 +58,14 @@ const Case kCases[] = {
     {"the extension's case is the dialog's", {"dict.POISK"}, "dict.POISK", "dict(1).poisk"},
     {"a dot in a folder name is no extension", {"a.b/"}, "a.b/dict", "a.b/dict.poisk"},
     {"a dot in a folder name, the name taken", {"a.b/", "a.b/dict.poisk"}, "a.b/dict", "a.b/dict(1).poisk"},
+#ifdef _WIN32
     {"a backslash ends the folder part as well", {}, "a.b\\dict", "a.b\\dict.poisk"},
     {"a colon ends the folder part as well", {}, "x.y:dict", "x.y:dict.poisk"},
+#else
+    // Elsewhere they are characters of the name, as the window's caption reads them too.
+    {"a backslash is part of the name", {}, "a.b\\dict", "a.poisk"},
+    {"a colon is part of the name", {}, "x.y:dict", "x.poisk"},
+#endif
     {"a folder of the chosen name is not a file", {"dict.poisk/"}, "dict.poisk", "dict.poisk"},
     {"a file of the other name and a folder of the chosen one",
      {"words.txt/", "words.poisk"}, "words.txt", "words(1).poisk"},

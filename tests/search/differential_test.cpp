@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -154,7 +155,7 @@ bool Glob(std::string_view mask, std::string_view lw) {
 
 size_t Occurrences(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
 
-bool ExtraAccepts(const std::string& lw, const ExtraConditions& x) {
+bool ExtraAccepts(const std::string& lw, const GameConditions& x) {
   if (x.Empty()) return true;
   if (lw.empty()) return false;
   if (!x.Mask.empty() && !Glob(x.Mask, lw)) return false;
@@ -194,7 +195,7 @@ class Reference {
   size_t size() const { return slovar_.size(); }
   const CutText& Slovar() const { return slovar_; }
 
-  RefRun Run(const ConditionState& state, const PoiskSettings& s, const ExtraConditions& x) const {
+  RefRun Run(const ConditionState& state, const PoiskSettings& s, const GameConditions& x) const {
     RefRun run;
     if (!Guard(state, s) && x.Empty()) return run;
     run.failedChecks = FailedChecks(state, s);
@@ -262,7 +263,7 @@ class Reference {
   // mask's first letter, and a letter of each rack), the length is Dlina (else the mask's
   // length, else the anagram's).
   static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s,
-                              const ExtraConditions& x) {
+                              const GameConditions& x) {
     const char first = w.empty() ? 0 : static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0])));
     bool firstOk = !s.FirstCheck && !w.empty() && LetterIndex(static_cast<unsigned char>(first)) >= 0;
     for (const TBukvaRec& r : state.Table())
@@ -307,7 +308,7 @@ class Reference {
 struct Conditions {
   ConditionState state;
   PoiskSettings settings;
-  ExtraConditions extra;
+  GameConditions extra;
 };
 
 class ConditionMaker {
@@ -432,8 +433,8 @@ class ConditionMaker {
 
   // A mask, places, a rack or an anagram, mostly from `word` so that they find something,
   // sometimes from random letters.
-  ExtraConditions ExtraOf(const std::string& word) {
-    ExtraConditions x;
+  GameConditions ExtraOf(const std::string& word) {
+    GameConditions x;
     std::string letters;
     for (char ch : word)
       if (LetterIndex(static_cast<unsigned char>(ch)) >= 0) letters += ch;
@@ -497,7 +498,7 @@ std::string Describe(const Conditions& c) {
     if (r.Vsego) out << "V" << int{r.Vsego} << "'" << c.state.Cell(kVsegoCol, row) << "'";
     if (r.Pos) out << "P" << int{r.Pos} << "'" << c.state.Cell(kPosCol, row) << "'";
   }
-  const ExtraConditions& x = c.extra;
+  const GameConditions& x = c.extra;
   out << " | mask '" << U(x.Mask) << "' not at";
   for (const NotAt& e : x.NotAtPlace) out << ' ' << U(std::string(1, e.Bukva)) << '=' << int{e.Number};
   out << " from '" << U(x.From) << "' anagram '" << U(x.Anagram) << "' absent '" << U(x.Absent) << "'";
@@ -711,6 +712,94 @@ TEST(Differential, LargeFileChangedAfterLoading) {
       sets += engine.SpisokMode == 4;
     }
   }
+}
+
+// More count and position entries than the walk keeps in a copy of its own (eight of each):
+// the generator above marks at most three letters present. Each set takes a word of many
+// different letters, marks them all present with their counts and first places, and now and
+// then puts one number wrong, an absent letter, the first letter or the length beside them.
+Conditions ManyEntriesOf(const std::string& word, std::mt19937& rng) {
+  const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(rng) < percent; };
+  Conditions c;
+  PoiskSettings& s = c.settings;
+  s.YesCheck = true;
+  s.VsegoCheck = chance(70);
+  s.PosCheck = !s.VsegoCheck || chance(60);
+  for (size_t at = 0; at < word.size(); ++at) {
+    const int row = LetterIndex(static_cast<unsigned char>(word[at]));
+    if (row < 0 || c.state.Rec(row).Yes) continue;
+    c.state.SetMark(kYesCol, row, true);
+    const auto count = std::count(word.begin(), word.end(), word[at]);
+    if (s.VsegoCheck) c.state.SetNumber(kVsegoCol, row, static_cast<uint8_t>(std::min<long>(count + chance(5), 10)));
+    if (s.PosCheck && at < 25) c.state.SetNumber(kPosCol, row, static_cast<uint8_t>(at + 1 + chance(5)));
+  }
+  if (chance(30)) {
+    s.NoCheck = true;
+    for (int row = 0; row < kLetterCount; ++row)
+      if (!c.state.Rec(row).Yes && chance(20)) c.state.SetMark(kNoCol, row, true);
+  }
+  if (chance(25)) {
+    s.FirstCheck = true;
+    c.state.SetMark(kFirstCol, LetterIndex(static_cast<unsigned char>(word[0])), true);
+  }
+  s.DlinaCheck = chance(25);
+  s.Dlina = static_cast<int>(std::clamp<size_t>(word.size(), 2, 25));
+  return c;
+}
+
+void CompareManyEntriesOver(const std::string& path, int sets, uint32_t seed) {
+  const Reference ref(path);
+  std::vector<std::string> words;
+  for (size_t i = 0; i < ref.size(); ++i) {
+    const std::string lower = LowerWord(ref.Slovar()[i]);
+    if (lower.size() <= 25 && LetterIndex(static_cast<unsigned char>(lower[0])) >= 0 &&
+        std::popcount(LettersOf(lower)) > 8)
+      words.push_back(lower);
+  }
+  ASSERT_FALSE(words.empty());
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  std::mt19937 rng(seed);
+  for (int i = 0; i < sets && !testing::Test::HasFatalFailure(); ++i) {
+    SCOPED_TRACE("set " + std::to_string(i));
+    ExpectSameAsReference(engine, ref, ManyEntriesOf(words[rng() % words.size()], rng));
+  }
+}
+
+TEST(Differential, MoreCountsAndPositionsThanTheWalkKeepsByItself) {
+  CompareManyEntriesOver(kEdgeCases, kManySets ? 300 : 100, 21);
+  const std::string path = LEXIVOR_DICT_DIR "/russian-words.txt";
+  if (!Exists(path)) GTEST_SKIP() << "no generated dictionary at " << path << " (scripts/make-dictionary writes it)";
+  CompareManyEntriesOver(path, kManySets ? 60 : 4, 22);
+}
+
+// A working list long enough to be walked in two halves on two threads (a quarter of a million
+// words read letter by letter), whatever the dictionary present: the fixture repeated. Only
+// sets that read the whole list again and test it letter by letter count.
+TEST(Differential, ListLongEnoughForTwoThreads) {
+  const std::string fixture = ReadBytes(kEdgeCases) + "\r\n";
+  const auto lines = std::count(fixture.begin(), fixture.end(), '\n');
+  std::string text;
+  for (auto n = 300'000 / lines + 1; n > 0; --n) text += fixture;
+  test::TempDir dir;
+  const std::string path = dir.Write("long.txt", text);
+  const Reference ref(path);
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  ConditionMaker maker(ref.Slovar(), 31);
+  int split = 0;
+  for (int tries = 0; split < (kManySets ? 12 : 3) && tries < 2000 && !testing::Test::HasFatalFailure(); ++tries) {
+    const Conditions c = maker.Next();
+    const SearchPlan plan(c.state, c.settings, c.extra);
+    if (plan.Refused() != SearchPlan::Refusal::None || plan.SpisokMode() != 4 || !plan.Tests().Words().SplitsWalk())
+      continue;
+    SCOPED_TRACE("set " + std::to_string(tries));
+    ExpectSameAsReference(engine, ref, c);
+    ++split;
+  }
+  EXPECT_EQ(split, kManySets ? 12 : 3) << "too few sets walked in two halves";
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ Guess G(const char* utf8, const char* marks) {
   return guess;
 }
 
-std::string Places(const ExtraConditions& x) {
+std::string Places(const GameConditions& x) {
   std::string text;
   for (const NotAt& e : x.NotAtPlace) text += U(std::string(1, e.Bukva)) + "=" + std::to_string(e.Number) + " ";
   return text;
@@ -51,7 +51,7 @@ TEST(FiveLetters, BoardBecomesMaskPlacesAndAbsentLetters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const ExtraConditions x = FiveLettersConditions(c.board);
+    const GameConditions x = FiveLettersConditions(c.board);
     EXPECT_EQ(U(x.Mask), c.mask);
     EXPECT_EQ(Places(x), c.places);
     EXPECT_EQ(U(x.Absent), c.absent);

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "report.h"
-#include "search_engine.h"
-#include "test_support.h"
+#include "search_fixture.h"
 #include "thesaurus.h"
 
 namespace lexivor {
@@ -16,35 +15,23 @@ using test::U;
 using test::W;
 using Words = std::vector<std::string>;
 
-class MeaningSearch : public testing::Test {
+class MeaningSearch : public test::SearchFixture {
  protected:
   void SetUp() override {
-    const std::string path = dir.Write("dict.txt", W("бодрствовать\r\nведать\r\nвсе\r\nДремать\r\nдрыхнуть\r\nеж\r\nёж\r\n"
-                                                    "ежик\r\nзавсегда\r\nзнать\r\nпасть\r\nпочивать\r\nсон\r\nспать\r\n"
-                                                    "уметь\r\nхай-лайф\r\nхайлайф\r\n"));
-    engine.SlovarFile = path;
-    engine.LoadSlovar(path);
+    LoadWords("бодрствовать\r\nведать\r\nвсе\r\nДремать\r\nдрыхнуть\r\nеж\r\nёж\r\nежик\r\nзавсегда\r\nзнать\r\n"
+              "пасть\r\nпочивать\r\nсон\r\nспать\r\nуметь\r\nхай-лайф\r\nхайлайф\r\n");
   }
-  ExtraConditions Meaning(const char* word) {
-    ExtraConditions extra;
-    extra.Meaning = LookUpMeaning(*thesaurus, W(word));
-    return extra;
+  GameConditions Meaning(const char* word) {
+    GameConditions game;
+    game.Meaning = LookUpMeaning(*thesaurus, W(word));
+    return game;
   }
-  SearchResult Run(const ExtraConditions& extra) { return engine.Run(state, settings, extra, sink); }
-  Words Found(const ExtraConditions& extra) {
-    const SearchResult result = Run(extra);
-    EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
-    Words words;
-    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
-    return words;
-  }
+  SearchPlan Plan(const GameConditions& game) const { return SearchPlan(state, settings, game); }
+  Words Found(const GameConditions& game) { return SearchFixture::Found(Plan(game)); }
 
   std::shared_ptr<const Thesaurus> thesaurus = Thesaurus::ReadFile(LEXIVOR_THESAURUS_FIXTURE);
-  test::TempDir dir;
-  SearchEngine engine;
   ConditionState state;
   PoiskSettings settings;
-  SearchSink sink;
 };
 
 TEST_F(MeaningSearch, TheRelatedWordsThatStandInTheDictionaryInItsOrder) {
@@ -68,33 +55,32 @@ TEST_F(MeaningSearch, CombinesWithTheGridAndTheOtherGameConditions) {
   EXPECT_EQ(Found(Meaning("спать")), Words{"почивать"});
   settings = {};
   state = {};
-  ExtraConditions extra = Meaning("спать");
-  extra.Mask = W("д*");
-  EXPECT_EQ(Found(extra), (Words{"Дремать", "дрыхнуть"}));
-  extra.Mask = W("*ть");
-  extra.From = W("тьамерд");  // the letters of дремать
-  EXPECT_EQ(Found(extra), Words{"Дремать"});
+  GameConditions game = Meaning("спать");
+  game.Mask = W("д*");
+  EXPECT_EQ(Found(game), (Words{"Дремать", "дрыхнуть"}));
+  game.Mask = W("*ть");
+  game.From = W("тьамерд");  // the letters of дремать
+  EXPECT_EQ(Found(game), Words{"Дремать"});
 }
 
 TEST_F(MeaningSearch, AWordTheThesaurusLacksIsRefusedByName) {
   for (const char* word : {"Кот", "клевать носом", "ложный"}) {  // unknown; a phrase; a term of a prefix only
-    const SearchResult result = Run(Meaning(word));
-    EXPECT_EQ(result.outcome, SearchResult::Outcome::CheckFailed) << word;
-    EXPECT_EQ(U(result.message), "Слово «" + U(MeaningKey(W(word))) + "» не найдено в словаре синонимов\r\n") << word;
+    const SearchPlan plan = Plan(Meaning(word));
+    EXPECT_EQ(plan.Refused(), SearchPlan::Refusal::Check) << word;
+    EXPECT_EQ(U(plan.Message()), "Слово «" + U(MeaningKey(W(word))) + "» не найдено в словаре синонимов\r\n") << word;
+    EXPECT_EQ(engine.Run(plan, sink).outcome, SearchResult::Outcome::CheckFailed) << word;
   }
   // beside the grid's conditions, the message is the same
   settings.FirstCheck = true;
   state.SetMark(kFirstCol, 0, true);
-  const SearchResult result = Run(Meaning("кот"));
-  EXPECT_EQ(U(result.message), "Слово «кот» не найдено в словаре синонимов\r\n");
+  EXPECT_EQ(U(Plan(Meaning("кот")).Message()), "Слово «кот» не найдено в словаре синонимов\r\n");
 }
 
 TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLetters) {
-  const ExtraConditions extra = Meaning("СПАТЬ");
-  const SearchResult result = Run(extra);
-  ASSERT_EQ(result.outcome, SearchResult::Outcome::Done);
+  const SearchPlan plan = Plan(Meaning("СПАТЬ"));
+  EXPECT_EQ(SearchFixture::Found(plan).size(), 4u);
   EXPECT_EQ(result.SpisokMode, 1) << "the related words' first letters narrow the candidates";
-  const std::string report = U(MakeReport(result, state, settings, extra));
+  const std::string report = U(MakeReport(result, plan));
   EXPECT_NE(report.find("Условие формирования списка:\r\n => по первой букве слова\r\n"), std::string::npos) << report;
   EXPECT_NE(report.find("Заданные условия поиска:\r\n => По смыслу - спать\r\n\r\nВсего соответствует запросу - 4\r\n"),
             std::string::npos)

@@ -1,4 +1,5 @@
-// The four pre-filter modes that fill the working list from the dictionary.
+// The four pre-filter modes that fill the working list from the dictionary, with the values
+// a plan gives them.
 #include <gtest/gtest.h>
 
 #include "file_error.h"
@@ -25,66 +26,63 @@ class Prefilter : public testing::Test {
   void SetUp() override {
     engine.SlovarFile = dir.Write("dict.txt", W("Кит\r\nкот\r\nакула\r\n\r\nкошка\r\nдом\r\nкот\r\nЁж\r\nёлка\r\nK\r\n"));
     engine.LoadSlovar(engine.SlovarFile);
-    table = InitialBukvaTable();
   }
   test::TempDir dir;
   SearchEngine engine;
-  BukvaTable table;
-  PoiskSettings settings;
+  PreFilter values;
 };
 
 TEST_F(Prefilter, Mode1KeepsWordsWhoseFirstLetterIsAllowedInEitherCase) {
-  table[kK].First = true;
-  table[6].First = true;  // ё
+  values.first = LetterBit(kK) | LetterBit(6);  // к, ё
   engine.SpisokMode = 1;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "кошка", "кот", "Ёж", "ёлка"}));
 }
 
 TEST_F(Prefilter, Mode2NeedsFirstLetterAndLength) {
-  table[kK].First = true;
-  settings.Dlina = 3;
+  values.first = LetterBit(kK);
+  values.length = 3;
   engine.SpisokMode = 2;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "кот"}));
 }
 
 TEST_F(Prefilter, Mode3KeepsWordsOfTheLengthWhateverTheirFirstLetter) {
-  settings.Dlina = 3;
+  values.length = 3;
   engine.SpisokMode = 3;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"Кит", "кот", "дом", "кот"}));
-  settings.Dlina = 2;
-  engine.LoadSpisok(table, settings);
+  values.length = 2;
+  engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"Ёж"}));
 }
 
 TEST_F(Prefilter, Mode4ReadsTheFileAgainAndWorksOnItsEditedContent) {
   engine.SpisokMode = 4;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(engine.Spisok.Source(), engine.Slovar) << "an unchanged file reuses the loaded list";
   EXPECT_EQ(engine.Spisok.size(), engine.Slovar->size());
 
   dir.Write("dict.txt", W("новое\r\n\r\nслово"));
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"новое", "", "слово"}));
   EXPECT_EQ(engine.Slovar->size(), 10u) << "the dictionary stays as loaded";
 }
 
 TEST_F(Prefilter, Mode4WithAnUnreadableFileThrowsAndLeavesTheListEmpty) {
   engine.SpisokMode = 4;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   std::filesystem::remove(engine.SlovarFile);
-  EXPECT_THROW(engine.LoadSpisok(table, settings), FileError);
+  EXPECT_THROW(engine.LoadSpisok(values), FileError);
   EXPECT_TRUE(engine.Spisok.empty());
 }
 
 TEST_F(Prefilter, AnyOtherModeLeavesTheListAlone) {
   engine.SpisokMode = 3;
-  settings.Dlina = 3;
-  engine.LoadSpisok(table, settings);
+  values.length = 3;
+  engine.LoadSpisok(values);
   engine.SpisokMode = 0;
-  engine.LoadSpisok(table, settings);
+  engine.LoadSpisok(values);
   EXPECT_EQ(engine.Spisok.size(), 4u);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file_error.h"
+#include "matcher_rules.h"
 #include "report.h"
 #include "search_engine.h"
 #include "test_support.h"
@@ -46,13 +47,18 @@ class SearchRun : public testing::Test {
     engine.LoadSlovar(path);
   }
   void LoadWords(const std::string& utf8Lines) { Load(dir.Write("dict.txt", W(utf8Lines))); }
-  SearchResult Run() { return engine.Run(state, settings, sink); }
+  SearchResult Run() {
+    plan.emplace(state, settings);
+    return engine.Run(*plan, sink);
+  }
+  std::string Report(const SearchResult& result) const { return MakeReport(result, *plan); }
 
   test::TempDir dir;
   SearchEngine engine;
   ConditionState state;
   PoiskSettings settings;
   RecordingSink sink;
+  std::optional<SearchPlan> plan;  ///< the plan of the last Run
 };
 
 TEST_F(SearchRun, WorkedExampleWithEverySwitchOn) {
@@ -73,7 +79,7 @@ TEST_F(SearchRun, WorkedExampleWithEverySwitchOn) {
   EXPECT_EQ(sink.status0, "Всего в списке - 12");
   EXPECT_EQ(sink.status1, "Результат поиска  - 4");
 
-  const std::string pane = PaneText(result, MakeReport(result, state, settings));
+  const std::string pane = PaneText(result, Report(result));
   EXPECT_EQ(Lines(pane), (std::vector<std::string>{
                              "котов",
                              "Котом",
@@ -149,7 +155,7 @@ TEST_F(SearchRun, EachPrefilterModeWithItsReportLine) {
     EXPECT_EQ(result.SpisokMode, c.mode);
     EXPECT_EQ(result.PoiskMode, 11);
     EXPECT_EQ(result.AcceptedCount(), c.found) << c.mode;
-    EXPECT_EQ(Lines(MakeReport(result, state, settings))[5], c.line);
+    EXPECT_EQ(Lines(Report(result))[5], c.line);
   }
 }
 
@@ -197,7 +203,7 @@ TEST_F(SearchRun, CountsAcceptedWordsNotDisplayLines) {
   SearchResult result = Run();
   EXPECT_EQ(result.AcceptedCount(), 2u);
   EXPECT_EQ(sink.status1, "Результат поиска  - 2");
-  EXPECT_EQ(Lines(MakeReport(result, state, settings)).at(10), "Всего соответствует запросу - 2");
+  EXPECT_EQ(Lines(Report(result)).at(10), "Всего соответствует запросу - 2");
 }
 
 TEST_F(SearchRun, NoAcceptedWordStartsThePaneWithTheReport) {
@@ -208,7 +214,7 @@ TEST_F(SearchRun, NoAcceptedWordStartsThePaneWithTheReport) {
   EXPECT_EQ(result.PoiskMode, 10);
   EXPECT_EQ(result.SpisokMode, 4);
   EXPECT_EQ(sink.status1, "Результат поиска  - 0");
-  EXPECT_EQ(PaneText(result, MakeReport(result, state, settings)).substr(0, 2), "\r\n");
+  EXPECT_EQ(PaneText(result, Report(result)).substr(0, 2), "\r\n");
 }
 
 TEST_F(SearchRun, DictionaryCountStaysThatOfTheLoadedFileWhenTheFileChanged) {
@@ -219,7 +225,7 @@ TEST_F(SearchRun, DictionaryCountStaysThatOfTheLoadedFileWhenTheFileChanged) {
   SearchResult result = Run();
   EXPECT_EQ(result.AcceptedCount(), 3u) << "the whole-dictionary mode reads the edited file";
   EXPECT_EQ(sink.status0, "Всего в списке - 2");
-  EXPECT_EQ(Lines(MakeReport(result, state, settings)).back(), "Всего слов в словаре - 2");
+  EXPECT_EQ(Lines(Report(result)).back(), "Всего слов в словаре - 2");
 }
 
 TEST_F(SearchRun, NumberLinesListEveryNonZeroRecordEvenWithoutPresence) {
@@ -230,7 +236,7 @@ TEST_F(SearchRun, NumberLinesListEveryNonZeroRecordEvenWithoutPresence) {
   state.SetNumber(kPosCol, kK, 25);
   state.SetNumber(kVsegoCol, kA, 2);  // a count on a letter not marked present
   SearchResult result = Run();
-  auto lines = Lines(MakeReport(result, state, settings));
+  auto lines = Lines(Report(result));
   EXPECT_EQ(lines[9], " => Количество букв в слове - (А - 2); (К - 10); ");
   EXPECT_EQ(lines[10], " => Позиции букв в слове - (К - 25); ");
 }

@@ -100,11 +100,15 @@ TEST(MeaningWords, AcceptsTheRelatedWordsInAnyCaseWithEOrYo) {
   EXPECT_EQ(Accepted({}, "спать\n\n"), Words{});
 }
 
-TEST(MeaningWords, NarrowsThePreFilterToTheirFirstLettersAndLength) {
-  const MeaningWords meaning({W("ель"), W("дрыхнуть"), W("Сон")});
-  const int ye = LetterIndex(0xE5), yo = LetterIndex(0xB8), de = LetterIndex(0xE4), es = LetterIndex(0xF1);
-  EXPECT_EQ(meaning.FirstLetters(), LetterBit(ye) | LetterBit(yo) | LetterBit(de) | LetterBit(es));
+TEST(MeaningWords, OutlineTheirFirstLettersLettersAndLengths) {
+  const MeaningWords meaning({W("ель"), W("дрыхнуть"), W("Сон"), W("кто-то")});
+  const auto set = [](const char* utf8) { return SetOf(W(utf8)); };
+  EXPECT_EQ(meaning.FirstChars(), set("еёдск"));  // ё beside е
+  EXPECT_EQ(meaning.Chars(), set("еёльдрыхнутсонкто") | LetterBit(kOtherChar));  // the hyphen
+  EXPECT_EQ(meaning.Shortest(), 3u);
   EXPECT_EQ(meaning.Longest(), 8u);
+  const MeaningWords none({});
+  EXPECT_GT(none.Shortest(), none.Longest()) << "no length at all";
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ inline std::vector<std::string> Words(const WordList& list) {
   return words;
 }
 
+/// The accepted words of a search result as UTF-8.
+template <typename SearchResult>
+std::vector<std::string> AcceptedWords(const SearchResult& result) {
+  std::vector<std::string> words;
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
+  return words;
+}
+
 /// A fresh folder under the system's temporary folder, removed with its content.
 class TempDir {
  public:

@@ -1,8 +1,8 @@
-// The conditions beyond the letter grid: a mask of the whole word, letters that occur but
-// not at a given place (a yellow clue of "5 букв"), and a rack of letters the word is made
-// from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks (the grey
-// letters of "5 букв", kept here so a game never touches the grid). A plain value that the window and
-// lexivor-cli fill and hand to the same search run beside PoiskSettings.
+// The conditions of the word games, beside the letter grid: a mask of the whole word, letters
+// that occur but not at a given place (a yellow clue of "5 букв"), a rack of letters the word
+// is made from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks
+// (the grey letters of "5 букв", kept here so a game never touches the grid). A plain value
+// that the window and lexivor-cli fill and hand to the search plan beside PoiskSettings.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +23,8 @@ struct NotAt {
   bool operator==(const NotAt&) const = default;
 };
 
-/// The conditions beyond the grid; an empty member sets no condition.
-struct ExtraConditions {
+/// The conditions of the word games; an empty member sets no condition.
+struct GameConditions {
   /// Lower-case letters, '?' for one character and '*' for any run of characters (none
   /// included), matched against the whole word.
   std::string Mask;
@@ -36,12 +36,12 @@ struct ExtraConditions {
   /// The word holds none of these letters.
   std::string Absent;
   /// The word is one of the words related in meaning to a word.
-  MeaningCondition Meaning;
+  MeaningCondition Meaning{};
 
   bool Empty() const {
     return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() && Meaning.Empty();
   }
-  bool operator==(const ExtraConditions&) const = default;
+  bool operator==(const GameConditions&) const = default;
 };
 
 inline constexpr char kMaskOne = '?';
@@ -51,12 +51,19 @@ inline constexpr char kMaskAny = '*';
 /// character is none of these.
 std::optional<std::string> NormalMask(std::string_view bytes);
 
+/// A mask cut at its first and last '*': the head stands at the word's start, the tail at its
+/// end, and the middle (from the first '*' to the last, both included) floats between them.
+/// A mask without '*' is all head.
+struct MaskParts {
+  std::string_view head, middle, tail;
+  bool star = false;  ///< whether the mask holds a '*', so that it leaves the length open
+};
+MaskParts SplitMask(std::string_view mask);
+
 /// The number of characters a word matching `mask` has at least ('?' and letters).
 size_t MaskFixedCount(std::string_view mask);
-/// Whether the mask fixes the word's length (it holds no '*').
-inline bool MaskFixesLength(std::string_view mask) { return mask.find(kMaskAny) == std::string_view::npos; }
 
-/// How often each letter stands in `letters` (lower case), indexed by LetterIndex.
+/// How often each letter stands in `letters` (either case), indexed by LetterIndex.
 std::vector<int> LetterCounts(std::string_view letters);
 
 }  // namespace lexivor

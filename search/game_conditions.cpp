@@ -1,5 +1,5 @@
-// The mask's stored form and the small questions the checks and the matcher ask of it.
-#include "extra_conditions.h"
+// The mask's stored form and its parts.
+#include "game_conditions.h"
 
 #include <algorithm>
 
@@ -17,6 +17,13 @@ std::optional<std::string> NormalMask(std::string_view bytes) {
     mask += LowAlfavit[index];
   }
   return mask;
+}
+
+MaskParts SplitMask(std::string_view mask) {
+  const size_t first = mask.find(kMaskAny);
+  if (first == std::string_view::npos) return {mask, {}, {}, false};
+  const size_t last = mask.rfind(kMaskAny);
+  return {mask.substr(0, first), mask.substr(first, last - first + 1), mask.substr(last + 1), true};
 }
 
 size_t MaskFixedCount(std::string_view mask) {

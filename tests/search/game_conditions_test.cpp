@@ -1,4 +1,4 @@
-// The conditions beyond the grid in the search run: which words each kind accepts (case, ё,
+// The game conditions in the search run: which words each kind accepts (case, ё,
 // '*' matching nothing, '?' matching a hyphen, letters counted on a rack), how they narrow
 // the pre-filter, the contradictions refused before a search, and their report lines.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 
 #include "report.h"
 #include "search_engine.h"
+#include "search_fixture.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -18,41 +19,29 @@ using test::W;
 constexpr int kK = 11, kO = 15, kT = 19, kSoft = 29;
 
 NotAt N(const char* utf8Letter, uint8_t place) { return {W(utf8Letter)[0], place}; }
-ExtraConditions Mask(const char* utf8) { return {W(utf8), {}, "", "", ""}; }
-ExtraConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", "", ""}; }
-ExtraConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
-ExtraConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
+GameConditions Mask(const char* utf8) { return {W(utf8), {}, "", "", ""}; }
+GameConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", "", ""}; }
+GameConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
+GameConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
 
-class ExtraSearch : public testing::Test {
+class GameSearch : public test::SearchFixture {
  protected:
   void SetUp() override {
-    const std::string path = dir.Write("dict.txt", W("кот\r\nКит\r\nкость\r\nКОСТЬ\r\nось\r\nёж\r\nеж\r\nклетка\r\n"
-                                                    "куртка\r\nкартина\r\nпарк\r\nпк\r\nкто-то\r\nмама\r\nамма\r\n"
-                                                    "маам\r\nокол\r\nколо\r\nлоко\r\n\r\nпосол\r\n"));
-    engine.SlovarFile = path;
-    engine.LoadSlovar(path);
+    LoadWords("кот\r\nКит\r\nкость\r\nКОСТЬ\r\nось\r\nёж\r\nеж\r\nклетка\r\nкуртка\r\nкартина\r\nпарк\r\n"
+              "пк\r\nкто-то\r\nмама\r\nамма\r\nмаам\r\nокол\r\nколо\r\nлоко\r\n\r\nпосол\r\n");
   }
-  SearchResult Run(const ExtraConditions& extra) { return engine.Run(state, settings, extra, sink); }
-  std::vector<std::string> Found(const ExtraConditions& extra) {
-    const SearchResult result = Run(extra);
-    EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
-    std::vector<std::string> words;
-    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.push_back(U(result.Word(i)));
-    return words;
-  }
+  SearchResult Run(const GameConditions& game) { return engine.Run(state, settings, game, sink); }
+  std::vector<std::string> Found(const GameConditions& game) { return SearchFixture::Found(SearchPlan(state, settings, game)); }
 
-  test::TempDir dir;
-  SearchEngine engine;
   ConditionState state;
   PoiskSettings settings;
-  SearchSink sink;
 };
 
-TEST_F(ExtraSearch, EachKindAcceptsTheWordsOfItsRule) {
+TEST_F(GameSearch, EachKindAcceptsTheWordsOfItsRule) {
   using Words = std::vector<std::string>;
   const struct {
     const char* what;
-    ExtraConditions extra;
+    GameConditions game;
     Words words;
   } cases[] = {
       {"? is one character, case ignored", Mask("к?т"), {"кот", "Кит"}},
@@ -83,21 +72,21 @@ TEST_F(ExtraSearch, EachKindAcceptsTheWordsOfItsRule) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Found(c.extra), c.words);
+    EXPECT_EQ(Found(c.game), c.words);
   }
 }
 
-TEST_F(ExtraSearch, GridConditionsStillApply) {
+TEST_F(GameSearch, GridConditionsStillApply) {
   settings.YesCheck = settings.NoCheck = true;
   state.SetMark(kYesCol, kO, true);
   state.SetMark(kNoCol, kSoft, true);
   EXPECT_EQ(Found(Mask("к*")), (std::vector<std::string>{"кот", "кто-то", "коло"}));
 }
 
-TEST_F(ExtraSearch, MaskAndRackNarrowThePreFilter) {
+TEST_F(GameSearch, MaskAndRackNarrowThePreFilter) {
   const struct {
     const char* mask;
-    ExtraConditions extra;
+    GameConditions game;
     int SpisokMode;
   } cases[] = {
       {"first letter and length", Mask("к??т?а"), 2}, {"length", Mask("?????"), 3}, {"first letter", Mask("п*к"), 1},
@@ -106,21 +95,21 @@ TEST_F(ExtraSearch, MaskAndRackNarrowThePreFilter) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);
-    EXPECT_EQ(Run(c.extra).SpisokMode, c.SpisokMode);
+    EXPECT_EQ(Run(c.game).SpisokMode, c.SpisokMode);
   }
 }
 
-TEST_F(ExtraSearch, ConditionsBeyondTheGridPassTheStartGuardAlone) {
-  EXPECT_EQ(Run(ExtraConditions{}).outcome, SearchResult::Outcome::GuardFailed);
+TEST_F(GameSearch, GameConditionsPassTheStartGuardAlone) {
+  EXPECT_EQ(Run(GameConditions{}).outcome, SearchResult::Outcome::GuardFailed);
   EXPECT_EQ(Run(Mask("к?т")).outcome, SearchResult::Outcome::Done);
 }
 
 // Each set can never be met; the check names what disagrees, in the messages' order.
-TEST_F(ExtraSearch, ContradictionsAreRefused) {
+TEST_F(GameSearch, ContradictionsAreRefused) {
   struct Case {
     const char* what;
     std::function<void(ConditionState&, PoiskSettings&)> grid;
-    ExtraConditions extra;
+    GameConditions game;
     std::string message;
   };
   const auto length = [](int n) { return [n](ConditionState&, PoiskSettings& s) { s.DlinaCheck = true; s.Dlina = n; }; };
@@ -169,7 +158,7 @@ TEST_F(ExtraSearch, ContradictionsAreRefused) {
     state = ConditionState();
     settings = PoiskSettings();
     c.grid(state, settings);
-    const SearchResult result = Run(c.extra);
+    const SearchResult result = Run(c.game);
     if (c.message.empty()) {
       EXPECT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
     } else {
@@ -179,20 +168,20 @@ TEST_F(ExtraSearch, ContradictionsAreRefused) {
   }
 }
 
-// The grid's own check comes first: its message alone, not one of the extra check as well.
-TEST_F(ExtraSearch, GridCheckFailsFirst) {
+// The grid's own check comes first: its message alone, not one of the game check as well.
+TEST_F(GameSearch, GridCheckFailsFirst) {
   settings.FirstCheck = true;
   const SearchResult result = Run(Mask("к*"));
   EXPECT_EQ(U(result.message), "Укажите первую букву слова !!!\r\n");
 }
 
-TEST_F(ExtraSearch, ReportListsTheExtraConditionsAfterTheGrids) {
+TEST_F(GameSearch, ReportListsTheGameConditionsAfterTheGrids) {
   settings.DlinaCheck = true;
   settings.Dlina = 4;
-  const ExtraConditions extra{W("?о??"), {N("к", 4), N("к", 3), N("о", 1)}, W("локо"), W("окол"), W("юь")};
-  const SearchResult result = Run(extra);
+  const SearchPlan plan(state, settings, {W("?о??"), {N("к", 4), N("к", 3), N("о", 1)}, W("локо"), W("окол"), W("юь")});
+  const SearchResult result = engine.Run(plan, sink);
   ASSERT_EQ(result.outcome, SearchResult::Outcome::Done) << U(result.message);
-  const std::string report = U(MakeReport(result, state, settings, extra));
+  const std::string report = U(MakeReport(result, plan));
   EXPECT_NE(report.find("Заданные условия поиска:\r\n"
                         " => Длина слова - 4\r\n"
                         " => Маска - ?о??\r\n"
@@ -204,7 +193,11 @@ TEST_F(ExtraSearch, ReportListsTheExtraConditionsAfterTheGrids) {
                         "Всего соответствует запросу - 1\r\n"),
             std::string::npos)
       << report;
-  EXPECT_EQ(MakeReport(result, state, settings, ExtraConditions{}), MakeReport(result, state, settings));
+  // Without game conditions the grid's lines are the last.
+  const SearchPlan gridOnly(state, settings);
+  EXPECT_NE(U(MakeReport(engine.Run(gridOnly, sink), gridOnly))
+                .find("Заданные условия поиска:\r\n => Длина слова - 4\r\n\r\nВсего соответствует запросу - "),
+            std::string::npos);
 }
 
 }  // namespace

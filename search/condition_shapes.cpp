@@ -1,0 +1,173 @@
+// The shape of each kind of condition, one function a kind. Every game condition refuses the
+// empty line; the grid's tests leave it to the matchers' own rules (the plan decides it).
+#include "condition_shapes.h"
+
+#include "matcher_rules.h"
+#include "meaning_words.h"
+
+namespace lexivor {
+namespace {
+
+int Index(char c) { return LetterIndex(static_cast<unsigned char>(c)); }
+
+WordShape FirstLetterShape(const BukvaTable& table) {
+  LetterSet first = 0;
+  for (int i = 0; i < kLetterCount; ++i)
+    if (table[i].First) first |= LetterBit(i);
+  WordShape shape;
+  shape.LimitHead(0, first);
+  shape.LimitLength(1);
+  return shape;
+}
+
+WordShape LengthShape(int dlina) {
+  WordShape shape;
+  shape.NameLength(static_cast<uint32_t>(dlina));
+  return shape;
+}
+
+// Each letter of `letters` occurs from `least` to `most` times.
+WordShape CountShape(std::string_view letters, uint32_t least, uint32_t most) {
+  WordShape shape;
+  for (char c : letters) shape.LimitCount(Index(c), least, most);
+  return shape;
+}
+
+// A count list that the matcher tests passes no word when it is empty.
+WordShape CountShape(const std::vector<TBukvaNumber>& entries) {
+  WordShape shape;
+  shape.never = entries.empty();
+  for (const TBukvaNumber& e : entries) shape.LimitCount(Index(e.Bukva), e.Number, e.Number);
+  return shape;
+}
+
+// The same for a position list; a position of 0 asks for nothing.
+WordShape PositionShape(const std::vector<TBukvaNumber>& entries) {
+  WordShape shape;
+  shape.never = entries.empty();
+  for (const TBukvaNumber& e : entries) {
+    if (e.Number == 0) continue;
+    shape.LimitHead(e.Number - 1u, LetterBit(Index(e.Bukva)));
+    shape.LimitLength(e.Number);
+    shape.LimitCount(Index(e.Bukva), 1);
+  }
+  return shape;
+}
+
+// The letters of `text` occur at least as often as they stand there.
+void NeedLettersOf(std::string_view text, WordShape& shape) {
+  const std::vector<int> counts = LetterCounts(text);
+  for (int l = 0; l < kLetterCount; ++l)
+    if (counts[l] > 0) shape.LimitCount(l, static_cast<uint32_t>(counts[l]));
+}
+
+// A character of a mask or an ending: a letter, or any character for the mask's '?'.
+CharSet PlaceOf(char c) { return c == kMaskOne ? kAnyChar : CharSetOf(c); }
+
+// The ending holds letters, any of the 33 (the window's box takes а..я, lexivor-cli ё too);
+// a character that is no letter, which neither can give, would stand for any such character.
+WordShape EndingShape(std::string_view ending) {
+  WordShape shape;
+  for (size_t j = 0; j < ending.size(); ++j) shape.LimitTail(j, CharSetOf(ending[ending.size() - 1 - j]));
+  shape.LimitLength(static_cast<uint32_t>(ending.size()));
+  NeedLettersOf(ending, shape);
+  return shape;
+}
+
+WordShape MaskShape(std::string_view mask) {
+  const MaskParts parts = SplitMask(mask);
+  WordShape shape;
+  for (size_t p = 0; p < parts.head.size(); ++p) shape.LimitHead(p, PlaceOf(parts.head[p]));
+  for (size_t j = 0; j < parts.tail.size(); ++j) shape.LimitTail(j, PlaceOf(parts.tail[parts.tail.size() - 1 - j]));
+  const auto fixed = static_cast<uint32_t>(MaskFixedCount(mask));
+  if (parts.star)
+    shape.LimitLength(fixed);
+  else
+    shape.NameLength(fixed);
+  NeedLettersOf(mask, shape);
+  if (SetOf(parts.middle) != 0) {
+    shape.middle = std::string(parts.middle);
+    shape.middleFrom = static_cast<uint32_t>(parts.head.size());
+    shape.middleTo = static_cast<uint32_t>(parts.tail.size());
+  }
+  return shape;
+}
+
+WordShape NotAtShape(const std::vector<NotAt>& entries) {
+  WordShape shape;
+  for (const NotAt& e : entries) {
+    shape.LimitCount(Index(e.Bukva), 1);
+    if (e.Number > 0) shape.LimitHead(e.Number - 1u, kAnyChar & ~LetterBit(Index(e.Bukva)));
+  }
+  return shape;
+}
+
+// The word is made of the rack's letters alone, each at most (`exact`: exactly) as often as on
+// the rack.
+WordShape RackShape(std::string_view rack, bool exact) {
+  WordShape shape;
+  shape.everywhere = SetOf(rack);
+  const std::vector<int> counts = LetterCounts(rack);
+  for (int l = 0; l < kLetterCount; ++l)
+    shape.LimitCount(l, exact ? static_cast<uint32_t>(counts[l]) : 0, static_cast<uint32_t>(counts[l]));
+  if (exact)
+    shape.NameLength(static_cast<uint32_t>(rack.size()));
+  else
+    shape.LimitLength(0, static_cast<uint32_t>(rack.size()));
+  return shape;
+}
+
+// The word is one of the related words: the shape outlines them (their first letters, their
+// letters, their lengths), so that the pre-filter and the bit tests narrow the candidates, and
+// carries the words themselves for the rest.
+WordShape MeaningShape(const std::vector<std::string>& related) {
+  auto words = std::make_shared<const MeaningWords>(related);
+  WordShape shape;
+  shape.LimitHead(0, words->FirstChars());
+  shape.everywhere = words->Chars();
+  if (words->Shortest() == words->Longest())
+    shape.NameLength(words->Longest());
+  else
+    shape.LimitLength(words->Shortest(), words->Longest());
+  shape.words = std::move(words);
+  return shape;
+}
+
+}  // namespace
+
+void ConditionShapes::AddSwitches(const BukvaTable& table, const PoiskSettings& settings) {
+  if (settings.FirstCheck) Set(ConditionKind::FirstLetter, FirstLetterShape(table));
+  if (settings.DlinaCheck) Set(ConditionKind::Length, LengthShape(settings.Dlina));
+}
+
+void ConditionShapes::AddMatcher(unsigned tests, const ConditionLists& lists, std::string_view ending) {
+  const std::string_view yes(lists.YesBukvy.data(), lists.YesBukvy.size());
+  const std::string_view no(lists.NoBukvy.data(), lists.NoBukvy.size());
+  if (tests & kPresence) Set(ConditionKind::Presence, CountShape(yes, 1, CountRange::kUnbounded));
+  if (tests & kAbsence) Set(ConditionKind::Absence, CountShape(no, 0, 0));
+  if (tests & kCount) Set(ConditionKind::Count, CountShape(lists.VsegoBukvy));
+  if (tests & kPosition) Set(ConditionKind::Position, PositionShape(lists.PosBukvy));
+  if (tests & kEnding) Set(ConditionKind::Ending, EndingShape(ending));
+}
+
+void ConditionShapes::AddGame(const GameConditions& game) {
+  const auto add = [&](ConditionKind kind, WordShape shape) {
+    shape.LimitLength(1);  // an empty line is no word
+    Set(kind, std::move(shape));
+  };
+  if (!game.Mask.empty()) add(ConditionKind::Mask, MaskShape(game.Mask));
+  if (!game.NotAtPlace.empty()) add(ConditionKind::NotAt, NotAtShape(game.NotAtPlace));
+  if (!game.From.empty()) add(ConditionKind::From, RackShape(game.From, false));
+  if (!game.Anagram.empty()) add(ConditionKind::Anagram, RackShape(game.Anagram, true));
+  if (!game.Absent.empty()) add(ConditionKind::Grey, CountShape(game.Absent, 0, 0));
+  if (!game.Meaning.Empty()) add(ConditionKind::Meaning, MeaningShape(game.Meaning.Related));
+}
+
+WordShape ConditionShapes::Of(std::initializer_list<ConditionKind> kinds) const {
+  WordShape shape;
+  for (ConditionKind kind : kinds)
+    if (Has(kind)) shape = Intersect(std::move(shape), (*this)[kind]);
+  return shape;
+}
+
+}  // namespace lexivor

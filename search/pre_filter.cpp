@@ -1,0 +1,26 @@
+// Choosing the pre-filter from the shapes of the conditions that narrow the dictionary.
+#include "pre_filter.h"
+
+namespace lexivor {
+
+PreFilter ChoosePreFilter(const ConditionShapes& shapes) {
+  const WordShape narrowing = shapes.Of(kNarrowingKinds);
+  const CharSet first = narrowing.Head(0) & narrowing.everywhere;
+  const bool byFirst = !(first & LetterBit(kOtherChar));
+  const bool byLength = narrowing.named.has_value();
+  PreFilter filter;
+  filter.SpisokMode = byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4);
+  filter.first = first & kEveryLetter;
+  filter.length = narrowing.named.value_or(0);
+  filter.longest = narrowing.longest;
+  return filter;
+}
+
+PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const GameConditions& game) {
+  ConditionShapes shapes;
+  shapes.AddSwitches(table, settings);
+  shapes.AddGame(game);
+  return ChoosePreFilter(shapes);
+}
+
+}  // namespace lexivor

@@ -1,0 +1,42 @@
+// The pre-filter: how a search narrows the dictionary to its working list before any word is
+// tested. The first-letter and length switches choose it (SpisokMode 1 to 4); a mask that
+// begins with a letter or holds no '*', and a rack, narrow it further, since every word they
+// let through has such a first letter and length anyway.
+#pragma once
+
+#include <cstdint>
+
+#include "bukva_table.h"
+#include "condition_shapes.h"
+#include "game_conditions.h"
+#include "letter_set.h"
+#include "poisk_settings.h"
+
+namespace lexivor {
+
+/// The pre-filter mode and the values its SortSpisok reads.
+struct PreFilter {
+  static constexpr uint32_t kUnbounded = ~uint32_t{0};
+  /// 1 by first letter, 2 by first letter and length, 3 by length, 4 the whole dictionary
+  /// read again.
+  int SpisokMode = 4;
+  LetterSet first = kEveryLetter;  ///< the allowed first letters (modes 1 and 2)
+  uint32_t length = 0;             ///< the length (modes 2 and 3)
+  /// The longest word any condition lets through (a rack's size) where the length is not
+  /// fixed: mode 1 takes words up to this length only.
+  uint32_t longest = kUnbounded;
+
+  /// Whether every word the pre-filter lets through begins with a letter of `first`.
+  bool ByFirst() const { return SpisokMode == 1 || SpisokMode == 2; }
+  /// Whether every word it lets through has `length` letters.
+  bool ByLength() const { return SpisokMode == 2 || SpisokMode == 3; }
+  bool operator==(const PreFilter&) const = default;
+};
+
+/// The pre-filter of the narrowing kinds among `shapes`: by first letter when the first place
+/// may hold only letters, by length when a condition names the length.
+PreFilter ChoosePreFilter(const ConditionShapes& shapes);
+/// The same from the switches, the table's first letters and the game conditions.
+PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const GameConditions& game);
+
+}  // namespace lexivor

@@ -1,0 +1,53 @@
+// Making the plan: the checks in the order the run makes them, then the choices, each from the
+// one source it has.
+#include "search_plan.h"
+
+#include "criteria_check.h"
+#include "game_check.h"
+#include "matcher_rules.h"
+
+namespace lexivor {
+namespace {
+
+// lexivor-cli's words for it, which are also the only place it is ever shown.
+constexpr const char* kEndingWithLetters = "--ending cannot be combined with --has, --not, --count or --pos";
+
+bool EndingWithLetters(const PoiskSettings& s) {
+  return s.LastCheck && (s.YesCheck || s.NoCheck || s.VsegoCheck || s.PosCheck);
+}
+
+}  // namespace
+
+SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game)
+    : state_(state), settings_(settings), game_(game) {
+  if (EndingWithLetters(settings)) switchConflict_ = kEndingWithLetters;
+  // The game conditions count as a condition for the start guard.
+  if (!StartGuard(state.Table(), settings) && game.Empty()) {
+    refusal_ = Refusal::StartGuard;
+    message_ = StartGuardMessage();
+    return;
+  }
+  if (!ProverkaPoisk(state.Table(), settings, message_)) {
+    refusal_ = Refusal::Check;
+    return;
+  }
+  // A word the thesaurus does not know leaves nothing to search by; the user is told which.
+  if (!game.Meaning.Empty() && game.Meaning.Related.empty()) {
+    refusal_ = Refusal::Check;
+    message_ = UnknownMeaningMessage(game.Meaning) + "\r\n";
+    return;
+  }
+  poiskMode_ = ChoosePoiskMode(settings);
+  AddInArrayBukva(state, lists_);
+  shapes_.AddSwitches(state.Table(), settings);
+  shapes_.AddMatcher(kMatcherRules[poiskMode_].tests, lists_, settings.LastText);
+  shapes_.AddGame(game);
+  if (!CheckGameConditions(shapes_, message_)) {
+    refusal_ = Refusal::Check;
+    return;
+  }
+  filter_ = ChoosePreFilter(shapes_);
+  tests_.emplace(poiskMode_, shapes_, lists_, settings.LastText, filter_);
+}
+
+}  // namespace lexivor

@@ -1,0 +1,76 @@
+// The plan of one search, made once from the grid, the switches and the game conditions
+// before anything is searched: whether the search may run (or the message that refuses it),
+// how the dictionary is narrowed (SpisokMode and its values), which matcher runs (PoiskMode),
+// the condition lists, and the tests of the walk, derived from the shape of every condition.
+// The search run, the report, the window and lexivor-cli read the plan; nothing after it
+// decides again.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "condition_lists.h"
+#include "condition_shapes.h"
+#include "condition_state.h"
+#include "game_conditions.h"
+#include "matchers.h"
+#include "poisk_settings.h"
+#include "pre_filter.h"
+
+namespace lexivor {
+
+class SearchPlan {
+ public:
+  /// The plan for the condition state, the settings read from the switches and boxes, and the
+  /// game conditions. The conditions are kept in the plan, as the report reads them.
+  SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game = {});
+
+  const ConditionState& State() const { return state_; }
+  const PoiskSettings& Settings() const { return settings_; }
+  const GameConditions& Game() const { return game_; }
+
+  /// Why a search on this plan does not start.
+  enum class Refusal {
+    None,
+    StartGuard,  ///< no condition is set at all
+    Check,       ///< a switch that is on has nothing behind it, or the game conditions contradict
+  };
+  Refusal Refused() const { return refusal_; }
+  /// The text of the message box that refuses the search (Windows-1251): the start guard's
+  /// message, or the criteria check's messages, else the line that the thesaurus lacks the
+  /// word of a search by meaning, else the game check's, each line closed by CR LF. Empty when
+  /// the search may run.
+  const std::string& Message() const { return message_; }
+
+  /// A combination of switches the window never makes, in lexivor-cli's words: an ending
+  /// together with the letter conditions (the ending switch turns those off). A front end that
+  /// lets both be set refuses it with this text; the run itself searches as the matcher table
+  /// says (no matcher then tests the ending, and the report lists it). Empty when there is none.
+  const std::string& SwitchConflict() const { return switchConflict_; }
+
+  // What a search that may run does; unset when it is refused.
+  const PreFilter& Filter() const { return filter_; }
+  int SpisokMode() const { return filter_.SpisokMode; }
+  int PoiskMode() const { return poiskMode_; }
+  /// YesBukvy, NoBukvy, VsegoBukvy and PosBukvy as AddInArrayBukva builds them.
+  const ConditionLists& Lists() const { return lists_; }
+  /// The shape of each condition.
+  const ConditionShapes& Shapes() const { return shapes_; }
+  /// The tests of the walk.
+  const MatcherTests& Tests() const { return *tests_; }
+
+ private:
+  ConditionState state_;
+  PoiskSettings settings_;
+  GameConditions game_;
+  Refusal refusal_ = Refusal::None;
+  std::string message_;
+  std::string switchConflict_;
+  PreFilter filter_;
+  int poiskMode_ = 0;
+  ConditionLists lists_;
+  ConditionShapes shapes_;
+  std::optional<MatcherTests> tests_;
+};
+
+}  // namespace lexivor
