@@ -125,10 +125,10 @@ WordShape MeaningShape(const std::vector<std::string>& related) {
   WordShape shape;
   shape.LimitHead(0, words->FirstChars());
   shape.everywhere = words->Chars();
-  if (words->Shortest() == words->Longest())
-    shape.NameLength(words->Longest());
-  else
-    shape.LimitLength(words->Shortest(), words->Longest());
+  // One length for all names it, so the pre-filter takes the words of that length. Otherwise
+  // the lengths are left to the related words' own bit test, which reads them anyway: a
+  // longest length would have the pre-filter read them once more.
+  if (words->Shortest() == words->Longest()) shape.NameLength(words->Longest());
   shape.words = std::move(words);
   return shape;
 }

@@ -76,7 +76,7 @@ TEST_F(MeaningSearch, AWordTheThesaurusLacksIsRefusedByName) {
   EXPECT_EQ(U(Plan(Meaning("кот")).Message()), "Слово «кот» не найдено в словаре синонимов\r\n");
 }
 
-TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLetters) {
+TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLettersAndOneLength) {
   const SearchPlan plan = Plan(Meaning("СПАТЬ"));
   EXPECT_EQ(SearchFixture::Found(plan).size(), 4u);
   EXPECT_EQ(result.SpisokMode, 1) << "the related words' first letters narrow the candidates";
@@ -85,6 +85,9 @@ TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLetters) {
   EXPECT_NE(report.find("Заданные условия поиска:\r\n => По смыслу - спать\r\n\r\nВсего соответствует запросу - 4\r\n"),
             std::string::npos)
       << report;
+  // related words of one length narrow by it too
+  EXPECT_EQ(SearchFixture::Found(Plan(Meaning("дрыхнуть"))), Words{"спать"});
+  EXPECT_EQ(result.SpisokMode, 2);
 }
 
 }  // namespace
