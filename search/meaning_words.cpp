@@ -2,6 +2,7 @@
 #include "meaning_words.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "thesaurus.h"
 
@@ -25,6 +26,8 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
     const uint32_t shape = Shape(FoldedLetters(key), length);
     shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
     first_ |= WithYo(CharSetOf(key[0]));
+    for (LetterSet firsts = WithYo(CharSetOf(key[0])) & kEveryLetter; firsts != 0; firsts &= firsts - 1)
+      lengthsByFirst_[std::countr_zero(firsts)] |= uint64_t{1} << std::min<uint32_t>(length, 63);
     for (char c : key) chars_ |= WithYo(CharSetOf(c));
     shortest_ = keys_.empty() ? length : std::min(shortest_, length);
     longest_ = std::max(longest_, length);

@@ -103,6 +103,9 @@ class SearchEngine {
   void LoadSpisok(const PreFilter& filter);
   /// By first letter, words up to `longest` letters long.
   void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
+  /// By first letter, words of the lengths `lengthsByFirst` allows for their first letter
+  /// (none for a letter not to be taken).
+  void SortSpisok_1(const std::array<uint64_t, 64>& lengthsByFirst);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
   void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile

@@ -128,9 +128,7 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
   bits_.meaning = words_.get();
   readsLetters_ =
       !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.empty() || words_;
-  // The related words of a search by meaning leave the bit tests to do the work, over as many
-  // words as their first letters let through: two threads halve it.
-  splitsWalk_ = readsLetters_ && ((shape.everywhere & kOtherBit) || words_);
+  splitsWalk_ = readsLetters_ && (shape.everywhere & kOtherBit);
 }
 
 void WordTests::ChooseLettersAndLength(const WordShape& shape, const PreFilter& filter) {

@@ -80,6 +80,7 @@ TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLettersAndOn
   const SearchPlan plan = Plan(Meaning("СПАТЬ"));
   EXPECT_EQ(SearchFixture::Found(plan).size(), 4u);
   EXPECT_EQ(result.SpisokMode, 1) << "the related words' first letters narrow the candidates";
+  EXPECT_EQ(engine.Spisok.size(), 4u) << "and their lengths by first letter: пасть is no candidate";
   const std::string report = U(MakeReport(result, plan));
   EXPECT_NE(report.find("Условие формирования списка:\r\n => по первой букве слова\r\n"), std::string::npos) << report;
   EXPECT_NE(report.find("Заданные условия поиска:\r\n => По смыслу - спать\r\n\r\nВсего соответствует запросу - 4\r\n"),
