@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The busy cursor of a search as a scope guard: whatever way the search ends, a thrown
 // error included, leaving the scope sets the cursor back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first character that the field does not take decides the note.
 #include "character_filter.h"
 

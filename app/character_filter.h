@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line edit's filter that refuses visibly. A character the field cannot take is never
 // dropped in silence: the edit is refused as a whole (so the field never holds, nor searches
 // for, anything other than what it shows) and `refused` says which character and why, for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the window. They are written as the program's 24-bit values $BBGGRR
 // (blue in the high byte, as a Windows COLORREF) so they read the same as the layout
 // tables, and converted to Qt's red-green-blue order in one place.

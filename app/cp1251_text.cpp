@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion through the engine's code page table.
 #include "cp1251_text.h"
 

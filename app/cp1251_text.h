@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1251 bytes of the engine as Qt text and back. Result panes can hold a million
 // words, so the conversion goes through one table of 256 characters, not through UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Right first: the window's controls are at its left, the result pane at its right.
 #include "dialog_place.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a dialog that works beside the window goes when first shown.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One read on one thread, handed over once.
 #include "dictionary_preload.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary named on the command line, read on a thread of its own from the program's
 // first line, while Qt connects to the display, loads its fonts and builds the window: the
 // read of a million-word list is then done, or nearly, when the window first shows. The

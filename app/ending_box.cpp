@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending filter on each road into the box. The validator is the last guard for roads
 // that have no event of their own (input methods); the event handlers filter first so
 // that the five-letter limit counts only letters that pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending box LastOkno: a one-line field of at most five small Russian letters а..я.
 // Every way text enters it (typing, pasting by keys or the middle button, dropping) runs
 // through the same filter, which drops every other character without a word; Backspace is

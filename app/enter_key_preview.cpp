@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pairing key presses with their releases.
 #include "enter_key_preview.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's key preview: every key event that reaches the main window or one of the
 // drop-down lists of its boxes passes here before the focused control gets it. It watches
 // the native windows (QWindow), not each control, so every key is seen once, and keys in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One table of causes; everything else falls back to the system's own words.
 #include "error_text.h"
 

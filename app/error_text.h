@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text the error box shows for an error a handler raised. The window speaks Russian
 // whatever the system's language: the system's own description of a failed file access is
 // given in Russian words for the common causes (a Russian Windows gives its own), and a UTF-8

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the board and its keys.
 #include "five_letters_board.h"
 
@@ -67,6 +68,7 @@ std::vector<Guess> FiveLettersBoard::Guesses() const {
 void FiveLettersBoard::Clear() {
   cells_ = {};
   MoveTo(0, 0);
+  emit changed();
 }
 
 QRect FiveLettersBoard::CellRect(int row, int column) const {
@@ -91,6 +93,13 @@ void FiveLettersBoard::SetMark(Clue mark) {
   if (!Current().Bukva) return;
   Current().Mark = mark;
   update();
+  emit changed();
+}
+
+void FiveLettersBoard::ClearCurrent() {
+  Current() = {};
+  update();
+  emit changed();
 }
 
 void FiveLettersBoard::paintEvent(QPaintEvent*) {
@@ -135,11 +144,10 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
       Advance();
       return;
     }
-    case Qt::Key_Delete: Current() = {}; update(); return;
+    case Qt::Key_Delete: ClearCurrent(); return;
     case Qt::Key_Backspace:
       if (!Current().Bukva && column_ > 0) MoveTo(row_, column_ - 1);
-      Current() = {};
-      update();
+      ClearCurrent();
       return;
     default: break;
   }
@@ -147,6 +155,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
     // A letter after a row typed to its end starts the next guess.
     if (rowTyped && row_ + 1 < kRows) MoveTo(row_ + 1, 0);
     Current() = {letter, Clue::Grey};
+    emit changed();
     // The row's last letter keeps the cursor, so Home then leads to the marks of this guess.
     const bool last = column_ == kFiveLetters - 1;
     MoveTo(row_, column_ + 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "5 букв" board: six guesses of five cells, each a letter marked grey, yellow or
 // green. One focusable widget painted cell by cell, driven from the keyboard alone: letters
 // fill the row and move on (a Latin key types the Russian letter on it; a letter after a
@@ -31,6 +32,10 @@ class FiveLettersBoard : public QWidget {
 
   QSize sizeHint() const override;
 
+ signals:
+  /// A cell's letter or mark changed, or the board was cleared.
+  void changed();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -43,6 +48,7 @@ class FiveLettersBoard : public QWidget {
   /// One cell on in reading order (from a row's last cell to the next row's first).
   void Advance();
   void SetMark(Clue mark);
+  void ClearCurrent();
 
   std::array<Guess, kRows> cells_{};
   int row_ = 0;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Font requests with their fallbacks.
 #include "fonts.h"
 

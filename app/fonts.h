@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts of the window, requested by name: "Tahoma" where it is installed, else DejaVu
 // Sans made smaller by the ratio of the two fonts' widths, so that every caption still
 // fits the place the layout gives it; "Wingdings" is used for the mark only where it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the three pages and turning what they hold into conditions.
 #include "games_dialog.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -61,6 +63,21 @@ QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const ch
   return box;
 }
 
+// The board's mask and the mask page's are one mask when they fix the same length: a place
+// takes the letter either gives it. Nothing when they differ in length, leave it open, or
+// put two letters at one place.
+std::optional<std::string> OneMask(const std::string& a, const std::string& b) {
+  if (a.size() != b.size() || a.find(kMaskAny) != std::string::npos || b.find(kMaskAny) != std::string::npos)
+    return std::nullopt;
+  std::string mask = a;
+  for (size_t i = 0; i < b.size(); ++i) {
+    if (b[i] == kMaskOne) continue;
+    if (mask[i] != kMaskOne && mask[i] != b[i]) return std::nullopt;
+    mask[i] = b[i];
+  }
+  return mask;
+}
+
 // The letters of a rack box, lower case.
 std::string RackOf(const QString& text) {
   std::string rack;
@@ -84,9 +101,14 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   ClearKnopka = buttons->addButton(QStringLiteral("Очистить"), QDialogButtonBox::ResetRole);
   buttons->addButton(QStringLiteral("Закрыть"), QDialogButtonBox::RejectRole);
 
+  InUseLabel = Hint(QString());
+  InUseLabel->setObjectName("InUseLabel");
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Pages);
-  layout->addWidget(Hint(QStringLiteral("Условия, отмеченные в окне, действуют вместе с этими.")));
+  layout->addWidget(InUseLabel);
+  layout->addWidget(Hint(QStringLiteral("Условия, отмеченные в окне, действуют вместе с этими, "
+                                        "пока это окно открыто.")));
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -95,6 +117,11 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(ClearKnopka, &QPushButton::clicked, this, &GamesDialog::ClearKnopkaClick);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(Pages, &QTabWidget::currentChanged, this, &GamesDialog::FocusPage);
+  connect(MaskOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
+  connect(RackOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
+  connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
+  connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
+  ShowPagesInUse();
   FocusPage();
 }
 
@@ -139,30 +166,44 @@ QWidget* GamesDialog::RackPage() {
   return page;
 }
 
-std::optional<GameConditions> GamesDialog::Conditions() {
+bool GamesDialog::InUse(Page page) const {
+  switch (page) {
+    case kMaskPage: return !MaskOkno->text().isEmpty();
+    case kBoardPage: return !Board->Guesses().empty();
+    case kRackPage: return !RackOf(RackOkno->text()).empty();
+    case kPageCount: break;
+  }
+  return false;
+}
+
+std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
   GameConditions game;
-  switch (Pages->currentIndex()) {
-    case kMaskPage:
-      if (MaskOkno->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
-        return std::nullopt;
-      }
-      game.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
-      break;
-    case kBoardPage:
-      game = FiveLettersConditions(Board->Guesses());
-      break;
-    default: {
-      const std::string rack = RackOf(RackOkno->text());
-      if (rack.empty()) {
-        ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
-        return std::nullopt;
-      }
-      (AnagramCheck->isChecked() ? game.Anagram : game.From) = rack;
-      break;
+  if (InUse(kBoardPage)) game = FiveLettersConditions(Board->Guesses());
+  if (InUse(kMaskPage)) {
+    const std::string mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
+    if (game.Mask.empty()) {
+      game.Mask = mask;
+    } else if (const auto one = OneMask(game.Mask, mask)) {
+      game.Mask = *one;
+    } else {
+      refusal = QStringLiteral("Маска не согласуется с попытками «5 букв» !!!");
+      return std::nullopt;
     }
   }
+  if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = RackOf(RackOkno->text());
   return game;
+}
+
+void GamesDialog::ShowPagesInUse() {
+  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв"};
+  QStringList names;
+  for (int page = 0; page < kPageCount; ++page) {
+    const bool used = InUse(static_cast<Page>(page));
+    Pages->tabBar()->setTabTextColor(page, used ? QColor(0x1b, 0x6e, 0x20) : palette().color(QPalette::WindowText));
+    if (used) names << QString::fromUtf8(kNames[page]);
+  }
+  InUseLabel->setText(names.isEmpty() ? QStringLiteral("В поиске участвуют только условия окна.")
+                                      : QStringLiteral("В поиске участвуют: ") + names.join(QStringLiteral(", ")) + '.');
 }
 
 // Enter, on either key and whatever the modifiers, searches from every box; a focused button
@@ -176,7 +217,12 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void GamesDialog::PoiskKnopkaClick() {
-  if (auto game = Conditions()) emit searchRequested(*game);
+  // With no page in use, the page shown asks for its box, as the window asks for a condition.
+  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage);
+  if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
+  if (!anyInUse && Pages->currentIndex() == kRackPage) return ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
+  if (!anyInUse) return ShowMessage(this, QStringLiteral("Наберите хотя бы одну попытку !!!"));
+  emit searchRequested();
 }
 
 void GamesDialog::ClearKnopkaClick() {

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the "Игры" menu: three pages, a mask for crosswords, the "5 букв" board and
-// a rack of letters (Эрудит, Балда), each turned into game conditions. It only collects
-// them: Enter or "Найти" hands them to the window, which runs its own search with them, so
-// the result and its report land in the result pane as any search's do.
+// a rack of letters (Эрудит, Балда). Every page that holds something takes part, and their
+// conditions make one set, shown under the pages. The dialog only collects them: while it is
+// open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
+// so the result and its report land in the result pane as any search's do.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +12,7 @@
 #include "game_conditions.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -31,15 +34,20 @@ class GamesDialog : public QDialog {
   QPushButton* PoiskKnopka = nullptr;
   QPushButton* ClearKnopka = nullptr;
 
-  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2 };
+  QLabel* InUseLabel = nullptr;  ///< which pages take part
 
-  /// The conditions of the page shown, or nothing (after a message box saying what to fill
-  /// in) when its box is empty.
-  std::optional<GameConditions> Conditions();
+  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kPageCount = 3 };
+
+  /// Whether page `page` holds something, and so takes part in the search.
+  bool InUse(Page page) const;
+  /// The conditions of every page that holds something, as one set (empty when none does);
+  /// nothing when two pages contradict each other, with `refusal` saying how.
+  std::optional<GameConditions> Conditions(QString& refusal) const;
 
  signals:
-  /// "Найти" or Enter with the conditions of the page shown.
-  void searchRequested(const GameConditions& game);
+  /// "Найти" or Enter, with at least one page in use (or after the shown page's box was asked
+  /// for).
+  void searchRequested();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -50,6 +58,8 @@ class GamesDialog : public QDialog {
   QWidget* RackPage();
   void PoiskKnopkaClick();
   void ClearKnopkaClick();
+  /// Marks the pages that take part and lists them under the pages.
+  void ShowPagesInUse();
   /// The page's own box takes the keys whenever a page is shown.
   void FocusPage();
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the gradient and of the menu buttons.
 #include "gradient_tool_bar.h"
 

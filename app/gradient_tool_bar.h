@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool bar that stands in for a menu bar: one drop-down button per top-level menu,
 // each showing the menu's caption and sized to it, over a vertical gradient from the start
 // colour at the top to the end colour at the bottom.

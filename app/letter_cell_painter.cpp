@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of each column as a table, and the painting that follows it.
 #include "letter_cell_painter.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting of the letter grid's cells (MyTableDrawCell). The letter column is always
 // painted in royal blue with chartreuse bold letters; a mark or number column is painted
 // in its own colour and font only while its switch is on, and otherwise keeps the grid's

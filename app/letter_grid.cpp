@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offering cells on presses, drags and navigation keys; reporting releases.
 #include "letter_grid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter grid MyTable: 33 letters by six columns of fixed 1-pixel-lined cells that fit
 // the grid exactly. It accepts no typing and no range selection. Every cell that is about
 // to become current (a left press, a drag over cells, a navigation key) is first offered

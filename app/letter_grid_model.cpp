@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cell texts of the condition state as model data.
 #include "letter_grid_model.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter grid's model: a read-only view of the condition state's cell texts, 6 columns
 // by 33 rows. The window writes the state only through its own operations and then tells
 // the model which cells changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether word wrap would change how a text looks: whether some line of it is wider than the
 // room for it in a font. Wrapping a million-line text means laying out every line, which
 // takes seconds; the words of a dictionary never fill a line, so the pane wraps only when

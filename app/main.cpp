@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program lexivor: the main window on the dictionary named by the command line.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal boxes built on QMessageBox. Texts are shown as plain text: the messages hold "<",
 // ">" and CR LF that must not be read as markup.
 #include "message_boxes.h"
@@ -9,9 +10,10 @@
 namespace lexivor {
 namespace {
 
-void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+void Show(QWidget* parent, QMessageBox::Icon icon, const QString& text, const QString& informativeText = {}) {
   QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(informativeText);
   box.exec();
 }
 
@@ -33,6 +35,8 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
   Show(parent, QMessageBox::Critical, WithFullStop(message));
 }
 
-void ShowMessage(QWidget* parent, const QString& text) { Show(parent, QMessageBox::NoIcon, text); }
+void ShowMessage(QWidget* parent, const QString& text, const QString& informativeText) {
+  Show(parent, QMessageBox::NoIcon, text, informativeText);
+}
 
 }  // namespace lexivor

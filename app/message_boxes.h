@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three kinds of modal box: the error box (stop icon, title of the program,
 // the message with a full stop), the plain message of a failed search condition, and the
 // About box. Each has one "OK" button and the application title as its title.
@@ -22,7 +23,8 @@ QString WithFullStop(const QString& message);
 /// The error box: stop icon, one "OK", the application title, WithFullStop(message).
 void ShowErrorBox(QWidget* parent, const QString& message);
 
-/// A message box with no icon and one "OK", titled with the application title.
-void ShowMessage(QWidget* parent, const QString& text);
+/// A message box with no icon and one "OK", titled with the application title; the
+/// informative text, when there is one, stands below the text.
+void ShowMessage(QWidget* parent, const QString& text, const QString& informativeText = {});
 
 }  // namespace lexivor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number box's filters and its list's opening and closing.
 #include "number_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down box of numbers whose value changes only by choosing from its list: the count
 // and position editors over the letter grid (VsegoBox, PosBox) and the length box
 // (DlinaBox). Typed characters and Delete are dropped; the box tells when its list closes,

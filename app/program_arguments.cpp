@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the arguments come from on each platform.
 #include "program_arguments.h"
 

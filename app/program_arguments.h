@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line items after the program, as RunFromFile joins them into a dictionary
 // path. On Windows they come from the raw command line split by the program's own rules;
 // elsewhere the system has split them already.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide settings of the program. Qt's Russian translations are built into
 // the program as a resource, so they are there on every system, Windows included.
 #include "program_start.h"

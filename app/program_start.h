@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program sets up before its window is made, shared by main() and the start
 // benchmark so that both start the same way.
 #pragma once

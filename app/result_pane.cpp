@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pane's set-up mirrors the plain multi-line edit: everything QScintilla adds for source
 // code (margins, folding, lexer, caret line, brace matching) stays off. The text lives in a
 // document without style bytes, since nothing is ever styled: a million-line pane then

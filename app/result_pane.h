@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result pane OknoSort: a QScintilla editor set up to look and behave as a plain
 // multi-line edit (no margins, no line numbers, no lexer, word wrap, editable), because a
 // million result lines must be set, painted and copied in well under a second. Its text is

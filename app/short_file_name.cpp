@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a path down to its short name. The path is cut as UTF-8, whose separators are the
 // ASCII bytes themselves.
 #include "short_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The short name of a dictionary path as the window caption shows it: the file name
 // without its extension, cut by the same rule as every path (path_parts.h). The separators
 // are a parameter so that both platforms' sets can be tested.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's life: construction, the first show, the wiring of every event to its
 // handler through the one error guard, the search and the two menu commands.
 #include "sort_form.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+#include "about_text.h"
 #include "busy_cursor.h"
 #include "colours.h"
 #include "cp1251_text.h"
@@ -34,9 +36,6 @@ namespace lexivor {
 namespace {
 
 const QString kCaption = QStringLiteral("Подбор слов по параметрам");
-const QString kAboutText = QStringLiteral(
-    "Подбор русских слов из словарей в формате *.TXT\n\r"
-    "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
 
 // What a search shows while its time runs: the busy cursor from the moment the checks
 // have passed, then the emptied pane, the accepted words in one piece and the two counts.
@@ -196,7 +195,10 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  const SearchPlan plan(state_, settings, game_);
+  QString refusal;
+  const std::optional<GameConditions> game = GamesInUse(refusal);
+  if (!game) return ShowMessage(this, refusal);
+  const SearchPlan plan(state_, settings, *game);
   const SearchResult result = engine_.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
@@ -208,6 +210,6 @@ void TSortForm::PoiskKnopkaClick() {
 
 void TSortForm::MenuExitClick() { close(); }
 
-void TSortForm::MenuHelpClick() { ShowMessage(this, kAboutText); }
+void TSortForm::MenuHelpClick() { ShowMessage(this, AboutText(), AboutDetails()); }
 
 }  // namespace lexivor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSortForm, the program's one window: the letter grid at the left; at the right the
 // condition switches, the two buttons and the result pane; the menu shown as a tool bar at
 // the top and a status bar of two panels at the bottom. The window owns the condition
@@ -6,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,9 +126,9 @@ class TSortForm : public QMainWindow {
   void MenuSlovarClick(size_t index);
   /// "Длинные слова первыми" checked or not: the order of the next searches' words.
   void MenuLongFirstClick();
-  /// A search with the game conditions from the games dialog besides the window's own;
-  /// the next search is the window's alone again.
-  void GamesSearch(const GameConditions& game);
+  /// The conditions of the games dialog's pages in use while it is open (none when it is
+  /// closed); nothing when its pages contradict each other, with `refusal` saying how.
+  std::optional<GameConditions> GamesInUse(QString& refusal) const;
 
   // The letter grid.
   bool MyTableSelectCell(int column, int row);
@@ -206,7 +208,6 @@ class TSortForm : public QMainWindow {
 
   ConditionState state_;
   SearchEngine engine_;
-  GameConditions game_;  ///< the games dialog's conditions while its search runs
   std::vector<std::string> arguments_;
   DictionaryPreload* preload_ = nullptr;
   LetterGridModel* model_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Словари" menu: the dictionaries that come with the program, each loaded with one
 // click as the open dialog would load it. The items say how many words each holds (counted
 // when the menu first opens, not at start, which must stay quick) and check the one that

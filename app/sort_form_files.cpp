@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a dictionary from the dialog or the command line, and saving it under a free
 // ".poisk" name. A load that fails throws before anything of the window has changed.
 #include <QAction>

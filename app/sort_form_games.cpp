@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Игры" menu: the games dialog, made on first use and kept, and the search it asks
 // for, which is the window's own search with the dialog's conditions beside the grid's.
 #include <QAction>
@@ -13,8 +14,7 @@ namespace lexivor {
 void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
-    connect(Games, &GamesDialog::searchRequested, this,
-            [this](const GameConditions& game) { Guard(std::function<void()>([&] { GamesSearch(game); })); });
+    connect(Games, &GamesDialog::searchRequested, this, [this] { Guard(std::function<void()>([&] { PoiskKnopkaClick(); })); });
     Games->adjustSize();
     if (const QScreen* desktop = screen())
       Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
@@ -24,14 +24,9 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-void TSortForm::GamesSearch(const GameConditions& game) {
-  // Cleared also when the search ends in an error, so no later search inherits them.
-  struct Restore {
-    GameConditions& kept;
-    ~Restore() { kept = GameConditions{}; }
-  } restore{game_};
-  game_ = game;
-  PoiskKnopkaClick();
+std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {
+  if (!Games || !Games->isVisible()) return GameConditions{};
+  return Games->Conditions(refusal);
 }
 
 }  // namespace lexivor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter grid's handlers: the remembered cell, toggling marks on a mouse release, the
 // number editors over the current cell, and repainting when a switch changes.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout of the window: every control at its client coordinates and size, with its
 // colours, fonts, captions and tab order. Positions are pixels at 96 dots per inch.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven condition switches. Each handler runs on every change of its switch, made by
 // the user or by another handler, and does the on or the off steps in their order; turning
 // a switch off from here runs that switch's own off steps at once, which is the cascade.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Вид" menu: how the window shows a search's words. "Длинные слова первыми" orders them
 // longest first (dictionary order within a length) from the next search on; the report is
 // the same either way. Nothing is stored between runs: the choice lasts for this run only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory probe: the resident memory that the loaded dictionary and its index take, against
 // the file's size, and the peak while each query class runs (a whole-dictionary search reads
 // the file again). Read from /proc/self/status, so it runs on Linux only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Five-letter game words from the generated dictionaries.
 #include "game_lists.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word lists the "5 букв" benchmarks play with: the allowed guesses (every five-letter
 // word form in small letters) and the answers (the five-letter words in small letters of a
 // list given as a file, of the nouns, or of the head words), read from the generated

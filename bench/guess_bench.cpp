@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark for the next guess of "5 букв": the first suggestion (every five-letter
 // word form as a guess against about 3,000 answers) and one after a guess (the largest group
 // the first suggestion leaves), by the ranking on both cores and on one, side by side with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the query classes through the same writers the letter grid uses (SetMark,
 // SetNumber), so field and cell text agree as they do in the window.
 #include "query_classes.h"

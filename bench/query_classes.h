@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The query classes the engine is measured on, each as the condition state and search
 // settings that the window would make for it. Shared by the benchmarks and the memory
 // probe so that both measure exactly the same searches.

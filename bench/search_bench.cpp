@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark for the engine on the default dictionary of all word forms: the load
 // (read, split, index) and one search run per query class, measured up to the point where
 // the words would be shown (a sink that shows nothing). Run with repetitions to get medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays "5 букв" with every word of an answer list as the hidden answer, always taking the
 // first suggestion, and prints a Markdown table: games, the average and worst number of
 // guesses, how many games took 1..6 guesses and more, and the time per suggestion, for

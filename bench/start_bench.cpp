@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start of a program window, for timing as a whole process: `window DICTIONARY` starts as
 // lexivor does, with the dictionary loaded; `bare` shows an empty Qt window of the same size.
 // Either quits as soon as its window has painted for the first time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's figures on the generated dictionary: a whole search as the user meets it (words
 // and report in the pane and the pane painted), the longest gap in the event loop afterwards,
 // select all + copy, Ctrl+End at once after a search, the edits of the whole million-line text

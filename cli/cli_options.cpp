@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parsing lexivor-cli's options into the condition state.
 #include "cli_options.h"
 

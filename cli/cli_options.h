@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options of lexivor-cli and how they become the same condition state and settings
 // that the window would make: letters mark rows of the table through the same operations,
 // and marks the window's grid cannot make together are refused. (Switches the window cannot

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli: the word search from a terminal. Parses the options into the condition
 // state, makes the search plan and runs it as the window does, prints the accepted words
 // (and the report) and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
@@ -10,6 +11,7 @@
 #include "dictionary_encoding.h"
 #include "file_error.h"
 #include "heap_policy.h"
+#include "lexivor_version.h"
 #include "report.h"
 #include "search_engine.h"
 #include "search_plan.h"
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     return kFound;
   }
   if (options->version) {
-    std::puts("lexivor-cli 1.0.43.242");
+    std::puts("lexivor-cli " LEXIVOR_VERSION);
     return kFound;
   }
   try {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The candidates and the pool of guesses for --suggest, the ranking and its lines.
 #include "suggestions.h"
 

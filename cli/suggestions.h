@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --suggest: the best next guesses of "5 букв" from a terminal. The words the search found
 // are the candidates; the allowed guesses are the dictionary's words of their length, or
 // those of --guesses; --hard keeps what the conditions reveal, as the game's hard mode does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool's text at the system's edge; everything but Windows passes it through.
 #include "system_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the tool meets the system's own text: its arguments, the file name it opens, the
 // system's error messages and its standard streams. The tool works in UTF-8; on Linux these
 // are UTF-8 already, on Windows the narrow (ANSI) interface uses the user's code page, so the

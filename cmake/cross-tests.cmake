@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests of a cross build (the Windows builds): GoogleTest built with the same toolchain, and
 # the test programs run through the toolchain's emulator (Wine) as on a Russian Windows, the
 # program's home setting: ANSI code page 1251. Wine takes the code page and the encoding of

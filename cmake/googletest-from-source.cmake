@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GoogleTest for a cross build (the Windows builds): Debian ships the library only for the
 # host, so it is built here from Debian's googletest source package with the build's own
 # toolchain, and given the names that find_package(GTest) gives natively.

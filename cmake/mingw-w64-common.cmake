@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared part of the mingw-w64 toolchain files: cross-compiles for Windows with Debian's
 # mingw-w64 compilers. Included by mingw-w64-x86_64.cmake and mingw-w64-i686.cmake after they
 # set LEXIVOR_MINGW_TRIPLE.

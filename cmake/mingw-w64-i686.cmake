@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain for 32-bit Windows programs (i686), the program's home target, built with
 # mingw-w64. This machine's Wine runs only 64-bit programs, so this build is compiled and
 # linked but not run.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain that Qt for Windows is built with (scripts/build-qt-windows): the x86-64 mingw-w64
 # compilers without the Wine emulator of mingw-w64-x86_64.cmake, which Qt's build never runs.
 # Programs built against that Qt chain-load mingw-w64-x86_64.cmake through Qt's own toolchain.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Toolchain for 64-bit Windows programs (x86-64), built with mingw-w64 and run under wine64.
 #   cmake -S . -B build-win64 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #         -DLEXIVOR_GUI=OFF -DLEXIVOR_BENCH=OFF

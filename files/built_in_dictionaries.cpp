@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the built-in dictionaries are: found from the running program's own file, so that an
 // installed program never reads the build tree's lists, and a build-tree program never needs
 // an installation.

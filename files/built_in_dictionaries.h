@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionaries that come with the program, generated at set-up (scripts/make-dictionary):
 // which there are, and where each is found, for the window's menu and for lexivor-cli alike;
 // the index of words by meaning made at the same time lies beside them.

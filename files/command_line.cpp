@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line splitting by the rules the program has always used on Windows.
 #include "command_line.h"
 

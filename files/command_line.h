@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: how a raw Windows command line is split into arguments, and
 // how the arguments name the dictionary to open. Plain C++ so that the rules can be tested,
 // fuzzed and built for Windows without the window toolkit.

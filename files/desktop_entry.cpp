@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the Linux desktop registration, written to the freedesktop.org standards
 // (Shared MIME-info Database, Desktop Entry, MIME Applications Associations).
 #include "desktop_entry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the per-user desktop registration on Linux: the shared-mime-info package
 // that names the ".poisk" type, the desktop entry that opens it with this program, and the
 // line of mimeapps.list that makes that entry the default. Pure functions, so they can be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a dictionary: the word list in the dictionary text format, written whole.
 #include "dictionary_saver.h"
 

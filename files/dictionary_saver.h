@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a dictionary to a file. The file is written beside the target under a temporary
 // name and renamed over it only when every byte is on disk, so a failed save never leaves
 // a half-written file under the target name and never damages a file that was there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registering the dictionary file type ".poisk" with the desktop, so that opening such a
 // file starts this program with the file's path as its argument. Windows: four keys under
 // HKEY_CLASSES_ROOT. Linux: a per-user MIME type, icon, desktop entry and default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".poisk" file type for the current user on a freedesktop.org desktop: a MIME type
 // with its icon, a desktop entry that starts this program with the file, that entry as the
 // type's default, and the user's MIME and desktop databases brought up to date. Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".poisk" file type in the Windows registry: four keys under HKEY_CLASSES_ROOT, each
 // given its default value through the ANSI interface, so the description is stored from
 // its Windows-1251 bytes. Every key handle is released on every path, errors included.

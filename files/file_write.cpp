@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file writes through QSaveFile, with the system's own description of a failure to
 // create. QSaveFile words its errors itself and about its temporary file, so the error
 // number is taken from the system right after the failed step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a whole file through QSaveFile: the bytes go to a temporary file beside the
 // target, which replaces the target only once everything is written. A failure therefore
 // leaves neither a half-written file nor a damaged old one under the target name.

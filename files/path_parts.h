@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the file name and its extension start in a path, by the folder separators of the
 // platform the program runs on: "\", ":" and "/" on Windows, "/" elsewhere, where the other
 // two are characters of a name. The window's caption and the name a saved dictionary is

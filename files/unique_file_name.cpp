@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free name for a saved dictionary. Names are handled as strings, the way the save
 // dialog returns them; the file system is only asked whether a name is taken.
 #include "unique_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name a saved dictionary is written to. An existing file is never replaced: when the
 // chosen name or its ".poisk" form is taken, the first free numbered name is used instead.
 // Plain C++ (std::filesystem) so that it builds without the window toolkit.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package lexivor_<version>_amd64.deb, made by `cpack -G DEB` from the install
 # rules of this folder. Dependencies come from the programs' shared libraries
 # (dpkg-shlibdeps), so a library the programs start to link is picked up by itself. The MIME,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 33 letters of the Russian alphabet as Windows-1251 bytes, in alphabet order with ё
 // seventh (not the code page's order). A letter's place here is its LetterIndex: its record
 // in BukvaTable and its row in the letter grid.

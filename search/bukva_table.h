@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-letter conditions of a search: one record per letter of the alphabet, in
 // alphabet order, so every list built by walking the table comes out in that order.
 #pragma once

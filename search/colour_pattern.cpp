@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's colouring in its plain form, a letter at a time: the reference that the packed
 // colouring of many answers at once is tested against, and the path for words longer than
 // that colouring takes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a "5 букв" guess gets against an answer, by the game's rule: green letters
 // first, then each other letter of the guess, left to right, yellow while the answer still
 // has an unmatched copy of it, grey otherwise. The colours of a whole guess are one small

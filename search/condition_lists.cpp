@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Condensing the letter table into the condition lists.
 #include "condition_lists.h"
 

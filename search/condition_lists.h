@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition lists: the letter table condensed before each search into the short lists
 // that the matchers walk for every word. Built in alphabet order whatever the order in
 // which the marks were set.

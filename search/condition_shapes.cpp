@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shape of each kind of condition, one function a kind. Every game condition refuses the
 // empty line; the grid's tests leave it to the matchers' own rules (the plan decides it).
 #include "condition_shapes.h"

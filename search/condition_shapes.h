@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each kind of condition a search holds, turned into a WordShape of its own: the grid's first
 // letters and length (which the pre-filter tests), the letter tests of the chosen matcher on
 // the condition lists, and the game conditions. A new kind of condition is one more kind here

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers of the condition state, each keeping a field and its cell in agreement.
 #include "condition_state.h"
 

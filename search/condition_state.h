@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition state: BukvaTable and the texts of the 6 × 33 cells of the letter grid.
 // The grid is a view on this state; every operation here writes a field together with
 // the cell that shows it, so the two always agree. The engine reads the counts and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page table and conversions built on it.
 #include "cp1251.h"
 

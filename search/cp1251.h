@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1251 code page: the one table through which words become Unicode and back,
 // and the code page's own lower-casing. Words are Windows-1251 bytes everywhere in the
 // engine; conversion happens only at the edges (the window, the terminal).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start guard and the criteria check.
 #include "criteria_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line-by-line conversion, so that an error can name its line; the test for UTF-8 looks at
 // eight bytes at a time while they are ASCII, and a Windows-1251 text fails it at its first
 // letter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a word list comes in. The dictionary format is Windows-1251; many lists people
 // download are UTF-8, which read byte for byte would give mojibake ("РєРѕС‚"). A text that is
 // valid UTF-8 and holds Cyrillic letters in their two-byte form is taken for UTF-8: a

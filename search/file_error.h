@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors of file access, carrying the message the user sees.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading files in one piece or in pieces. On Windows a file is opened with reading shared
 // and writing denied to others, so a file another program holds open for writing fails to
 // open; POSIX has no such mandatory sharing mode and reads the file as it is.

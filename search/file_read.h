@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a dictionary file for the word list: whole into a page block that the words then
 // point into, or piece by piece against bytes already held, so that re-reading an unchanged
 // file needs no second copy of it. Both fail as ReadFileBytes does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a "5 букв" board: the letters green or yellow anywhere are known to occur, so a
 // grey mark on one of them only says "not here".
 #include "five_letters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clues of a "5 букв" board as game conditions. Each guessed letter is
 // marked green (it stands here), yellow (it occurs, not here) or grey (it does not occur,
 // or, when the same letter is green or yellow elsewhere on the board, not here). The words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contradictions, one rule a row: which kinds of condition it weighs against which, and
 // in what a word of both would have to be impossible. Rules that weigh a group together
 // intersect all its shapes; rules that weigh kinds against kinds try each pair, so a

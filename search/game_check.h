@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the game conditions against each other and against the grid's: combinations
 // that no word can ever meet (a mask longer than the chosen length, an anagram of an absent
 // letter, a mask letter where a position asks for another…) are refused before the search,

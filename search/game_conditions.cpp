@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mask's stored form and its parts.
 #include "game_conditions.h"
 

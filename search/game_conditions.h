@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conditions of the word games, beside the letter grid: a mask of the whole word, letters
 // that occur but not at a given place (a yellow clue of "5 букв"), a rack of letters the word
 // is made from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks

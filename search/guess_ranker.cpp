@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ranking the pool: words of up to five letters are coloured sixteen candidates at a time
 // (PackedAnswers) into a table of 243 counts; longer words one pair at a time, their
 // patterns sorted into groups. The two cores take the pool's guesses in small chunks from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best next guess of "5 букв": every allowed guess scored by how well it splits the
 // words that could still be the answer (the candidates), exactly, over every candidate. A
 // guess splits the candidates into groups by the colours it would get. The ranking takes the

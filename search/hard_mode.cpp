@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hard mode: the places and least counts of the revealed letters, tested on a guess.
 #include "hard_mode.h"
 

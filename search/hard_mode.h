@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's hard mode: what the board has revealed must be used in every later guess. A
 // green letter stays at its place, and a letter marked green or yellow k times in one row
 // stands at least k times in the guess. Which words could still be the answer is another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a program's heap treats large blocks. A search makes its list of accepted words, and
 // the window its pane's text, in a handful of blocks of up to tens of megabytes, which the
 // next search frees and makes again. The window, lexivor-cli and the benchmarks all start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two jobs on the machine's two cores: the engine splits its few large passes (indexing a
 // dictionary, comparing a re-read file, walking a million candidates) in halves this way.
 // When no thread can be had, the jobs run one after the other with the same result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sets of letters as bit sets, one bit per letter in alphabet order, and sets of characters:
 // a letter set plus one bit for every character that is no Russian letter. The conditions of
 // a search and the index of a word list both speak in these sets, so that most tests are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven matchers PoiskVariant_1..11 as data: which letter tests each applies, and which
 // one a search runs for the switches that are on. The plan of a search reads this table; the
 // walk only carries out what the plan derived from it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk over the working list in blocks: first the bit tests pick the candidates of a block
 // without a branch per word, then only those are read letter by letter. Each word's result is
 // the same in any order of the tests; the Match fields, which the matchers' rules leave as

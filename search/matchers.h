@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matchers' walk over the working list. Whatever the matcher and the game conditions, the
 // walk applies one pair of tests (WordTests: the bit tests on each word's record, then letter
 // by letter what the record cannot answer) and keeps the words that pass, in working-list

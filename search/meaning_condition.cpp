@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking the word of a search by meaning up, and the message for a word the thesaurus lacks.
 #include "meaning_condition.h"
 

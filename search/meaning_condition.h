@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition of a search by meaning: the word asked about and the words the thesaurus
 // relates to it. A plain value that a front end fills from the thesaurus and hands to the
 // search beside the other game conditions; a word the thesaurus does not know is kept with no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing the related words of a search by meaning, and the letter-by-letter comparison.
 #include "meaning_words.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition of a search by meaning, "the word is one of these words", prepared once for a
 // walk over a word list. Its length and its letters (ё taken as е) must be those of one of the
 // related words, which a bit of their lengths and a table of 4096 bits tell, from the word's

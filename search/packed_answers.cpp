@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed colouring. Sixteen answers are one vector of bytes per column (GCC's vector
 // extension: SSE2 on x86-64, plain code elsewhere), and every step is a compare, a mask or
 // an add: the guess's letters, their ranks and which places repeat a letter are prepared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many possible answers of up to five letters, laid out so that one guess is coloured against
 // sixteen of them at a time without a branch. The letters stand column by column (place j of
 // every answer in one array) and, for each letter that occurs, its count in every answer; a

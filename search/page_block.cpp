@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a PageBlock's memory comes from: an anonymous mapping aligned to 2 MB and marked for
 // transparent huge pages on Linux, the heap everywhere else and for small blocks.
 #include "page_block.h"

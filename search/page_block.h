@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A block of uninitialised memory for the dictionary's text and its index. Large blocks come
 // straight from the operating system and, on Linux, in 2 MB pages: a million-word list touches
 // some 40 MB, which in 4 KB pages costs ten thousand page faults, more than the whole rest of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conditions that do not concern a single letter: which switches are on, the chosen
 // length and the ending. The window fills it from its controls, lexivor-cli from its options.
 #pragma once

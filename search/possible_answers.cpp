@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word coloured against every guess and compared.
 #include "possible_answers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which words could be the answer after some guesses and their colours, read plainly: a word
 // could be the answer when, were it the answer, every guess would have got exactly the
 // colours it got. No shortcut is taken, so this is the reference that faster readings of a

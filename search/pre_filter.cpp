@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the pre-filter from the shapes of the conditions that narrow the dictionary.
 #include "pre_filter.h"
 

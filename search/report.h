@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search report: a pure function of a run's result and its plan, which holds the
 // conditions. Texts are Windows-1251 with CR LF line ends, byte for byte as the result pane
 // holds them.

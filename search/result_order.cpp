@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordering the accepted words longest first: a counting sort by length, which keeps the order
 // within a length and costs two passes over the words however many there are.
 #include "result_order.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The order in which a search's words are shown. The walk always yields them in dictionary
 // order; a crossword answer has a known length, but a rack or a meaning does not, so the
 // words can be shown longest first instead. The report counts the same words either way.

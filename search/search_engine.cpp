@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-filter, the matchers' frame and the search run.
 #include "search_engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search engine's state and its operations under the system's own names: the
 // dictionary Slovar, the working list Spisok, the pre-filter (LoadSpisok, SortSpisok_1..4),
 // the condition lists, the matchers PoiskVariant_1..11 and the search run, which carries out

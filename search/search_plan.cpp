@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the plan: the checks in the order the run makes them, then the choices, each from the
 // one source it has.
 #include "search_plan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan of one search, made once from the grid, the switches and the game conditions
 // before anything is searched: whether the search may run (or the message that refuses it),
 // how the dictionary is narrowed (SpisokMode and its values), which matcher runs (PoiskMode),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking positions out of a column without a branch per position: each position is written
 // whether kept or not and the end advanced by the test's result, so no branch depends on the
 // word and the processor never guesses wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bit test on a word's last four characters (the Tail column of the word list): what an
 // ending or the end of a mask expects there, and which bits of each byte to compare so that
 // exactly the bytes lower-casing alike agree. A character without such bits, and a mask's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking a word up in the index of words by meaning.
 #include "thesaurus.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words by meaning: the index that the set-up makes from a thesaurus (one line a word, "key|
 // related|related…", Windows-1251, sorted by the bytes of the keys; scripts/dictionary/
 // thesaurus.py). The file is held as read, and a look-up halves it down to the one line it

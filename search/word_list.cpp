@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cutting a dictionary text into words and indexing them. Two passes over the bytes: the
 // first counts the lines, so the index is taken once at its exact size; the second finds
 // each line end eight bytes at a time and ORs the letters of the word between.

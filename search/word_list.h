@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word list read from a dictionary file: the file's bytes in one piece and, per word, a
 // small record (where the word stands, its length, its letters as a set, its first letter
 // and its last four characters), so that the letter, first-letter, length and ending

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Limiting, intersecting and normalising word shapes.
 #include "word_shape.h"
 

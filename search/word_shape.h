@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a word must look like to meet some conditions, in the one form every kind of condition
 // turns into: the characters each place may hold, counted from the word's start and from its
 // end; the characters any place may hold; how often each letter may occur; how long the word

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deriving a walk's tests from a shape: the bit tests take whatever the record can answer, the
 // letter checks the rest, and both leave out what the pre-filter already proved.
 #include "word_tests.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests a walk over a word list applies, derived once from a WordShape: first the bit
 // tests on each word's record (the letters it must and must not hold, its length, its last
 // four characters), then, for the words that pass, the letter-by-letter tests that the record

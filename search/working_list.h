@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working list of one search (Spisok): the candidates that a pre-filter let through,
 // as positions in the word list they come from, so no word is copied.
 #pragma once

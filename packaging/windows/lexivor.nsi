@@ -1,5 +1,6 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer of Lexivor (NSIS 3, 64-bit Unicode stub), made by scripts/package-windows:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.0.43.242 -DSTAGE=<folder with the files>
+;   makensis -INPUTCHARSET UTF8 -DVERSION=<version> -DSTAGE=<folder with the files>
 ;            -DICON=app/icons/lexivor.ico -DOUTFILE=<setup.exe> lexivor.nsi
 ; For the current user by default (no administrator needed); /ALLUSERS installs for all users.
 ; The uninstaller removes all that the installer wrote, and the program's own ".poisk" keys
@@ -44,10 +45,15 @@ VIAddVersionKey /LANG=1049 "CompanyName" "${PRODUCT}"
 VIAddVersionKey /LANG=1049 "FileDescription" "Установка Lexivor"
 VIAddVersionKey /LANG=1049 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1049 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1049 "LegalCopyright" "${PRODUCT}"
+VIAddVersionKey /LANG=1049 "LegalCopyright" "Lexivor developers, GPL-3.0-or-later"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The GPL is shown for reading: it grants rights and asks for no acceptance, so the page
+; goes on with "Далее" and no check box.
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Lexivor — свободная программа: её можно распространять и изменять на условиях GNU GPL версии 3 или более поздней. Чтобы установить программу и пользоваться ею, принимать лицензию не нужно."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\lexivor.exe"
 !define MUI_FINISHPAGE_RUN_PARAMETERS "$\"$INSTDIR\russian-forms.txt$\""
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\readme.txt"
@@ -107,6 +113,15 @@ Section
   File "${STAGE}\russian-nouns.txt"
   File "${STAGE}\russian-thesaurus.idx"
   File "${STAGE}\readme.txt"
+  File "${STAGE}\LICENSE.txt"
+  SetOutPath "$INSTDIR\licenses"
+  File "${STAGE}\licenses\copyright.txt"
+  File "${STAGE}\licenses\LGPL-3.txt"
+  File "${STAGE}\licenses\LGPL-2.1.txt"
+  File "${STAGE}\licenses\qt6-base.txt"
+  File "${STAGE}\licenses\qscintilla2.txt"
+  File "${STAGE}\licenses\mingw-w64.txt"
+  SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The shortcut opens the window on the dictionary of all word forms.
@@ -169,6 +184,14 @@ Section Uninstall
   Delete "$INSTDIR\russian-nouns.txt"
   Delete "$INSTDIR\russian-thesaurus.idx"
   Delete "$INSTDIR\readme.txt"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\licenses\copyright.txt"
+  Delete "$INSTDIR\licenses\LGPL-3.txt"
+  Delete "$INSTDIR\licenses\LGPL-2.1.txt"
+  Delete "$INSTDIR\licenses\qt6-base.txt"
+  Delete "$INSTDIR\licenses\qscintilla2.txt"
+  Delete "$INSTDIR\licenses\mingw-w64.txt"
+  RMDir "$INSTDIR\licenses"
   Delete "$INSTDIR\uninstall.exe"
   ; Only when empty: dictionaries the user saved here stay, and so does the folder.
   RMDir "$INSTDIR"

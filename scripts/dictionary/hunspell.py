@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Head words of a Hunspell dictionary (.dic) with their affix flags.
 
 The first line of a .dic is the number of entries; each entry is "word" or "word/FLAGS",

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Which head words of the Hunspell dictionary are common nouns in the nominative.
 
 The list is for crosswords, scanwords, Балда, Эрудит and "5 букв": common nouns in the

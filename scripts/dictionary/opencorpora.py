@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """OpenCorpora's morphological dictionary, as the npm package `az` ships it.
 
 The package is fetched once with npm into the cache folder (outside the work tree, like the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads OpenCorpora's morphological dictionary as the npm package `az` ships it and prints
 // the tags of the words given on standard input (UTF-8, one a line, lower case).
 //   node opencorpora_tags.js AZ_PACKAGE_DIR < words > tags

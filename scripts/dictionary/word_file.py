@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Word lists in the format Lexivor reads and writes: unique words in Russian alphabetical
 order (ё right after е), Windows-1251, one word a line, CR LF."""
 import os

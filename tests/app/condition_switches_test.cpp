@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven condition switches: each one's on and off steps, the cascade between them,
 // the length and ending boxes they govern, and the invariants of the window's state
 // checked after every step of a long random run of clicks.

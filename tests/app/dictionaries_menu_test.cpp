@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Словари" menu: each dictionary that comes with the program (generated into the build
 // tree) named with its word count and loaded with one click, as the open dialog loads a file;
 // the item of the loaded one checked for the rest of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From end to end: conditions set only by clicks and keys, a search started by Enter, and
 // the result pane compared with what lexivor-cli prints for the same conditions on the
 // same dictionary. Only the time line of the report may differ.

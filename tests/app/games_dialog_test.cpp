@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Игры" dialog driven by keys alone: opened by its shortcut, pages chosen from the
 // keyboard, a "5 букв" position typed and marked on the board, a mask and a rack typed, each
 // search started by Enter; the result pane holds what lexivor-cli finds with the equivalent
@@ -111,17 +112,24 @@ TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
                             "(С - 1); \n => Нет в слове букв - В; Г; Д; И; Р; Т; \n"))
       << pane.toStdString();
 
-  // The dialog's conditions went with its search only: Enter in the window, whose grid
-  // holds no condition, meets the start guard.
+  // While the dialog is open, the window's own search takes its conditions too (the window's
+  // "Найти" ignored them); once it is closed, the window's grid alone, which holds nothing
+  // here, meets the start guard.
   form->activateWindow();
   QApplication::setActiveWindow(form.get());
+  form->OknoSort->Clear();
+  KeyClickThroughWindow(form.get(), Qt::Key_Return);
+  EXPECT_EQ(PaneWords(*form), QStringList({"колос", "КОЛОС"}));
+  games->close();
   BoxAnswerer answerer(form.get());
   KeyClickThroughWindow(form.get(), Qt::Key_Return);
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].text, "Задайте условие сортировки !!!");
 }
 
-// The mask page and the rack page give the very pane the tool prints, report included.
+// The mask page and the rack page give the very pane the tool prints, report included; the
+// pages did not combine (a mask and a rack searched as the rack alone): every page that holds
+// something takes part, and the dialog says which.
 TEST(GamesDialog, MaskAndRackByKeysGiveTheToolsPane) {
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenGames(*form);
@@ -136,16 +144,46 @@ TEST(GamesDialog, MaskAndRackByKeysGiveTheToolsPane) {
   ASSERT_EQ(games->Pages->currentIndex(), GamesDialog::kRackPage);
   ASSERT_EQ(QApplication::focusWidget(), games->RackOkno);
   Type(games->RackOkno, QStringLiteral("локост"));
+  EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, набор букв.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--from", "локост"}))));
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()),
+            WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "ко*", "--from", "локост"}))));
 
   KeyClickThroughWindow(games, Qt::Key_Tab);
   ASSERT_EQ(QApplication::focusWidget(), games->AnagramCheck);
   KeyClickThroughWindow(games, Qt::Key_Space);
   ASSERT_TRUE(games->AnagramCheck->isChecked());
   KeyClickThroughWindow(games, Qt::Key_Return);
-  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--anagram", "локост"}, 1))));
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()),
+            WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "ко*", "--anagram", "локост"}, 1))));
   EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего соответствует запросу - 0"));
+
+  // The mask emptied, the rack alone takes part.
+  games->MaskOkno->clear();
+  EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: набор букв.");
+  games->AnagramCheck->setChecked(false);
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--from", "локост"}))));
+}
+
+// The board and the mask page together: one mask where they agree, refused where a place would
+// hold two letters.
+TEST(GamesDialog, BoardAndMaskTakePartTogether) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  Type(games->MaskOkno, QStringLiteral("?о???"));
+  KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+  Keys(games, QStringLiteral("кисетH31111"));
+  EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, 5 букв.");
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(PaneWords(*form), QString::fromStdString(Cli({"--mask", "ко???", "--not", "исет"})).split('\n', Qt::SkipEmptyParts));
+
+  games->MaskOkno->setText(QStringLiteral("а????"));  // а first, where the board has к
+  BoxAnswerer answerer(games);
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].text, "Маска не согласуется с попытками «5 букв» !!!");
 }
 
 // An empty mask or rack asks for one, in the window's message style, and searches nothing.

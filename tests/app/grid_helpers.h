@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting conditions in the window as a user does, and reading them back, for the tests of
 // the letter grid, the switches and the search from end to end.
 #pragma once

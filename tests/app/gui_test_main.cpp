@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main() of the window tests: one QApplication on the offscreen platform (unless a
 // platform was chosen), then every test. Tests that start the search engine's desktop
 // registration get their own XDG folders from the test itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Driving the window with QTest events and answering its modal boxes from a timer.
 #include "gui_test_support.h"
 
@@ -133,6 +134,7 @@ void BoxAnswerer::Poll() {
   SeenBox seen;
   seen.title = box->windowTitle();
   seen.text = box->text();
+  seen.informativeText = box->informativeText();
   seen.icon = box->icon();
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   seen.mainWindowOnScreen = mainWindow_ && mainWindow_->windowHandle() && mainWindow_->windowHandle()->isVisible();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for driving the main window as a user does: a shown window, clicks on grid
 // cells, typed text, keys sent through the window system, and modal boxes answered while
 // the code under test waits in them, with their title, text and icon kept for checking.
@@ -57,6 +58,7 @@ void ChooseFromList(QWidget* comboBox, const QString& text);
 struct SeenBox {
   QString title;
   QString text;
+  QString informativeText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;          ///< button texts
   bool mainWindowOnScreen = false;  ///< whether the watched window was on the screen then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input filters: the ending box lets only а..я through, at most five, on every road
 // (typing, pasting, dropping); the number boxes change only by choosing from their lists;
 // and the boxes that carry the empty context menu show none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter grid: the toggling of marks by mouse releases on the remembered cell, the
 // cells that may become current, the number editors over the focused count and position
 // cells, and the painting of the columns.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a line is wider than the pane, judged from the font's widths of single characters,
 // agrees with the font measuring the whole line; what the tables cannot judge is measured or
 // taken as too wide.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program in a real X server (run under xvfb-run): it opens on the default dictionary,
 # its caption is read back with xdotool, and two screenshots are kept: the window as it
 # opens, and after every condition column has been switched on, some letters marked, a
@@ -6,7 +7,7 @@
 # of the screenshots are checked. Then what a user meets after a dialog: the open dialog
 # accepted by Enter while its name-completion list is open must leave no list behind, so the
 # first click afterwards reaches the window; "Справка" must not stay drawn as hovered after
-# the About box.
+# the About box (whose picture is kept too). Every wait polls for what it waits for.
 #   real_window_test.sh [--window-manager] LEXIVOR DICTIONARY OUTDIR
 # With --window-manager the test runs under openbox, as on a desktop.
 set -euo pipefail
@@ -17,13 +18,14 @@ mkdir -p "$outdir"
 [ -f "$dictionary" ] || { echo "no dictionary at $dictionary (scripts/make-dictionary makes it)"; exit 1; }
 
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/wait_until.sh"
 
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 if [ -n "$manager" ]; then
   "$manager" >/dev/null 2>&1 &
   pids+=($!)
-  sleep 1
+  wait_until 10 "the window manager's start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
   echo "window manager: $manager"
 fi
 "$program" "$dictionary" &
@@ -32,14 +34,15 @@ pids+=($pid)
 
 expected="Поиск слов в словаре - $(basename "${dictionary%.*}") - "
 window=
-for _ in $(seq 150); do
-  window=$(xdotool search --name "^Поиск слов в словаре" 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
+found_window() {
   kill -0 $pid 2>/dev/null || fail "the program ended"
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no window with a dictionary in its caption"
-sleep 1
+  window=$(xdotool search --onlyvisible --name "^Поиск слов в словаре" 2>/dev/null | head -1 || true)
+  [ -n "$window" ]
+}
+wait_until 30 "a window with a dictionary in its caption" found_window
+# Shown is not yet drawn: the window is read once it has painted its letter column.
+first_paint() { [ "$(import -window "$window" png:- 2>/dev/null | convert - -format '%[hex:p{3,30}]' info: | cut -c1-6)" = 4169E1 ]; }
+wait_until 10 "the window's first paint" first_paint
 caption=$(xdotool getwindowname "$window")
 echo "caption: '$caption'"
 [ "$caption" = "$expected" ] || fail "caption '$caption', expected '$expected'"
@@ -78,26 +81,33 @@ cell 3 0
 # list (a window of its own, 45 pixels wide like the cell, rows of 16 pixels inside a
 # 1-pixel frame), and a click on an item chooses it. Enter in the list would choose too,
 # but its release starts a search, as everywhere in the window.
+list_geometry=
+open_list() {  # the geometry of the visible list window, 45 pixels wide like the cell
+  local list
+  for list in $(xdotool search --onlyvisible --classname lexivor); do
+    list_geometry=$(xdotool getwindowgeometry "$list")
+    [[ "$list_geometry" == *"Geometry: 45x"* ]] && return 0
+  done
+  return 1
+}
+no_open_list() { ! open_list; }
 choose() {  # COLUMN ROW NUMBER
-  local y=$((25 + 2 + $2 * 18 + 8)) list geometry left top
+  local y=$((25 + 2 + $2 * 18 + 8)) left top
   cell "$1" "$2"
   click "${cell_x[$1]}" "$y"
-  sleep 0.6
-  for list in $(xdotool search --onlyvisible --classname lexivor); do
-    geometry=$(xdotool getwindowgeometry "$list")
-    [[ "$geometry" == *"Geometry: 45x"* ]] || continue
-    read -r left top < <(sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$geometry")
-    xdotool mousemove $((left + 20)) $((top + 1 + $3 * 16 + 8)) click 1
-    sleep 0.3
-    return
-  done
-  fail "no list opened over cell $1,$2"
+  wait_until 10 "the list over cell $1,$2" open_list
+  read -r left top < <(sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p' <<<"$list_geometry")
+  xdotool mousemove $((left + 20)) $((top + 1 + $3 * 16 + 8)) click 1
+  wait_until 10 "the list over cell $1,$2 closing" no_open_list
 }
 choose 4 15 2
 choose 5 19 3
 click 300 400                                   # the result pane, then Enter: a search
 xdotool key Return
-sleep 3
+# The search ran when the pane shows words where its first lines stand.
+pane_colours() { import -window "$window" png:- 2>/dev/null | convert - -crop 200x40+210+236 -format "%k" info:; }
+words_shown() { [ "$(pane_colours)" -gt 2 ]; }
+wait_until 30 "words in the result pane after Enter" words_shown
 
 conditions="$outdir/window-conditions.png"
 import -window "$window" "$conditions"
@@ -108,9 +118,6 @@ expect_pixel "$conditions" 82 $((25 + 2 + 32 * 18 + 8)) afeeee "absence column, 
 expect_pixel "$conditions" 106 $((25 + 2 + 32 * 18 + 14)) e0ffff "count column, light cyan"
 expect_pixel "$conditions" 152 $((25 + 2 + 32 * 18 + 14)) f0ffff "position column, azure"
 expect_pixel "$conditions" 500 55 6495ed "band of the first-letter switch"
-# The search ran: the pane is no longer empty where its first lines stand.
-words=$(convert "$conditions" -crop 200x40+210+236 -format "%k" info:)
-[ "$words" -gt 2 ] || fail "the result pane shows nothing after Enter"
 status=$(xdotool getwindowname "$window")
 [ "$status" = "$expected" ] || fail "caption changed to '$status'"
 kill -0 $pid || fail "the program ended"
@@ -120,24 +127,23 @@ other="$(dirname "$dictionary")/russian-words.txt"
 [ -f "$other" ] || fail "no $other"
 click 281 206                                   # "Открыть словарь"
 dialog=
-for _ in $(seq 50); do
+visible_windows() { xdotool search --onlyvisible --classname lexivor 2>/dev/null | wc -l; }
+dialog_shown() {
   dialog=$(xdotool search --onlyvisible --name "^Укажите текстовый файл со словарем" 2>/dev/null | head -1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.2
-done
-[ -n "$dialog" ] || fail "the open dialog did not appear"
-sleep 0.5
+  [ -n "$dialog" ]
+}
+dialog_gone() { ! dialog_shown; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+wait_until 10 "the open dialog" dialog_shown
+wait_until 10 "the focus in the open dialog" has_focus "$dialog"
+windows=$(visible_windows)
 xdotool type --delay 30 "$other"
-sleep 1.5                                        # the completion list opens over the dialog
-popups=$(xdotool search --onlyvisible --classname lexivor | wc -l)
+completion_open() { popups=$(visible_windows); [ "$popups" -gt "$windows" ]; }
+wait_until 10 "the completion list over the dialog" completion_open
 xdotool key Return
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name "^Укажите текстовый файл со словарем" >/dev/null 2>&1 || break
-  sleep 0.2
-done
-sleep 1
-caption=$(xdotool getwindowname "$window")
-[ "$caption" = "Поиск слов в словаре - russian-words - " ] || fail "after the dialog the caption is '$caption'"
+wait_until 10 "the open dialog closing" dialog_gone
+loaded() { [ "$(xdotool getwindowname "$window")" = "Поиск слов в словаре - russian-words - " ]; }
+wait_until 30 "russian-words in the caption after the dialog" loaded
 echo "windows of the program while the completion list was open: $popups"
 # The first click after the dialog: the first-letter switch goes off, its band loses its colour.
 click 222 56
@@ -146,17 +152,28 @@ import -window "$window" "$after_dialog"
 expect_pixel "$after_dialog" 500 55 dcdcdc "band of the first-letter switch after the first click after the dialog"
 
 # "Справка", "О программе", Enter closes the box; the mouse stays over the menu's place.
+windows=$(visible_windows)
+menu_open() { [ "$(visible_windows)" -gt "$windows" ]; }
+about_shown() { xdotool search --onlyvisible --name "^Lexivor$" >/dev/null 2>&1; }
+about_gone() { ! about_shown; }
 xdotool mousemove --window "$window" 75 12 click 1
-sleep 0.6
+wait_until 10 "the menu of Справка" menu_open
 xdotool mousemove --window "$window" 95 38 click 1
-sleep 1
+wait_until 10 "the About box" about_shown
+about="$outdir/about-box${manager:+-$manager}.png"
+import -window "$(xdotool search --onlyvisible --name "^Lexivor$" | head -1)" "$about"
+echo "screenshot: $about"
 xdotool key Return
-sleep 1
+wait_until 10 "the About box closing" about_gone
 about_closed="$outdir/window-after-about${manager:+-$manager}.png"
-import -window "$window" "$about_closed"
 convert "$start" -crop 60x22+45+1 +repage "$outdir/help-before.png"
-convert "$about_closed" -crop 60x22+45+1 +repage "$outdir/help-after.png"
-changed=$(compare -metric AE "$outdir/help-before.png" "$outdir/help-after.png" null: 2>&1 || true)
+changed=
+help_at_rest() {  # the help button drawn as before the menu, not as hovered
+  import -window "$window" "$about_closed"
+  convert "$about_closed" -crop 60x22+45+1 +repage "$outdir/help-after.png"
+  changed=$(compare -metric AE "$outdir/help-before.png" "$outdir/help-after.png" null: 2>&1 || true)
+  [ "$changed" = 0 ]
+}
+wait_until 3 "the help button drawn at rest after the About box (not hovered)" help_at_rest
 echo "pixels of the help button changed after the About box: $changed"
-[ "$changed" = 0 ] || fail "the help button is drawn differently after the About box (hovered?)"
 echo "PASS"

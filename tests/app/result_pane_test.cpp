@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result pane as a user meets it: editing its text by keys, copying a large pane whole,
 // undo that never brings back a search, a new search that replaces the last and shows its top.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language: the standard open and save dialogs, the message
 // box button and the result pane's edit menu, with the program set up as it starts. Each
 // dialog is also kept as a picture in the build tree, to be looked at.
@@ -85,7 +86,12 @@ TEST_F(RussianTexts, OpenAndSaveDialogsSpeakRussian) {
 TEST_F(RussianTexts, FileDialogsCallAFolderAFolderInRussian) {
   QAbstractFileIconProvider kinds;
   test::TempFolder folder;
+#ifdef Q_OS_WIN
+  // Qt names a folder as Windows' own Explorer does.
+  EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка с файлами");
+#else
   EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка");
+#endif
   EXPECT_EQ(kinds.type(QFileInfo(QStringLiteral("/"))), "Диск");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the dictionary from the menu: the file type is registered first, every time, even
 // when the dialog is then cancelled; the words go to a free ".poisk" name, never over an
 // existing file; a failed registration is shown and no dialog opens. The desktop folders

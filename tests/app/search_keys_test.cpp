@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search from the window: "Найти" and the release of Enter run it, the result pane gets
 // the words and then the report, the boxes of failed checks, and an error in the middle of
 // a search. Keys go through the window system, as the window's key preview sees real keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Вид" menu: "Длинные слова первыми", checked from the tool bar as a user does, puts the
 // next search's words longest first (dictionary order within a length) and leaves the report
 // as it was; unchecked, the words are in dictionary order again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it first appears: every control at its place and size in client
 // coordinates, the captions, colours, tab order and start state, the menu as tool bar
 // buttons, and the About box.
@@ -24,6 +25,7 @@
 #include "gui_test_support.h"
 #include "result_pane.h"
 #include "letter_grid.h"
+#include "lexivor_version.h"
 #include "message_boxes.h"
 #include "number_box.h"
 #include "short_file_name.h"
@@ -259,7 +261,28 @@ TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
   EXPECT_EQ(box.buttons, QStringList({"&OK"}).replaceInStrings("&", ""));
   EXPECT_EQ(box.text,
             "Подбор русских слов из словарей в формате *.TXT\n\r"
-            "<<<<<<<<<<<  https://lexivor.example.org  >>>>>>>>>>>");
+            "<<<<<<<<<<<  https://www.gnu.org/licenses/  >>>>>>>>>>>");
+}
+
+TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLicence) {
+  auto form = ShowForm();
+  test::BoxAnswerer answerer(form.get());
+  form->MenuHelp->trigger();
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
+  ASSERT_EQ(lines.size(), 5);
+  EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
+  EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
+  EXPECT_EQ(lines[2], "");
+  // The generated dictionaries: their source, its author and its licence.
+  EXPECT_EQ(lines[3],
+            "Словари russian-forms.txt и russian-words.txt: русский словарь Hunspell (hunspell-ru), "
+            "© 1997–2008 А. И. Лебедев, изменённый: развёрнут во все формы слов; лицензия в стиле BSD.");
+  // The nouns: chosen with OpenCorpora's dictionary, so under its licence too.
+  EXPECT_EQ(lines[4],
+            "Словарь существительных russian-nouns.txt: начальные формы словаря Hunspell, выбранные по "
+            "словарю OpenCorpora (opencorpora.org); лицензии обоих словарей, для данных OpenCorpora — "
+            "CC BY-SA 3.0.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {

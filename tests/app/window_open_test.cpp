@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a dictionary: from the command line when the window is first shown, and from
 // the open dialog; what the window shows afterwards, and what it keeps when a file cannot
 // be opened.
@@ -79,9 +80,9 @@ TEST(OpenFromCommandLine, AUtf8ListIsReadAsUtf8AndTheStatusBarSaysSo) {
 // A NUL byte ends the text: the words after it were dropped without a word.
 TEST(OpenFromCommandLine, ANulByteThatEndsTheListEarlyIsToldInTheStatusBar) {
   TempFolder folder;
-  test::WriteFile(folder.File("nul.txt"), std::string("\xEA\xEE\xF2\r\n\xEF\xB8", 7) + std::string(1, '\0') +
+  test::WriteFile(folder.File("cut-short.txt"), std::string("\xEA\xEE\xF2\r\n\xEF\xB8", 7) + std::string(1, '\0') +
                                               "\xF1\r\n\xE4\xEE\xEC\r\n");
-  auto form = ShowForm({folder.File("nul.txt")});
+  auto form = ShowForm({folder.File("cut-short.txt")});
   EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 2");
   EXPECT_EQ(form->StatusInfo->currentMessage(), "Чтение остановлено в строке 2 (нулевой байт), не прочитано байт: 9.");
 }
@@ -113,7 +114,9 @@ TEST(OpenFromCommandLine, AReadThatFailedBesideTheStartIsReportedBeforeTheWindow
   form->show();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_FALSE(answerer.Seen()[0].mainWindowOnScreen);
-  EXPECT_EQ(answerer.Seen()[0].text, QString::fromStdString("Cannot open file \"" + missing + "\". Файл не найден."));
+  // The file is named as the system writes paths (backslashes on Windows).
+  EXPECT_EQ(answerer.Seen()[0].text,
+            "Cannot open file \"" + QDir::toNativeSeparators(QString::fromStdString(missing)) + "\". Файл не найден.");
   EXPECT_EQ(form->Engine().Slovar->size(), 0u);
 }
 

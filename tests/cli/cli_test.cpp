@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli as a black box: output, the report, exit status and error texts.
 #include <gtest/gtest.h>
 
+#include "lexivor_version.h"
 #include "run_program.h"
 #include "test_support.h"
 #ifdef _WIN32
@@ -281,7 +283,7 @@ TEST(Cli, TakesAUtf8ListForUtf8UnlessTheEncodingIsGiven) {
 // A NUL byte ends the text; the words after it were dropped without a word.
 TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
   test::TempDir dir;
-  const std::string path = dir.Write("nul.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
+  const std::string path = dir.Write("cut-short.txt", W("кот\r\nпёс") + std::string(1, '\0') + W("\r\nдом\r\nлес\r\n"));
   auto r = Cli({"--length", "3", path});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "кот\nпёс\n");
@@ -303,7 +305,7 @@ TEST(Cli, HelpAndVersion) {
   for (const char* option : {"--mask MASK", "--not-at L=N", "--from LETTERS", "--anagram LETTERS"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   auto version = Cli({"--version"});
-  EXPECT_EQ(version.out, "lexivor-cli 1.0.43.242\n");
+  EXPECT_EQ(version.out, "lexivor-cli " LEXIVOR_VERSION "\n");  // the version of project()
 }
 
 #ifdef _WIN32

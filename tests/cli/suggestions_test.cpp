@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli --suggest as a user runs it: the lines it prints for a small dictionary (the
 // expected lines worked out by colouring every pair by hand's rule), the pool from
 // --guesses, hard mode from the conditions, and the refusals.

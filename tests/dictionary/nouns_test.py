@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The choice of nouns, word by word, on a few lines of Hunspell's .dic and OpenCorpora's
 tags (data/nouns/): one case for each kind of word the two sources disagree on."""
 import os

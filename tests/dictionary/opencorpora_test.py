@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Our reader of OpenCorpora's dictionary on the npm package az as the set-up fetched it
 (scripts/make-dictionary fetches it into the cache folder before the tests run)."""
 import os

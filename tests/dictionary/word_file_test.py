@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The built-in lists' file format: unique, Russian order with ё right after е, Windows-1251,
 CR LF."""
 import os

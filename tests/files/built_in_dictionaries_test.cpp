@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the built-in dictionaries are found: an installed program in its own share/lexivor
 // (on Windows beside itself), any other program in the build tree's generated lists. An
 // installed program must never fall back to a build tree that happens to be on the machine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's mimeapps.list after our default is set: our type points at our entry, once,
 // and every other line stays byte for byte where it was. And the system-wide files that an
 // install puts beside the per-user ones: the same MIME package, an entry that names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a dictionary: the written file loads back as the same list, byte for byte in the
 // dictionary format; a target that cannot be created and a write that fails half-way give
 // their errors and leave the folder as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-user ".poisk" registration on Linux, checked with the desktop's own tools in a
 // temporary home: xdg-mime knows our type and its default, desktop-file-validate accepts
 // our entry, and a desktop-entry launcher (gio launch) starts the program, even from a

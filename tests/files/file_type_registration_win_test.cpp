@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".poisk" file type in the Windows registry, read back through the ANSI interface:
 // the four default values as the program writes them, the description in Windows-1251,
 // and nothing else under the keys touched. Writes HKEY_CLASSES_ROOT, so it runs only under

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free name for a saved dictionary, as a table: which entries exist in a fresh folder,
 // which name the user chose, which name is written. An existing file is never the answer.
 #include "unique_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the command-line splitting: any command line must split without a crash, the
 // program item always comes first, and no argument is empty or holds a double quote.
 #include <cstdint>

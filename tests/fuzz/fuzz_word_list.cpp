@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the dictionary reader: any bytes must cut into words without a crash, every word
 // must be indexed as if read letter by letter, and writing the list and reading it again
 // must give the same words.

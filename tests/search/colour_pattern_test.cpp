@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's colouring on hand-checked cases where repeated letters matter, and the board's
 // keys as patterns.
 #include "colour_pattern.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Condensing the table into the condition lists: alphabet order, counts and positions only
 // for present letters, numbers read from the grid texts.
 #include "condition_lists.h"

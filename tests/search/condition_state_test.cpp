@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition state: the start state and the writers that keep table and cells in step,
 // among them the click toggling rules of the letter grid.
 #include "condition_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The code page table: lower-casing of the letters and the round trip through Unicode.
 #include "cp1251.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start guard and the criteria check with their exact messages.
 #include "criteria_check.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which word lists are taken for UTF-8, the conversion, and the engine reading such a list
 // on load and again for a search over the whole dictionary; and the NUL byte that ends a
 // text early, which the reader reports.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed engine against a plain reading of the search rules: a reference that cuts the
 // file into words itself, lower-cases every word, walks the condition lists letter by letter
 // and sets the Match fields entry by entry, and reads masks, places and racks as they are
@@ -627,7 +628,7 @@ TEST(Differential, EdgeCaseFixture) { CompareOver(kEdgeCases, kManySets ? 3000 :
 
 TEST(Differential, TextAfterANulIsNotRead) {
   test::TempDir dir;
-  const std::string path = dir.Write("nul.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
+  const std::string path = dir.Write("cut-short.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
   CompareOver(path, 300, 2);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a "5 букв" board: green, yellow and grey marks, a grey mark on a letter that is
 // green or yellow elsewhere, repeated clues and empty cells.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game conditions in the search run: which words each kind accepts (case, ё,
 // '*' matching nothing, '?' matching a hyphen, letters counted on a rack), how they narrow
 // the pre-filter, the contradictions refused before a search, and their report lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking of next guesses against a plain re-computation (colour every pair, count the
 // groups) on small random lists of five and of seven letters, its order among equal guesses,
 // hard mode, the printed expected count, and a cancelled ranking.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hard mode's rule from a board's rows: greens at their places, revealed letters used as
 // often as they were revealed in one row, grey letters free.
 #include "hard_mode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven matchers as a table of (matcher, condition lists, word, accepted?), over the
 // edge cases that tell the matchers apart: empty words, capitals, ё, empty lists, zeros.
 #include "matchers.h"

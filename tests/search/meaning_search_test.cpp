@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search by meaning in the search run: the related words that stand in the dictionary, in
 // its order and spelling (case and ё as it has them), together with every other condition;
 // the word the thesaurus lacks refused with a message that names it; the report line; and the

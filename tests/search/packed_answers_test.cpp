@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packed colouring of many answers at once against the plain colouring, pair by pair,
 // on random words over a few letters (so that letters repeat in most words), for every
 // length it takes, both ways of reading ё, and numbers of answers around the block size.

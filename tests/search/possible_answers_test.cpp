@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain reading of a board: exact letter counts from repeated letters, rows that
 // contradict each other, case, and words of another length.
 #include "possible_answers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pre-filter modes that fill the working list from the dictionary, with the values
 // a plan gives them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a search's words longest first: dictionary order kept within a length, duplicates
 // and empty words kept, the same through the counting sort and, past its bound, the plain one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search plan's own decisions: which switches the window could never set together, the
 // ending's letters (ё among them), the refusals in the order the run makes them, and the
 // shapes' rule that a fixed length makes places from the end places from the start.

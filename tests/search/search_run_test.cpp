@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search run: its order of steps, the choice of pre-filter and matcher, the status
 // texts and the report, byte for byte.
 #include <gtest/gtest.h>

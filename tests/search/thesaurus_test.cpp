@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Words by meaning: the index made by the set-up's script from a small thesaurus in MyThes
 // format (data/thesaurus/th_fixture.dat), looked up by halving; and the test of a word against
 // the related words, whose bit pre-test must never turn away a word the letters accept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionary text format (reading rules, round trips) and reading a file, including the
 // files a user might give by mistake.
 #include "word_list.h"

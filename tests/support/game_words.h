@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word lists for the "5 букв" tests: random words over a few letters, so that letters repeat
 // in most of them, and views on words for the ranking.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a program as a user would from a shell and collects what it printed and its exit
 // status, for tests that treat a program as a black box.
 #pragma once

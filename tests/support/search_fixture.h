@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixture for searches on a small dictionary written for the test: load it, run a plan on
 // it, read the words found as UTF-8.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers shared by the tests: Windows-1251 literals, temporary files and folders,
 // and word lists shown as UTF-8 so that failures read well.
 #pragma once

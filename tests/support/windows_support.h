@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests built as Windows programs: the system's own description of an error
 // code, full paths as Windows expands them, the running test program, and temporary folders
 // with ANSI (Windows-1251) names.

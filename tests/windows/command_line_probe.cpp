@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the program's start, run by command_line_test: it takes the raw command
 // line that Windows gives it (GetCommandLineA), splits it by the program's rules, joins the
 // arguments into the dictionary's name and loads that dictionary, then writes what it saw

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line as Windows delivers it: command_line_probe is started with
 // exact raw command lines (CreateProcess passes them unchanged) and through the shell's
 // "open" of a ".poisk" file after it registered itself, and reports which dictionary it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a dictionary as a Windows program: the file's bytes arrive exactly as stored
 // (no text-mode translation of CR LF or Ctrl+Z), and a file that cannot be opened gives
 // "Cannot open file "<full path>". <description>" with Windows' own description of the

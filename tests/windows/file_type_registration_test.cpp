@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RegisterFileType in Wine's registry, beyond the values read back through the ANSI interface
 // (tests/files/file_type_registration_win_test.cpp): what the registry really holds for the
 // Windows-1251 description, that nothing but the four default values is written, and the

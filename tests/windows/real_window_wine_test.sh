@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lexivor.exe in a real X server under Wine (run under xvfb-run), as on a Russian Windows: a
 # fresh prefix on code page 1251, the program started with a dictionary whose path has a
 # blank and Russian letters, conditions set by clicks at the layout's coordinates, Enter;
@@ -10,6 +11,7 @@ set -euo pipefail
 exe=$1 cli=$2 dictionary=$3 locale_dir=$4 outdir=$5
 mkdir -p "$outdir"
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/wait_until.sh"
 
 wine=$(command -v wine64 || true)
 [ -n "$wine" ] || wine=/usr/lib/wine/wine64
@@ -43,21 +45,24 @@ windows_path() { "${in_russian[@]}" "$wine" winepath -w "$1" 2>/dev/null | tr -d
 dict_win=$(windows_path "$folder/русские слова.txt")
 echo "dictionary: $dict_win"
 
-# The first visible window whose caption matches PATTERN, waited for up to TRIES × 0.2 s.
-wait_for_window() {  # wait_for_window PATTERN TRIES
-  local found
-  for _ in $(seq "$2"); do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    [ -n "$found" ] && { echo "$found"; return; }
-    sleep 0.2
-  done
+# The first visible window whose caption matches PATTERN, waited for up to SECONDS; its id
+# is left in $found.
+found=
+window_named() { found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true); [ -n "$found" ]; }
+wait_for_window() {  # wait_for_window PATTERN SECONDS WHAT
+  wait_until "$2" "$3" window_named "$1"
 }
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 "${in_russian[@]}" "$wine" "$exe" "$dict_win" >"$outdir/wine-window.log" 2>&1 &
 pids+=($!)
-window=$(wait_for_window "^Поиск слов в словаре - русские слова - $" 150)
-[ -n "$window" ] || fail "no window with the dictionary in its caption"
-sleep 2
+wait_for_window "^Поиск слов в словаре - русские слова - $" 60 "a window with the dictionary in its caption"
+window=$found
+# Shown is not yet drawn: the window is read once it has painted its letter column.
+pixel_at() { import -window "$window" png:- 2>/dev/null | convert - -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+first_paint() { [ "$(pixel_at 3 30)" = 4169E1 ]; }
+wait_until 30 "the window's first paint" first_paint
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 echo "window: $(xdotool getwindowname "$window"), $size"
 
@@ -71,7 +76,9 @@ cell 1 11                                      # К
 click 222 143                                  # "Указать длину слова"
 click 300 400
 xdotool key Return
-sleep 3
+# The search ran when the pane shows words where its first lines stand.
+words_shown() { [ "$(import -window "$window" png:- 2>/dev/null | convert - -crop 200x40+210+236 -format "%k" info:)" -gt 2 ]; }
+wait_until 60 "words in the result pane after Enter" words_shown
 shot="$outdir/wine-window.png"
 import -window "$window" "$shot"
 echo "screenshot: $shot"
@@ -80,8 +87,9 @@ echo "screenshot: $shot"
 click 300 400
 xdotool key ctrl+a
 xdotool key ctrl+c
-sleep 1
-xclip -o -selection clipboard >"$work/pane.txt" 2>/dev/null || fail "nothing on the clipboard"
+# The copy is complete when the report's last line is on the clipboard.
+copied() { xclip -o -selection clipboard 2>/dev/null >"$work/pane.txt" && grep -q "Всего слов в словаре" "$work/pane.txt"; }
+wait_until 30 "the pane on the clipboard" copied
 "${in_russian[@]}" "$wine" "$cli" --first к --length 5 --report "$dict_win" 2>/dev/null </dev/null \
   >"$work/cli.txt" || true
 without_time() { tr -d '\r' <"$1" | sed -E '/^ => [0-9]+ м\. [0-9]+ с\. [0-9]+ мс$/d'; }
@@ -96,19 +104,17 @@ echo "the pane equals lexivor-cli.exe --report: $words words"
 # Saving onto a taken name: the words go to the numbered free name.
 printf 'taken\r\n' >"$work/save/taken.poisk"
 target_win=$(windows_path "$work/save/taken.poisk")
+windows=$(visible_windows)
+menu_open() { [ "$(visible_windows)" -gt "$windows" ]; }
 click 20 12                                     # "Файл"
-sleep 0.5
+wait_until 10 "the menu of Файл" menu_open
 xdotool key Down Down Return                    # "Сохранить словарь как ..."
-dialog=$(wait_for_window "^Сохранить как словарь для Lexivor" 50)
-[ -n "$dialog" ] || fail "the save dialog did not appear"
-sleep 1
+wait_for_window "^Сохранить как словарь для Lexivor" 10 "the save dialog"
+dialog=$found
+wait_until 10 "the focus in the save dialog" has_focus "$dialog"
 xdotool type --delay 20 "$target_win"
 xdotool key Return
-for _ in $(seq 50); do
-  [ -f "$work/save/taken(1).poisk" ] && break
-  sleep 0.2
-done
-[ -f "$work/save/taken(1).poisk" ] || fail "no taken(1).poisk after saving onto a taken name"
+wait_until 10 "taken(1).poisk after saving onto a taken name" test -f "$work/save/taken(1).poisk"
 cmp -s "$work/save/taken(1).poisk" "$folder/русские слова.txt" || fail "the saved words differ from the dictionary"
 [ "$(cat "$work/save/taken.poisk")" = $'taken\r' ] || fail "the taken file was changed"
 echo "saved to taken(1).poisk; the taken file kept"

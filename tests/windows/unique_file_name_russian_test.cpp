@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free name for a saved dictionary on a Russian Windows: the save dialog's names are
 // Windows-1251 bytes, and whether a name is taken must be asked of the very file they name,
 // or an existing dictionary would be replaced.

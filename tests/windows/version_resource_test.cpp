@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's resource script compiled into lexivor-cli.exe, read back as Windows reads a
 // program file: the version information (numbers, Russian strings from the UTF-8 script,
 // the translation), the first icon that the file type registration names with ",0", and the
