@@ -4,6 +4,7 @@
 #include "condition_shapes.h"
 
 #include "matcher_rules.h"
+#include "meaning_words.h"
 
 namespace lexivor {
 namespace {
@@ -117,6 +118,22 @@ WordShape RackShape(std::string_view rack, bool exact) {
   return shape;
 }
 
+// The word is one of the related words: the shape outlines them (their first letters, their
+// letters, their lengths), so that the pre-filter and the bit tests narrow the candidates, and
+// carries the words themselves for the rest.
+WordShape MeaningShape(const std::vector<std::string>& related) {
+  auto words = std::make_shared<const MeaningWords>(related);
+  WordShape shape;
+  shape.LimitHead(0, words->FirstChars());
+  shape.everywhere = words->Chars();
+  // One length for all names it, so the pre-filter takes the words of that length. Otherwise
+  // the lengths are left to the related words' own bit test, which reads them anyway: a
+  // longest length would have the pre-filter read them once more.
+  if (words->Shortest() == words->Longest()) shape.NameLength(words->Longest());
+  shape.words = std::move(words);
+  return shape;
+}
+
 }  // namespace
 
 void ConditionShapes::AddSwitches(const BukvaTable& table, const PoiskSettings& settings) {
@@ -144,6 +161,7 @@ void ConditionShapes::AddGame(const GameConditions& game) {
   if (!game.From.empty()) add(ConditionKind::From, RackShape(game.From, false));
   if (!game.Anagram.empty()) add(ConditionKind::Anagram, RackShape(game.Anagram, true));
   if (!game.Absent.empty()) add(ConditionKind::Grey, CountShape(game.Absent, 0, 0));
+  if (!game.Meaning.Empty()) add(ConditionKind::Meaning, MeaningShape(game.Meaning.Related));
 }
 
 WordShape ConditionShapes::Of(std::initializer_list<ConditionKind> kinds) const {

@@ -32,8 +32,9 @@ enum class ConditionKind {
   From,
   Anagram,
   Grey,         ///< the game's letters the word lacks
+  Meaning,      ///< the word is one of the words related in meaning to a word
 };
-inline constexpr size_t kConditionKinds = 12;
+inline constexpr size_t kConditionKinds = 13;
 
 /// The shape of every condition a search holds, one per kind that is set.
 class ConditionShapes {
@@ -61,9 +62,10 @@ class ConditionShapes {
 /// length, and of the games those that fix a first letter or a length.
 inline constexpr std::initializer_list<ConditionKind> kNarrowingKinds = {
     ConditionKind::FirstLetter, ConditionKind::Length, ConditionKind::Mask, ConditionKind::From,
-    ConditionKind::Anagram};
+    ConditionKind::Anagram, ConditionKind::Meaning};
 /// The game conditions.
 inline constexpr std::initializer_list<ConditionKind> kGameKinds = {
-    ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From, ConditionKind::Anagram, ConditionKind::Grey};
+    ConditionKind::Mask,    ConditionKind::NotAt, ConditionKind::From, ConditionKind::Anagram,
+    ConditionKind::Grey, ConditionKind::Meaning};
 
 }  // namespace lexivor

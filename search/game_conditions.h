@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "alphabet.h"
+#include "meaning_condition.h"
 
 namespace lexivor {
 
@@ -35,9 +36,11 @@ struct GameConditions {
   std::string Anagram;
   /// The word holds none of these letters.
   std::string Absent;
+  /// The word is one of the words related in meaning to a word.
+  MeaningCondition Meaning{};
 
   bool Empty() const {
-    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty();
+    return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() && Meaning.Empty();
   }
   bool operator==(const GameConditions&) const = default;
 };
