@@ -27,6 +27,10 @@ constexpr DataSource kDataSources[] = {
     {"Словарь существительных russian-nouns.txt",
      "начальные формы словаря Hunspell, выбранные по словарю OpenCorpora (opencorpora.org)",
      "лицензии обоих словарей, для данных OpenCorpora — CC BY-SA 3.0"},
+    {"Указатель слов по смыслу russian-thesaurus.idx",
+     "русский тезаурус th_ru_RU_v2 (mythes-ru), © М. Королёв, Я. Резцов, изменённый: для каждого слова — "
+     "связанные с ним слова",
+     "LGPL-2.1"},
 };
 
 const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/");

@@ -96,6 +96,8 @@ class TSortForm : public QMainWindow {
   GamesDialog* Games = nullptr;   ///< made on first use
   QMenu* N8 = nullptr;            ///< "Словари", after "Игры": the built-in dictionaries
   std::vector<QAction*> MenuSlovari;  ///< one item a built-in dictionary, in their order
+  QMenu* N9 = nullptr;            ///< "Вид", after "Словари": how the words are shown
+  QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
   GradientToolBar* MyToolBar = nullptr;
   QFileDialog* SaveFile = nullptr;
 
@@ -123,6 +125,8 @@ class TSortForm : public QMainWindow {
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
+  /// "Длинные слова первыми" checked or not: the order of the next searches' words.
+  void MenuLongFirstClick();
   /// The conditions of the games dialog's pages in use while it is open (none when it is
   /// closed).
   GameConditions GamesInUse() const;
@@ -156,6 +160,7 @@ class TSortForm : public QMainWindow {
   // Layout, one part of the window each.
   void BuildMenu();
   void BuildDictionariesMenu();
+  void BuildViewMenu();
   void BuildToolBar();
   void BuildStatusBar();
   void BuildGrid(QWidget* client);

@@ -96,6 +96,7 @@ void TSortForm::BuildMenu() {
   MenuGames->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
   addAction(MenuGames);  // the shortcut works while the menu is closed
   BuildDictionariesMenu();
+  BuildViewMenu();
 }
 
 void TSortForm::BuildToolBar() {
@@ -106,6 +107,7 @@ void TSortForm::BuildToolBar() {
   MyToolBar->AddMenuButton(N6);
   MyToolBar->AddMenuButton(N7);
   MyToolBar->AddMenuButton(N8);
+  MyToolBar->AddMenuButton(N9);
   addToolBar(Qt::TopToolBarArea, MyToolBar);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cp1251.h"
+#include "thesaurus.h"
 
 namespace lexivor::bench {
 namespace {
@@ -119,10 +120,38 @@ std::vector<QueryClass> GameQueryClasses() {
           Guesses("guess_yo_as_ye_elka", {{"ёлкам", "33111"}}, YoFold::AsYe)};
 }
 
+std::vector<QueryClass> MeaningQueryClasses() {
+  const auto thesaurus = Thesaurus::ReadFile(ThesaurusPath());
+  const auto meaning = [&](const char* name, const char* word, const char* mask) {
+    GameConditions game;
+    game.Meaning = LookUpMeaning(*thesaurus, cp1251::Literal(word));
+    game.Mask = cp1251::Literal(mask);
+    return Game(name, false, std::move(game));
+  };
+  // сон relates 22 words of 12 first letters, хороший 52 of 17: many candidates by the first
+  // letters; смелый with a crossword's length.
+  return {meaning("meaning_son", "сон", ""), meaning("meaning_khoroshiy", "хороший", ""),
+          meaning("meaning_smelyi_??????", "смелый", "??????")};
+}
+
+std::vector<QueryClass> OrderedQueryClasses() {
+  // The words of first letter к, some sixty thousand, and the words of a rack, which have no
+  // one length: the first is the larger sort, the second the search that wants it.
+  QueryClass many = FirstLetterOnly();
+  QueryClass rack = Game("from_aeklmo", false, {"", {}, cp1251::Literal("аеклмо"), "", ""});
+  for (QueryClass* q : {&many, &rack}) {
+    q->name += "_longest_first";
+    q->order = ResultOrder::LongestFirst;
+  }
+  return {many, rack};
+}
+
 std::vector<QueryClass> QueryClasses() {
   return {FirstLetterOnly(), LengthOnly(),       TwoLettersPresent(), EverySwitch(),
           Ending(),          ThreeVowelsAbsent(), CountAndPosition()};
 }
+
+std::string ThesaurusPath() { return LEXIVOR_DICT_DIR "/russian-thesaurus.idx"; }
 
 std::string DictionaryPath() {
   if (const char* path = std::getenv("LEXIVOR_DICT")) return path;

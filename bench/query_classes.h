@@ -10,6 +10,7 @@
 #include "condition_state.h"
 #include "game_conditions.h"
 #include "poisk_settings.h"
+#include "result_order.h"
 
 namespace lexivor::bench {
 
@@ -20,6 +21,7 @@ struct QueryClass {
   PoiskSettings settings;
   bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
   GameConditions game{};  ///< mask, letters not at a place, rack
+  ResultOrder order = ResultOrder::Dictionary;  ///< how the words are put before they are shown
 };
 
 /// The seven classes, in a fixed order.
@@ -28,7 +30,16 @@ std::vector<QueryClass> QueryClasses();
 /// The classes of the game conditions: each kind alone, and a "5 букв" position.
 std::vector<QueryClass> GameQueryClasses();
 
+/// The searches by meaning, on the index of words by meaning of ThesaurusPath().
+std::vector<QueryClass> MeaningQueryClasses();
+
+/// The classes whose words are shown in another order than the dictionary's.
+std::vector<QueryClass> OrderedQueryClasses();
+
 /// The default dictionary of all word forms: $LEXIVOR_DICT when set, else the generated one.
 std::string DictionaryPath();
+
+/// The index of words by meaning generated beside the dictionaries.
+std::string ThesaurusPath();
 
 }  // namespace lexivor::bench

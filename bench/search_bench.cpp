@@ -42,6 +42,7 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   SearchEngine& engine = LoadedEngine();
   SearchSink sink;  // shows nothing: the words are measured up to their display
   size_t accepted = 0;
+  engine.SetOrder(q.order);
   for (auto _ : st) {
     SearchResult result = engine.Run(q.state, q.settings, q.game, sink);
     if (result.outcome != SearchResult::Outcome::Done) {
@@ -69,7 +70,10 @@ void RegisterAll() {
   }
   // After the grid's classes, so that these keep the places scripts/bench-report pairs with
   // scripts/bench-vs-grep.
-  for (const bench::QueryClass& q : bench::GameQueryClasses()) {
+  std::vector<bench::QueryClass> beyondTheGrid = bench::GameQueryClasses();
+  for (bench::QueryClass& q : bench::MeaningQueryClasses()) beyondTheGrid.push_back(std::move(q));
+  for (bench::QueryClass& q : bench::OrderedQueryClasses()) beyondTheGrid.push_back(std::move(q));
+  for (const bench::QueryClass& q : beyondTheGrid) {
     benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)

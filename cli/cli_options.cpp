@@ -3,6 +3,7 @@
 #include "cli_options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <map>
 
@@ -68,6 +69,17 @@ std::string Mask(const std::string& option, const std::string& utf8) {
   return *NormalMask(*bytes);
 }
 
+// One word: Russian letters, with hyphens between them (кто-то), as given.
+std::string Word(const std::string& option, const std::string& utf8) {
+  auto bytes = cp1251::FromUtf8(utf8);
+  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters"};
+  if (bytes->empty()) throw BadOption{option + ": give one Russian word"};
+  for (char c : *bytes)
+    if (c != '-' && LetterIndex(static_cast<unsigned char>(c)) < 0)
+      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter or a hyphen"};
+  return *bytes;
+}
+
 // The letters of a rack, lower case, in the order given.
 std::string Rack(const std::string& option, const std::string& utf8) {
   std::string rack;
@@ -97,6 +109,12 @@ Encoding EncodingOf(const std::string& option, const std::string& name) {
   if (name == "cp1251" || name == "windows-1251") return Encoding::Cp1251;
   if (name == "utf-8" || name == "utf8") return Encoding::Utf8;
   throw BadOption{option + ": unknown encoding \"" + name + "\" (cp1251 or utf-8)"};
+}
+
+ResultOrder OrderOf(const std::string& option, const std::string& name) {
+  if (name == "length") return ResultOrder::LongestFirst;
+  if (name == "dictionary") return ResultOrder::Dictionary;
+  throw BadOption{option + ": unknown order \"" + name + "\" (length or dictionary)"};
 }
 
 // What the options name, before it is turned into the condition state.
@@ -131,12 +149,17 @@ void Apply(const Request& r, CliOptions& o) {
   for (auto [l, n] : r.positions) o.state.SetNumber(kPosCol, l, static_cast<uint8_t>(n));
 }
 
-// The built-in dictionary called `name`, as the path that the tool opens (UTF-8).
+// A path as the tool takes paths from its command line (UTF-8).
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string utf8 = path.u8string();
+  return std::string(utf8.begin(), utf8.end());
+}
+
+// The built-in dictionary called `name`, as the path that the tool opens.
 std::string BuiltIn(const std::string& option, const std::string& name) {
   const BuiltInDictionary* dictionary = FindBuiltInDictionary(name);
   if (!dictionary) throw BadOption{option + ": \"" + name + "\" is none of the built-in dictionaries forms, words, nouns"};
-  const std::u8string path = BuiltInDictionaryPath(*dictionary).u8string();
-  return std::string(path.begin(), path.end());
+  return Utf8Path(BuiltInDictionaryPath(*dictionary));
 }
 
 void Duplicates(const std::vector<std::pair<int, int>>& pairs, const char* option) {
@@ -189,6 +212,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
          }},
         {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
+        {"--sort", [&](auto& opt, auto& v) { o.order = OrderOf(opt, v); }},
+        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); }},
+        {"--thesaurus", [&](auto&, auto& v) { o.thesaurus = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); }},
     };
     bool optionsEnd = false;
@@ -223,6 +249,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
       throw BadOption{"--yo-as-ye goes with --guess or --suggest"};
@@ -258,6 +285,10 @@ Conditions:
                       may be given with several positions (а=1,а=3)
   --from LETTERS      the word uses only LETTERS, each at most as often as given
   --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
+  --meaning WORD      the word is related in meaning to WORD: a word of WORD's senses in the
+                      thesaurus (synonyms, similar and related terms, antonyms) or a head word
+                      whose senses hold WORD; single words only, е and ё taken alike. A WORD
+                      the thesaurus does not know is refused
   --guess WORD=MARKS  "5 букв": the word, were it the answer, would colour WORD as MARKS
                       says, one digit a letter: 1 grey, 2 yellow, 3 green (the board's
                       keys); repeat it for each guess, e.g. --guess карта=12211
@@ -271,6 +302,9 @@ Dictionary:
   --builtin NAME      a dictionary that comes with Lexivor instead of DICTIONARY: forms
                       (every word form), words (the head words) or nouns (common nouns in
                       the nominative, for crosswords and word games)
+  --thesaurus FILE    the index of words by meaning for --meaning (default: the one that
+                      comes with Lexivor, made at set-up from the Russian thesaurus of
+                      Debian's mythes-ru by scripts/dictionary/thesaurus.py)
 
 "5 букв":
   --suggest N         print the N best next guesses for the words found (the candidates)
@@ -285,6 +319,9 @@ Dictionary:
 
 Output:
   --report                       print the search report after the words
+  --sort length|dictionary       order of the words: the longest first, in dictionary order
+                                 within a length, or as they stand (the default); the
+                                 report is the same either way
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
                                  valid UTF-8 holding Cyrillic letters, else cp1251)
   --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
@@ -303,6 +340,8 @@ Examples:
                                                          "5 букв" after two guesses, among the
                                                          nouns Lexivor comes with
   lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
+  lexivor-cli --from аеклмо --sort length words.txt       the same, the longest first
+  lexivor-cli --meaning сон --length 6 --builtin words    six-letter words related to сон
   lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns   the five best next ones
 )";

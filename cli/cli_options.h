@@ -13,6 +13,7 @@
 #include "dictionary_encoding.h"
 #include "game_conditions.h"
 #include "poisk_settings.h"
+#include "result_order.h"
 
 namespace lexivor::cli {
 
@@ -27,6 +28,9 @@ struct CliOptions {
   /// How DICTIONARY is read: UTF-8 when it looks so, unless --encoding says otherwise.
   DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
+  ResultOrder order = ResultOrder::Dictionary;  ///< --sort
+  std::string meaning;    ///< --meaning: the word, Windows-1251, as given; empty: none
+  std::string thesaurus;  ///< the index of words by meaning (UTF-8): --thesaurus, else the built-in one
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses

@@ -17,6 +17,7 @@
 #include "search_plan.h"
 #include "suggestions.h"
 #include "system_text.h"
+#include "thesaurus.h"
 
 namespace {
 
@@ -61,14 +62,23 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
                  dictionary.c_str(), cut->line, cut->unreadBytes);
 }
 
+// The game conditions of the options, with the related words of --meaning looked up.
+GameConditions GameOf(const cli::CliOptions& o) {
+  GameConditions game = o.game;
+  if (!o.meaning.empty())
+    game.Meaning = LookUpMeaning(*Thesaurus::ReadFile(cli::SystemFileName(o.thesaurus)), o.meaning);
+  return game;
+}
+
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
-  const SearchPlan plan(o.state, o.settings, o.game);
+  const SearchPlan plan(o.state, o.settings, GameOf(o));
   if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
 
   SearchEngine engine;
   engine.SetEncoding(o.input);
+  engine.SetOrder(o.order);
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);

@@ -43,6 +43,9 @@ std::filesystem::path RunningProgram() {
 #endif
 }
 
+// The folder of the built-in dictionaries for the running program.
+std::filesystem::path RunningProgramsFolder() { return BuiltInDictionaryFolder(RunningProgram(), LEXIVOR_BUILD_DICT_DIR); }
+
 }  // namespace
 
 std::span<const BuiltInDictionary> BuiltInDictionaries() { return kDictionaries; }
@@ -66,7 +69,9 @@ std::filesystem::path BuiltInDictionaryFolder(const std::filesystem::path& progr
 }
 
 std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary) {
-  return BuiltInDictionaryFolder(RunningProgram(), LEXIVOR_BUILD_DICT_DIR) / dictionary.fileName;
+  return RunningProgramsFolder() / dictionary.fileName;
 }
+
+std::filesystem::path BuiltInThesaurusPath() { return RunningProgramsFolder() / kThesaurusFileName; }
 
 }  // namespace lexivor

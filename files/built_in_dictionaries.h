@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionaries that come with the program, generated at set-up (scripts/make-dictionary):
-// which there are, and where each is found, for the window's menu and for lexivor-cli alike.
+// which there are, and where each is found, for the window's menu and for lexivor-cli alike;
+// the index of words by meaning made at the same time lies beside them.
 // An installed program finds them in the share/lexivor folder beside its bin folder (on
 // Windows in its own folder, as the packages lay them out); a program in the build tree
 // finds the ones generated into the build (LEXIVOR_DICT_DIR).
@@ -34,5 +35,12 @@ std::filesystem::path BuiltInDictionaryFolder(const std::filesystem::path& progr
 /// Where `dictionary` is for the running program. The file need not exist: opening it then
 /// fails with the usual "Cannot open file" naming this path.
 std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary);
+
+/// The file name of the index of words by meaning.
+inline constexpr std::string_view kThesaurusFileName = "russian-thesaurus.idx";
+
+/// Where the index of words by meaning is for the running program: in the folder of the
+/// built-in dictionaries. The file need not exist, as with BuiltInDictionaryPath.
+std::filesystem::path BuiltInThesaurusPath();
 
 }  // namespace lexivor

@@ -4,6 +4,7 @@
 #include "condition_shapes.h"
 
 #include "matcher_rules.h"
+#include "meaning_words.h"
 
 namespace lexivor {
 namespace {
@@ -117,6 +118,22 @@ WordShape RackShape(std::string_view rack, bool exact) {
   return shape;
 }
 
+// The word is one of the related words: the shape outlines them (their first letters, their
+// letters, their lengths), so that the pre-filter and the bit tests narrow the candidates, and
+// carries the words themselves for the rest.
+WordShape MeaningShape(const std::vector<std::string>& related) {
+  auto words = std::make_shared<const MeaningWords>(related);
+  WordShape shape;
+  shape.LimitHead(0, words->FirstChars());
+  shape.everywhere = words->Chars();
+  // One length for all names it, so the pre-filter takes the words of that length. Otherwise
+  // the lengths are left to the related words' own bit test, which reads them anyway: a
+  // longest length would have the pre-filter read them once more.
+  if (words->Shortest() == words->Longest()) shape.NameLength(words->Longest());
+  shape.words = std::move(words);
+  return shape;
+}
+
 }  // namespace
 
 WordShape GuessShape(const GuessClue& clue, YoFold fold) {
@@ -170,6 +187,7 @@ void ConditionShapes::AddGame(const GameConditions& game) {
     for (const GuessClue& clue : game.Guesses) guesses = Intersect(std::move(guesses), GuessShape(clue, game.Fold));
     add(ConditionKind::Guess, std::move(guesses));
   }
+  if (!game.Meaning.Empty()) add(ConditionKind::Meaning, MeaningShape(game.Meaning.Related));
 }
 
 WordShape ConditionShapes::Of(std::initializer_list<ConditionKind> kinds) const {

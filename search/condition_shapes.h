@@ -33,8 +33,9 @@ enum class ConditionKind {
   Anagram,
   Grey,         ///< the game's letters the word lacks
   Guess,        ///< the rows of "5 букв": guesses and their colours
+  Meaning,      ///< the word is one of the words related in meaning to a word
 };
-inline constexpr size_t kConditionKinds = 13;
+inline constexpr size_t kConditionKinds = 14;
 
 /// The shape of every condition a search holds, one per kind that is set.
 class ConditionShapes {
@@ -62,11 +63,11 @@ class ConditionShapes {
 /// length, and of the games those that fix a first letter or a length.
 inline constexpr std::initializer_list<ConditionKind> kNarrowingKinds = {
     ConditionKind::FirstLetter, ConditionKind::Length, ConditionKind::Mask, ConditionKind::From,
-    ConditionKind::Anagram, ConditionKind::Guess};
+    ConditionKind::Anagram, ConditionKind::Guess, ConditionKind::Meaning};
 /// The game conditions.
 inline constexpr std::initializer_list<ConditionKind> kGameKinds = {
-    ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From, ConditionKind::Anagram, ConditionKind::Grey,
-    ConditionKind::Guess};
+    ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From,  ConditionKind::Anagram,
+    ConditionKind::Grey, ConditionKind::Guess, ConditionKind::Meaning};
 
 /// The words that would colour `clue`'s guess as it was coloured, were they the answer: its
 /// length; a green letter at its place, a yellow or grey one not there; a letter green or

@@ -15,6 +15,7 @@
 
 #include "alphabet.h"
 #include "colour_pattern.h"
+#include "meaning_condition.h"
 
 namespace lexivor {
 
@@ -42,10 +43,12 @@ struct GameConditions {
   /// Whether the guesses and the dictionary's words compare е and ё as one letter (a word
   /// spelled both ways is then found once). Only a search with guesses reads it.
   YoFold Fold = YoFold::Apart;
+  /// The word is one of the words related in meaning to a word.
+  MeaningCondition Meaning{};
 
   bool Empty() const {
     return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() &&
-           Guesses.empty();
+           Guesses.empty() && Meaning.Empty();
   }
   /// Whether a search compares е and ё as one letter.
   bool FoldsYo() const { return Fold == YoFold::AsYe && !Guesses.empty(); }

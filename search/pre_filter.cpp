@@ -2,6 +2,10 @@
 // Choosing the pre-filter from the shapes of the conditions that narrow the dictionary.
 #include "pre_filter.h"
 
+#include <algorithm>
+
+#include "meaning_words.h"
+
 namespace lexivor {
 
 PreFilter ChoosePreFilter(const ConditionShapes& shapes) {
@@ -14,6 +18,12 @@ PreFilter ChoosePreFilter(const ConditionShapes& shapes) {
   filter.first = first & kEveryLetter;
   filter.length = narrowing.named.value_or(0);
   filter.longest = narrowing.longest;
+  if (narrowing.words && filter.ByFirst()) {
+    filter.lengthsByFirst = narrowing.words->LengthsByFirst();
+    const uint64_t lengths = filter.ByLength() ? uint64_t{1} << std::min<uint32_t>(filter.length, 63) : ~uint64_t{0};
+    for (size_t f = 0; f < filter.lengthsByFirst->size(); ++f)
+      (*filter.lengthsByFirst)[f] &= (filter.first >> f) & 1 ? lengths : 0;
+  }
   return filter;
 }
 

@@ -5,7 +5,9 @@
 // let through has such a first letter and length anyway.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "bukva_table.h"
 #include "condition_shapes.h"
@@ -26,6 +28,12 @@ struct PreFilter {
   /// The longest word any condition lets through (a rack's size) where the length is not
   /// fixed: mode 1 takes words up to this length only.
   uint32_t longest = kUnbounded;
+  /// For a search by meaning, the lengths a word may have by its first letter (bit n of entry
+  /// FirstLetter: n characters, bit 63: 63 or more), none for a letter not in `first` and
+  /// only `length` in mode 2: modes 1 and 2 take only such words, so that the few related
+  /// words are not sought among every word of their first letters. Unset: any length up to
+  /// `longest` (mode 1), `length` (mode 2).
+  std::optional<std::array<uint64_t, 64>> lengthsByFirst;
 
   /// Whether every word the pre-filter lets through begins with a letter of `first`.
   bool ByFirst() const { return SpisokMode == 1 || SpisokMode == 2; }

@@ -62,6 +62,7 @@ void AddGameLines(const GameConditions& x, std::vector<std::string>& lines) {
       if (x.Absent.find(LowAlfavit[i]) != std::string::npos) line += std::string(1, UpAlfavit[i]) + "; ";
     lines.push_back(line);
   }
+  if (!x.Meaning.Empty()) lines.push_back(L(" => По смыслу - ") + x.Meaning.Word);
   if (!x.Guesses.empty()) {
     std::string line = L(" => Попытки «5 букв» - ");
     for (const GuessClue& clue : x.Guesses)

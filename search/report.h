@@ -20,8 +20,9 @@ std::string FormatElapsed(std::chrono::milliseconds elapsed);
 /// The report text: its lines in order, each followed by CR LF. The grid's condition lines
 /// follow the switches that are on; after them comes a line for each game condition that is
 /// set: " => Маска - ", " => Буквы не на своих местах - ", " => Слово из букв набора - ",
-/// " => Анаграмма из букв - ", " => Нет в слове букв - ", " => Попытки «5 букв» - " (each guess
-/// in lower case, a blank and its marks, "; "), and " => Буквы Е и Ё считаются одной буквой".
+/// " => Анаграмма из букв - ", " => Нет в слове букв - ", " => По смыслу - ", " => Попытки «5 букв» - "
+/// (each guess in lower case, a blank and its marks, "; "), and " => Буквы Е и Ё считаются
+/// одной буквой".
 std::string MakeReport(const SearchResult& result, const SearchPlan& plan);
 
 /// The accepted words, each followed by CR LF, as they stand in the result pane.

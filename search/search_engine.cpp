@@ -48,8 +48,15 @@ void SearchEngine::LoadSlovar(const std::string& path) {
 
 void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (SpisokMode) {
-    case 1: SortSpisok_1(filter.first, filter.longest); break;
-    case 2: SortSpisok_2(filter.first, filter.length); break;
+    case 1:
+    case 2:
+      if (filter.lengthsByFirst)
+        SortSpisok_1(*filter.lengthsByFirst);
+      else if (SpisokMode == 1)
+        SortSpisok_1(filter.first, filter.longest);
+      else
+        SortSpisok_2(filter.first, filter.length);
+      break;
     case 3: SortSpisok_3(filter.length); break;
     case 4: SortSpisok_4(); break;
     default: break;
@@ -74,6 +81,16 @@ std::vector<uint32_t> Narrowed(const WordList& list, const PreFilter& filter) {
 
 void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
   Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 1, .first = first, .longest = longest}));
+}
+
+void SearchEngine::SortSpisok_1(const std::array<uint64_t, 64>& lengthsByFirst) {
+  Spisok.Clear();
+  const WordList& list = *Slovar;
+  // One pass over the first letters and the lengths, which the few lengths of each first
+  // letter thin out far more than the first letters alone.
+  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
+                       return (lengthsByFirst[list.FirstLetter(i)] >> std::min<uint32_t>(list.Length(i), 63)) & 1;
+                     }));
 }
 
 void SearchEngine::SortSpisok_2(LetterSet first, uint32_t length) {
@@ -185,6 +202,7 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);
+  OrderResult(*result.source, result.accepted, order_);
   result.SpisokMode = SpisokMode;
   result.PoiskMode = PoiskMode;
   result.slovarCount = Slovar->size();

@@ -20,6 +20,7 @@
 #include "matchers.h"
 #include "poisk_settings.h"
 #include "pre_filter.h"
+#include "result_order.h"
 #include "search_plan.h"
 #include "word_list.h"
 #include "working_list.h"
@@ -79,6 +80,11 @@ class SearchEngine {
   /// How dictionary files are read (by default: UTF-8 where the bytes say so, else
   /// Windows-1251).
   void SetEncoding(DictionaryEncoding encoding) { encoding_ = encoding; }
+  /// The order in which a run shows its words (by default the dictionary's); it lasts until
+  /// changed, as the window's menu item does.
+  void SetOrder(ResultOrder order) { order_ = order; }
+  ResultOrder Order() const { return order_; }
+
   /// What Slovar's file was read as: Cp1251 or Utf8; every later read of it decodes alike.
   DictionaryEncoding SlovarEncoding = DictionaryEncoding::Cp1251;
 
@@ -99,6 +105,9 @@ class SearchEngine {
   void LoadSpisok(const PreFilter& filter);
   /// By first letter, words up to `longest` letters long.
   void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
+  /// By first letter, words of the lengths `lengthsByFirst` allows for their first letter
+  /// (none for a letter not to be taken).
+  void SortSpisok_1(const std::array<uint64_t, 64>& lengthsByFirst);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
   void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile
@@ -132,10 +141,10 @@ class SearchEngine {
 
   /// The search run of `plan`: a refused plan ends it with the refusal's message; otherwise
   /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
-  /// the plan, run the matcher, present words and status texts; then empty the lists. A
-  /// dictionary file that cannot be read again (mode 4) throws FileError after the pane was
-  /// emptied. A plan that folds ё into е walks Slovar folded (see YoFoldedList), made once
-  /// for each Slovar; the words found are Slovar's.
+  /// the plan, run the matcher, put the words in the engine's order (SetOrder), present them
+  /// and the status texts; then empty the lists. A dictionary file that cannot be read again
+  /// (mode 4) throws FileError after the pane was emptied. A plan that folds ё into е walks
+  /// Slovar folded (see YoFoldedList), made once for each Slovar; the words found are Slovar's.
   SearchResult Run(const SearchPlan& plan, SearchSink& sink);
   /// The run of the plan for these conditions.
   SearchResult Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink);
@@ -155,6 +164,7 @@ class SearchEngine {
   YoFoldedList folded_;
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
+  ResultOrder order_ = ResultOrder::Dictionary;
 };
 
 }  // namespace lexivor

@@ -32,6 +32,12 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
     refusal_ = Refusal::Check;
     return;
   }
+  // A word the thesaurus does not know leaves nothing to search by; the user is told which.
+  if (!game.Meaning.Empty() && game.Meaning.Related.empty()) {
+    refusal_ = Refusal::Check;
+    message_ = UnknownMeaningMessage(game.Meaning) + "\r\n";
+    return;
+  }
   poiskMode_ = ChoosePoiskMode(settings);
   AddInArrayBukva(state, lists_);
   shapes_.AddSwitches(state.Table(), settings);

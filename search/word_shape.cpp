@@ -65,6 +65,7 @@ WordShape Intersect(WordShape a, const WordShape& b) {
     a.middleTo = b.middleTo;
   }
   a.never |= b.never;
+  if (!a.words) a.words = b.words;
   return a;
 }
 

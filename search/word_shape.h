@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "letter_set.h"
 
 namespace lexivor {
+
+class MeaningWords;
 
 /// How often a letter may occur: from `least` to `most` times.
 struct CountRange {
@@ -47,6 +50,9 @@ struct WordShape {
   uint32_t middleFrom = 0, middleTo = 0;
   /// No word at all, however it looks (a count or position test with nothing to test).
   bool never = false;
+  /// The word is one of these words (a search by meaning), which the rest of the shape only
+  /// outlines; null: any word.
+  std::shared_ptr<const MeaningWords> words;
 
   CharSet Head(size_t p) const { return p < head.size() ? head[p] : kAnyChar; }
   CharSet Tail(size_t j) const { return j < tail.size() ? tail[j] : kAnyChar; }

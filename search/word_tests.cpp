@@ -125,7 +125,10 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
   middle_ = shape.middle;
   middleFrom_ = shape.middleFrom;
   middleTo_ = shape.middleTo;
-  readsLetters_ = !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.empty();
+  words_ = shape.words;
+  bits_.meaning = words_.get();
+  readsLetters_ =
+      !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.empty() || words_;
   splitsWalk_ = readsLetters_ && (shape.everywhere & kOtherBit);
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "meaning_words.h"
 #include "pre_filter.h"
 #include "tail_bits.h"
 #include "word_list.h"
@@ -40,6 +41,9 @@ struct BitTests {
   /// and how: the matchers' own rules for it are not those of the letters. Read with the
   /// letter column, since an empty line holds no letter.
   bool decidesEmpty = false, emptyPasses = false;
+  /// The related words of a search by meaning, whose lengths and letters the record answers
+  /// too; null without one.
+  const MeaningWords* meaning = nullptr;
 
   /// The tests of the columns `kColumns` (which must hold `columns`).
   template <unsigned kColumns>
@@ -58,6 +62,7 @@ struct BitTests {
       pass &= (length >= shortest) & (length <= longest);
     }
     if constexpr ((kColumns & kTailColumn) != 0) pass &= tail.Passes(list.Tail(at));
+    if (meaning) pass &= meaning->PassesBits(list, at);
     if constexpr ((kColumns & kLetterColumn) != 0)
       if (decidesEmpty && list.Packed(at) == 0 && list.Length(at) == 0) pass = emptyPasses;
     return pass;
@@ -103,6 +108,7 @@ struct LetterChecks {
   bool lettersOnly = false;  ///< every character must be a letter (a rack's word)
   std::string_view middle;   ///< a mask's floating part, '*' at both ends (empty: none)
   uint32_t middleFrom = 0, middleTo = 0;
+  const MeaningWords* meaning = nullptr;  ///< the word must be one of these (null: any)
 
   bool Passes(std::string_view word) const {
     return Passes(heads.data(), heads.size(), tails.data(), tails.size(), counts.data(), counts.size(), word);
@@ -111,6 +117,7 @@ struct LetterChecks {
   bool Passes(const PlaceCheck* headAt, size_t headCount, const PlaceCheck* tailAt, size_t tailCount,
               const CountCheck* countAt, size_t countCount, std::string_view word) const {
     if (word.empty()) return true;
+    if (meaning && !meaning->PassesLetters(word)) return false;
     const auto size = static_cast<uint32_t>(word.size());
     const auto classAt = [&](uint32_t at) {
       return at < size ? CharClass(static_cast<unsigned char>(word[at])) : PlaceCheck::kBeyondWord;
@@ -162,7 +169,7 @@ class WordTests {
 
   const BitTests& Bits() const { return bits_; }
   LetterChecks Letters() const {
-    return {heads_, tails_, counts_, lettersOnly_, middle_, middleFrom_, middleTo_};
+    return {heads_, tails_, counts_, lettersOnly_, middle_, middleFrom_, middleTo_, words_.get()};
   }
   /// Whether some word needs reading letter by letter after the bit tests.
   bool ReadsLetters() const { return readsLetters_; }
@@ -190,6 +197,7 @@ class WordTests {
   bool lettersOnly_ = false;
   std::string middle_;
   uint32_t middleFrom_ = 0, middleTo_ = 0;
+  std::shared_ptr<const MeaningWords> words_;  ///< kept for the tests that point to them
   bool readsLetters_ = false;
   bool nothing_ = false;
   bool splitsWalk_ = false;

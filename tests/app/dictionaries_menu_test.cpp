@@ -5,19 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "gradient_tool_bar.h"
 #include "gui_test_support.h"
 
 namespace lexivor {
@@ -53,32 +48,7 @@ QString Grouped(size_t n) {
   return digits;
 }
 
-// Opens "Словари" from the tool bar as a user does and, while it is open, reads its items
-// and clicks `item` (or closes the menu when it is null). Returns the items' captions, with
-// "✔" in front of a checked one.
-QStringList UseMenu(TSortForm& form, QAction* item) {
-  QToolButton* button = nullptr;
-  for (QToolButton* b : form.MyToolBar->findChildren<QToolButton*>())
-    if (b->text() == "Словари") button = b;
-  EXPECT_TRUE(button);
-  if (!button) return {};
-  QStringList seen;
-  QTimer::singleShot(50, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction* action : menu->actions()) seen << (action->isChecked() ? "✔ " : "") + action->text();
-    if (!item) {
-      menu->close();
-      return;
-    }
-    const QPoint at = menu->actionGeometry(item).center();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-  });
-  QTest::mousePress(button, Qt::LeftButton);
-  QTest::mouseRelease(button, Qt::LeftButton);
-  QTest::qWait(20);
-  return seen;
-}
+QStringList UseMenu(TSortForm& form, QAction* item) { return test::UseToolBarMenu(form, "Словари", item); }
 
 TEST(DictionariesMenu, LoadsEachBuiltInListAndTheStatusBarShowsItsCount) {
   for (const Listed& listed : kListed)

@@ -11,11 +11,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <fstream>
 
+#include "gradient_tool_bar.h"
 #include "letter_grid.h"
 
 namespace lexivor::test {
@@ -64,6 +68,29 @@ void KeyPressThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers m
 
 void KeyReleaseThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyRelease(window->windowHandle(), key, modifiers);
+}
+
+QStringList UseToolBarMenu(TSortForm& form, const QString& title, QAction* item) {
+  QToolButton* button = nullptr;
+  for (QToolButton* b : form.MyToolBar->findChildren<QToolButton*>())
+    if (b->text() == title) button = b;
+  EXPECT_TRUE(button) << title.toStdString();
+  if (!button) return {};
+  QStringList seen;
+  QTimer::singleShot(50, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction* action : menu->actions()) seen << (action->isChecked() ? "✔ " : "") + action->text();
+    if (!item) {
+      menu->close();
+      return;
+    }
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+  });
+  QTest::mousePress(button, Qt::LeftButton);
+  QTest::mouseRelease(button, Qt::LeftButton);
+  QTest::qWait(20);
+  return seen;
 }
 
 void ChooseFromList(QWidget* widget, const QString& text) {

@@ -46,6 +46,11 @@ void KeyClickThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers m
 void KeyPressThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 void KeyReleaseThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
+/// Opens the menu `title` from the tool bar as a user does and, while it is open, reads its
+/// items and clicks `item` (or closes the menu when it is null). Returns the items' captions,
+/// with "✔ " in front of a checked one.
+QStringList UseToolBarMenu(TSortForm& form, const QString& title, QAction* item);
+
 /// Chooses item `text` from a combo box by opening its list and clicking the item.
 void ChooseFromList(QWidget* comboBox, const QString& text);
 

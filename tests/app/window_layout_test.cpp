@@ -270,7 +270,7 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   form->MenuHelp->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
-  ASSERT_EQ(lines.size(), 5);
+  ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
   EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
   EXPECT_EQ(lines[2], "");
@@ -283,6 +283,10 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
             "Словарь существительных russian-nouns.txt: начальные формы словаря Hunspell, выбранные по "
             "словарю OpenCorpora (opencorpora.org); лицензии обоих словарей, для данных OpenCorpora — "
             "CC BY-SA 3.0.");
+  // The index of words by meaning: the thesaurus's authors and its LGPL.
+  EXPECT_EQ(lines[5],
+            "Указатель слов по смыслу russian-thesaurus.idx: русский тезаурус th_ru_RU_v2 (mythes-ru), "
+            "© М. Королёв, Я. Резцов, изменённый: для каждого слова — связанные с ним слова; LGPL-2.1.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {

@@ -122,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyAnagram", {"--anagram", "", kExample}, "--anagram: give at least one Russian letter"},
         BadCase{"UnknownOption", {"--colour", kExample}, "unknown option \"--colour\" (see --help)"},
         BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
+        BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
+                "--sort: unknown order \"alphabet\" (length or dictionary)"},
+        BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: give one Russian word"},
+        BadCase{"MeaningWithABlank", {"--meaning", "клевать носом", kExample},
+                "--meaning: \" \" is not a Russian letter or a hyphen"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
         BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
         BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
@@ -136,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--mask: \"к\xFF\" holds characters that are not Russian letters, ? or *"},
         BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
-        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"}
+        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"},
+        BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
+                "Cannot open file \"/nonexistent/th.idx\". No such file or directory"}
 #endif
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
@@ -190,6 +197,49 @@ TEST(Cli, MaskPlacesAndRacks) {
                                       " => Слово из букв набора - котокв", "", "Всего соответствует запросу - 0",
                                       "Всего слов в словаре - 12", ""}));
   EXPECT_EQ(r.status, 1);
+}
+
+// --sort length: the longest words first, dictionary order within a length, duplicates kept;
+// the report counts the same words in the same lines.
+TEST(Cli, SortByLengthLongestFirstAndTheReportUnchanged) {
+  auto sorted = Cli({"--has", "т", "--sort", "length", kExample});
+  EXPECT_EQ(sorted.status, 0) << sorted.err;
+  EXPECT_EQ(sorted.out, "котова\nкотов\nКотом\nкоток\nкотик\nкатод\nотток\nКОТОВ\nток\n");
+  EXPECT_EQ(Cli({"--has", "т", "--sort", "dictionary", kExample}).out, Cli({"--has", "т", kExample}).out);
+
+  auto report = [](const std::string& out) {
+    auto lines = SplitLines(out.substr(out.find("Затрачено")));
+    lines.at(1) = "time";
+    return lines;
+  };
+  auto withReport = Cli({"--mask", "*о*", "--sort", "length", "--report", kExample});
+  auto plain = Cli({"--mask", "*о*", "--report", kExample});
+  ASSERT_EQ(withReport.status, 0) << withReport.err;
+  EXPECT_EQ(report(withReport.out), report(plain.out));
+  EXPECT_EQ(withReport.out.substr(0, withReport.out.find("\n")), "котова");
+}
+
+// --meaning: the related words in the dictionary, with the other conditions; a word the
+// thesaurus lacks named on standard error with status 2, as a refused condition.
+TEST(Cli, MeaningFindsTheRelatedWordsOfTheThesaurus) {
+  const std::string thesaurus = LEXIVOR_THESAURUS_FIXTURE;
+  auto r = Cli({"--meaning", "Америка", "--thesaurus", thesaurus, "--report", kExample});
+  ASSERT_EQ(r.status, 1) << r.err;  // сша and штаты are not in the dictionary
+  EXPECT_NE(r.out.find("\n => По смыслу - америка\n\nВсего соответствует запросу - 0\n"), std::string::npos) << r.out;
+
+  const std::string words = LEXIVOR_DATA_DIR "/thesaurus/words.txt";
+  r = Cli({"--meaning", "спать", "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "бодрствовать\nдремать\nдрыхнуть\nпочивать\n");
+  r = Cli({"--meaning", "спать", "--length", "8", "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.out, "дрыхнуть\nпочивать\n");
+  r = Cli({"--meaning", "спать", "--sort", "length", "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.out, "бодрствовать\nдрыхнуть\nпочивать\nдремать\n");
+
+  r = Cli({"--meaning", "кот", "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "Слово «кот» не найдено в словаре синонимов\n");
+  EXPECT_EQ(r.out, "");
 }
 
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {

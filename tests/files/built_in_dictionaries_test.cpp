@@ -71,8 +71,9 @@ TEST(BuiltInDictionaries, NamesFilesAndCaptions) {
 }
 
 // This test program runs in the build tree, so it is given the generated lists.
-TEST(BuiltInDictionaryPath, ABuildTreeProgramFindsTheGeneratedLists) {
+TEST(BuiltInDictionaryPath, ABuildTreeProgramFindsTheGeneratedListsAndTheIndexOfMeanings) {
   EXPECT_EQ(BuiltInDictionaryPath(*FindBuiltInDictionary("nouns")), fs::path(LEXIVOR_DICT_DIR) / "russian-nouns.txt");
+  EXPECT_EQ(BuiltInThesaurusPath(), fs::path(LEXIVOR_DICT_DIR) / "russian-thesaurus.idx");
 }
 
 }  // namespace

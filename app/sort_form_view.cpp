@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Вид" menu: how the window shows a search's words. "Длинные слова первыми" orders them
+// longest first (dictionary order within a length) from the next search on; the report is
+// the same either way. Nothing is stored between runs: the choice lasts for this run only.
+#include <QAction>
+#include <QMenu>
+
+#include "sort_form.h"
+
+namespace lexivor {
+
+void TSortForm::BuildViewMenu() {
+  N9 = new QMenu(QStringLiteral("Вид"), this);
+  N9->setObjectName("N9");
+  MenuLongFirst = N9->addAction(QStringLiteral("Длинные слова первыми"));
+  MenuLongFirst->setCheckable(true);
+}
+
+void TSortForm::MenuLongFirstClick() {
+  engine_.SetOrder(MenuLongFirst->isChecked() ? ResultOrder::LongestFirst : ResultOrder::Dictionary);
+}
+
+}  // namespace lexivor

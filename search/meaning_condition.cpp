@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Looking the word of a search by meaning up, and the message for a word the thesaurus lacks.
+#include "meaning_condition.h"
+
+#include "cp1251.h"
+#include "thesaurus.h"
+
+namespace lexivor {
+
+MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word) {
+  MeaningCondition meaning;
+  for (char c : word) meaning.Word += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  if (auto related = thesaurus.Related(word)) meaning.Related = std::move(*related);
+  return meaning;
+}
+
+std::string UnknownMeaningMessage(const MeaningCondition& meaning) {
+  return cp1251::Literal("Слово «") + meaning.Word + cp1251::Literal("» не найдено в словаре синонимов");
+}
+
+}  // namespace lexivor

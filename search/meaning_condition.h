@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The condition of a search by meaning: the word asked about and the words the thesaurus
+// relates to it. A plain value that a front end fills from the thesaurus and hands to the
+// search beside the other game conditions; a word the thesaurus does not know is kept with no
+// related words, so that the check refuses the search with a message that names it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivor {
+
+class Thesaurus;
+
+struct MeaningCondition {
+  std::string Word;                  ///< as asked, in lower case (Windows-1251); empty: no condition
+  std::vector<std::string> Related;  ///< the words related to it; none when the thesaurus lacks it
+
+  bool Empty() const { return Word.empty(); }
+  bool operator==(const MeaningCondition&) const = default;
+};
+
+/// The condition for `word` (Windows-1251, either case) as `thesaurus` answers it.
+MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word);
+
+/// "Слово «<word>» не найдено в словаре синонимов" (Windows-1251): the word is unknown to the
+/// thesaurus, or nothing it relates to it is a single word.
+std::string UnknownMeaningMessage(const MeaningCondition& meaning);
+
+}  // namespace lexivor
