@@ -174,8 +174,8 @@ QWidget* GamesDialog::BoardPage() {
   boardRow->addWidget(Board);
   boardRow->addLayout(suggestions);
   boardRow->addStretch();
-  // Two lines, so that a longer list name does not change the page's height either.
-  RemainingLabel->setMinimumHeight(2 * RemainingLabel->fontMetrics().lineSpacing());
+  // Room for its three lines, so that the page keeps its height whatever the label says.
+  RemainingLabel->setMinimumHeight(3 * RemainingLabel->fontMetrics().lineSpacing());
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Наберите слово попытки, Home — к началу строки, затем цвет каждой буквы: "
                                         "1 — серая, 2 — жёлтая, 3 — зелёная (пробел — следующий цвет).")));

@@ -144,7 +144,7 @@ WordShape GuessShape(const GuessClue& clue, YoFold fold) {
   std::array<bool, kLetterCount> grey{};
   for (size_t i = 0; i < letters.size(); ++i) {
     const int l = Index(letters[i]);
-    if (l < 0) continue;  // no letter: a guess is made of letters, so this tells nothing
+    if (l < 0) continue;  // guesses are made of letters (the board and lexivor-cli take no other)
     const int colour = ColourAt(clue.colours, static_cast<int>(i));
     shape.LimitHead(i, colour == kGreen ? LetterBit(l) : kAnyChar & ~LetterBit(l));
     if (colour == kGrey)

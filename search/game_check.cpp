@@ -124,9 +124,9 @@ const std::vector<Rule>& Rules() {
   return rules;
 }
 
-// The letters of `shape` that it leaves no word: one that must occur more often than it may,
-// or more often than the places that may hold it, or (given by `placeLetter`) the letter
-// that a place with nothing left was asked to hold.
+// The letter (LetterIndex) that leaves the words of `raw` nothing, or -1: at a place that
+// may hold nothing, the letter the latest guess (`placeLetter`) put there; else a letter that
+// must occur more often than it may, or than the places that may hold it.
 int BrokenLetter(const WordShape& raw, const std::string& placeLetter) {
   const WordShape s = Normalized(raw);
   for (size_t p = 0; p < s.shortest; ++p)

@@ -18,8 +18,8 @@ struct YoFoldedList {
   std::vector<uint32_t> origin;           ///< origin[i]: the position of folded word i in the original list
 };
 
-/// `list` folded: a word whose folded spelling an earlier word with ё, or an earlier word
-/// that a word with ё folds to, already has is left out.
+/// `list` folded. Of the words that share a folded spelling with a word holding ё, only the
+/// first is kept; every other word stays, duplicates included, as the list has them.
 YoFoldedList FoldYo(const WordList& list);
 
 }  // namespace lexivor

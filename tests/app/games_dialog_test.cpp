@@ -204,6 +204,15 @@ TEST(GamesDialog, BoardListsEqualTheBruteForceSets) {
     EXPECT_EQ(brute.size(), c.words);
   }
 
+  // The ranking of the next guesses among the word forms is under way after a search (its
+  // answer comes through the event loop); a letter typed stops it, and nothing of it is shown.
+  games->PoiskKnopka->click();
+  ASSERT_TRUE(games->Suggestions->Running());
+  Keys(games, QStringLiteral("к"));
+  EXPECT_FALSE(games->Suggestions->Running());
+  QTest::qWait(300);
+  EXPECT_FALSE(games->SuggestionKnopki[0]->isVisible());
+
   games->ClearKnopka->click();
   Keys(games, QStringLiteral("картаH11111веснаH11113"));
   BoxAnswerer answerer(form.get());
