@@ -131,7 +131,7 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
 }
 
 const YoFoldedList& SearchEngine::FoldedSlovar() {
-  if (foldedFrom_ != Slovar) {
+  if (foldedFrom_.lock() != Slovar) {
     folded_ = FoldYo(*Slovar);
     foldedFrom_ = Slovar;
   }

@@ -160,7 +160,7 @@ class SearchEngine {
   /// Slovar folded, made when first asked for after Slovar changed.
   const YoFoldedList& FoldedSlovar();
 
-  std::shared_ptr<const WordList> foldedFrom_;  ///< the Slovar that folded_ was made from
+  std::weak_ptr<const WordList> foldedFrom_;  ///< the Slovar that folded_ was made from (not kept alive by it)
   YoFoldedList folded_;
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
