@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the three pages and turning what they hold into conditions.
+// Building the four pages and turning what they hold into conditions.
 #include "games_dialog.h"
 
 #include <QCheckBox>
@@ -13,10 +13,15 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "built_in_dictionaries.h"
 #include "character_filter.h"
 #include "cp1251_text.h"
+#include "error_text.h"
+#include "file_error.h"
 #include "five_letters_board.h"
+#include "local_path.h"
 #include "message_boxes.h"
+#include "thesaurus.h"
 
 namespace lexivor {
 namespace {
@@ -78,12 +83,12 @@ std::optional<std::string> OneMask(const std::string& a, const std::string& b) {
   return mask;
 }
 
-// The letters of a rack box, lower case.
-std::string RackOf(const QString& text) {
-  std::string rack;
+// The letters of a box, lower case (a rack, the word asked about by meaning).
+std::string LettersOf(const QString& text) {
+  std::string letters;
   for (char c : ToCp1251(text.toLower()))
-    if (LetterIndex(static_cast<unsigned char>(c)) >= 0) rack += c;
-  return rack;
+    if (LetterIndex(static_cast<unsigned char>(c)) >= 0) letters += c;
+  return letters;
 }
 
 }  // namespace
@@ -95,6 +100,8 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(MaskPage(), QStringLiteral("&Маска"));
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
+  Pages->addTab(MeaningPage(), QStringLiteral("&По смыслу"));
+  Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
 
   auto* buttons = new QDialogButtonBox;
   PoiskKnopka = buttons->addButton(QStringLiteral("Найти"), QDialogButtonBox::AcceptRole);
@@ -120,6 +127,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(MaskOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(RackOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
+  connect(MeaningOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
   ShowPagesInUse();
   FocusPage();
@@ -166,11 +174,30 @@ QWidget* GamesDialog::RackPage() {
   return page;
 }
 
+QWidget* GamesDialog::MeaningPage() {
+  auto* page = new QWidget;
+  QLabel* note = nullptr;
+  MeaningOkno = Box(IsRussianLetter, QStringLiteral("русские буквы"), "MeaningOkno", note);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Hint(QStringLiteral("Слова, связанные по смыслу со словом: синонимы, близкие и родственные слова, "
+                                        "антонимы (по словарю синонимов).")));
+  layout->addWidget(MeaningOkno);
+  layout->addWidget(note);
+  layout->addStretch();
+  return page;
+}
+
+const Thesaurus& GamesDialog::BuiltInThesaurus() const {
+  if (!thesaurus_) thesaurus_ = Thesaurus::ReadFile(LocalPath(BuiltInThesaurusPath()));
+  return *thesaurus_;
+}
+
 bool GamesDialog::InUse(Page page) const {
   switch (page) {
     case kMaskPage: return !MaskOkno->text().isEmpty();
     case kBoardPage: return !Board->Guesses().empty();
-    case kRackPage: return !RackOf(RackOkno->text()).empty();
+    case kRackPage: return !LettersOf(RackOkno->text()).empty();
+    case kMeaningPage: return !LettersOf(MeaningOkno->text()).empty();
     case kPageCount: break;
   }
   return false;
@@ -190,12 +217,20 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
       return std::nullopt;
     }
   }
-  if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = RackOf(RackOkno->text());
+  if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = LettersOf(RackOkno->text());
+  if (InUse(kMeaningPage)) {
+    try {
+      game.Meaning = LookUpMeaning(BuiltInThesaurus(), LettersOf(MeaningOkno->text()));
+    } catch (const FileError& error) {  // the index missing or unreadable
+      refusal = ErrorBoxText(error);
+      return std::nullopt;
+    }
+  }
   return game;
 }
 
 void GamesDialog::ShowPagesInUse() {
-  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв"};
+  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв", "по смыслу"};
   QStringList names;
   for (int page = 0; page < kPageCount; ++page) {
     const bool used = InUse(static_cast<Page>(page));
@@ -218,9 +253,10 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 
 void GamesDialog::PoiskKnopkaClick() {
   // With no page in use, the page shown asks for its box, as the window asks for a condition.
-  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage);
+  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage);
   if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
   if (!anyInUse && Pages->currentIndex() == kRackPage) return ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
+  if (!anyInUse && Pages->currentIndex() == kMeaningPage) return ShowMessage(this, QStringLiteral("Укажите слово !!!"));
   if (!anyInUse) return ShowMessage(this, QStringLiteral("Наберите хотя бы одну попытку !!!"));
   emit searchRequested();
 }
@@ -230,11 +266,12 @@ void GamesDialog::ClearKnopkaClick() {
   Board->Clear();
   RackOkno->clear();
   AnagramCheck->setChecked(false);
+  MeaningOkno->clear();
   FocusPage();
 }
 
 void GamesDialog::FocusPage() {
-  QWidget* boxes[] = {MaskOkno, Board, RackOkno};
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno};
   boxes[Pages->currentIndex()]->setFocus();
 }
 
