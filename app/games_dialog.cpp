@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the three pages and turning what they hold into conditions.
+// Building the four pages and turning what they hold into conditions.
 #include "games_dialog.h"
 
 #include <QCheckBox>
@@ -15,10 +15,15 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "built_in_dictionaries.h"
 #include "character_filter.h"
 #include "cp1251_text.h"
+#include "error_text.h"
+#include "file_error.h"
 #include "five_letters_board.h"
+#include "local_path.h"
 #include "message_boxes.h"
+#include "thesaurus.h"
 
 namespace lexivor {
 namespace {
@@ -65,12 +70,12 @@ QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const ch
   return box;
 }
 
-// The letters of a rack box, lower case.
-std::string RackOf(const QString& text) {
-  std::string rack;
+// The letters of a box, lower case (a rack, the word asked about by meaning).
+std::string LettersOf(const QString& text) {
+  std::string letters;
   for (char c : ToCp1251(text.toLower()))
-    if (LetterIndex(static_cast<unsigned char>(c)) >= 0) rack += c;
-  return rack;
+    if (LetterIndex(static_cast<unsigned char>(c)) >= 0) letters += c;
+  return letters;
 }
 
 }  // namespace
@@ -82,6 +87,8 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(MaskPage(), QStringLiteral("&Маска"));
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
+  Pages->addTab(MeaningPage(), QStringLiteral("&По смыслу"));
+  Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
 
   auto* buttons = new QDialogButtonBox;
   PoiskKnopka = buttons->addButton(QStringLiteral("Найти"), QDialogButtonBox::AcceptRole);
@@ -107,6 +114,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(MaskOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(RackOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
+  connect(MeaningOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
   connect(WindowListCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
   connect(YoCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
@@ -202,24 +210,51 @@ QWidget* GamesDialog::RackPage() {
   return page;
 }
 
+QWidget* GamesDialog::MeaningPage() {
+  auto* page = new QWidget;
+  QLabel* note = nullptr;
+  MeaningOkno = Box(IsRussianLetter, QStringLiteral("русские буквы"), "MeaningOkno", note);
+  auto* layout = new QVBoxLayout(page);
+  layout->addWidget(Hint(QStringLiteral("Слова, связанные по смыслу со словом: синонимы, близкие и родственные слова, "
+                                        "антонимы (по словарю синонимов).")));
+  layout->addWidget(MeaningOkno);
+  layout->addWidget(note);
+  layout->addStretch();
+  return page;
+}
+
+const Thesaurus& GamesDialog::BuiltInThesaurus() const {
+  if (!thesaurus_) thesaurus_ = Thesaurus::ReadFile(LocalPath(BuiltInThesaurusPath()));
+  return *thesaurus_;
+}
+
 bool GamesDialog::InUse(Page page) const {
   switch (page) {
     case kMaskPage: return !MaskOkno->text().isEmpty();
     case kBoardPage: return !Board->Clues().empty();
-    case kRackPage: return !RackOf(RackOkno->text()).empty();
+    case kRackPage: return !LettersOf(RackOkno->text()).empty();
+    case kMeaningPage: return !LettersOf(MeaningOkno->text()).empty();
     case kPageCount: break;
   }
   return false;
 }
 
-GameConditions GamesDialog::Conditions() const {
+std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
   GameConditions game;
   if (InUse(kBoardPage)) {
     game.Guesses = Board->Clues();
     game.Fold = YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart;
   }
   if (InUse(kMaskPage)) game.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
-  if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = RackOf(RackOkno->text());
+  if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = LettersOf(RackOkno->text());
+  if (InUse(kMeaningPage)) {
+    try {
+      game.Meaning = LookUpMeaning(BuiltInThesaurus(), LettersOf(MeaningOkno->text()));
+    } catch (const FileError& error) {  // the index missing or unreadable
+      refusal = ErrorBoxText(error);
+      return std::nullopt;
+    }
+  }
   return game;
 }
 
@@ -258,7 +293,7 @@ void GamesDialog::DropSuggestions() {
 
 void GamesDialog::ShowPagesInUse() {
   DropSuggestions();
-  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв"};
+  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв", "по смыслу"};
   QStringList names;
   for (int page = 0; page < kPageCount; ++page) {
     const bool used = InUse(static_cast<Page>(page));
@@ -281,9 +316,10 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 
 void GamesDialog::PoiskKnopkaClick() {
   // With no page in use, the page shown asks for its box, as the window asks for a condition.
-  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage);
+  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage);
   if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
   if (!anyInUse && Pages->currentIndex() == kRackPage) return ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
+  if (!anyInUse && Pages->currentIndex() == kMeaningPage) return ShowMessage(this, QStringLiteral("Укажите слово !!!"));
   if (!anyInUse) return ShowMessage(this, QStringLiteral("Наберите хотя бы одну попытку !!!"));
   emit searchRequested();
 }
@@ -293,11 +329,12 @@ void GamesDialog::ClearKnopkaClick() {
   Board->Clear();
   RackOkno->clear();
   AnagramCheck->setChecked(false);
+  MeaningOkno->clear();
   FocusPage();
 }
 
 void GamesDialog::FocusPage() {
-  QWidget* boxes[] = {MaskOkno, Board, RackOkno};
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno};
   boxes[Pages->currentIndex()]->setFocus();
 }
 

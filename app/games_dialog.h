@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialog of the "Игры" menu: three pages, a mask for crosswords, the "5 букв" board and
-// a rack of letters (Эрудит, Балда). Every page that holds something takes part, and their
+// The dialog of the "Игры" menu: four pages, a mask for crosswords, the "5 букв" board, a
+// rack of letters (Эрудит, Балда) and a word whose related words are sought (by meaning). Every page that holds something takes part, and their
 // conditions make one set, shown under the pages. The dialog only collects them: while it is
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
 // so the result and its report land in the result pane as any search's do. The board's
@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game_conditions.h"
@@ -27,6 +28,7 @@ class QTabWidget;
 namespace lexivor {
 
 class FiveLettersBoard;
+class Thesaurus;
 
 class GamesDialog : public QDialog {
   Q_OBJECT
@@ -38,6 +40,7 @@ class GamesDialog : public QDialog {
   FiveLettersBoard* Board = nullptr;
   QLineEdit* RackOkno = nullptr;
   QCheckBox* AnagramCheck = nullptr;
+  QLineEdit* MeaningOkno = nullptr;
   QPushButton* PoiskKnopka = nullptr;
   QPushButton* ClearKnopka = nullptr;
 
@@ -49,13 +52,15 @@ class GamesDialog : public QDialog {
   std::array<QPushButton*, GuessSuggestions::kShown> SuggestionKnopki{};  ///< the best next guesses
   GuessSuggestions* Suggestions = nullptr;
 
-  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kPageCount = 3 };
+  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kPageCount = 4 };
 
   /// Whether page `page` holds something, and so takes part in the search.
   bool InUse(Page page) const;
-  /// The conditions of every page that holds something, as one set (empty when none does).
-  /// Pages that contradict each other are the search plan's to refuse.
-  GameConditions Conditions() const;
+  /// The conditions of every page that holds something, as one set (empty when none does);
+  /// nothing when a page cannot say what it holds (the index of words by meaning cannot be
+  /// read), with `refusal` saying why. Pages that contradict each other are the search plan's
+  /// to refuse.
+  std::optional<GameConditions> Conditions(QString& refusal) const;
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;
   /// After a search with the board in use: which list it searched (`listName`), how many
@@ -74,6 +79,9 @@ class GamesDialog : public QDialog {
   QWidget* MaskPage();
   QWidget* BoardPage();
   QWidget* RackPage();
+  QWidget* MeaningPage();
+  /// The index of words by meaning that comes with the program, read on first use and kept.
+  const Thesaurus& BuiltInThesaurus() const;
   void PoiskKnopkaClick();
   void ClearKnopkaClick();
   /// Marks the pages that take part and lists them under the pages.
@@ -85,6 +93,8 @@ class GamesDialog : public QDialog {
   void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best);
 
   QString remaining_;  ///< the words left after the last search, as the label shows them
+
+  mutable std::shared_ptr<const Thesaurus> thesaurus_;
 };
 
 }  // namespace lexivor

@@ -198,7 +198,10 @@ void TSortForm::PoiskKnopkaClick() {
   const PoiskSettings settings = ReadSettings();
   std::optional<BusyCursor> busy;
   PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  const SearchPlan plan(state_, settings, GamesInUse());
+  QString refusal;
+  const std::optional<GameConditions> game = GamesInUse(refusal);
+  if (!game) return ShowMessage(this, refusal);
+  const SearchPlan plan(state_, settings, *game);
   // The board's guesses are searched among the nouns unless it asks for the window's list.
   const bool nouns = Games && Games->isVisible() && Games->SearchesNouns();
   SearchEngine& engine = nouns ? NounsEngine() : engine_;

@@ -128,8 +128,8 @@ class TSortForm : public QMainWindow {
   /// "Длинные слова первыми" checked or not: the order of the next searches' words.
   void MenuLongFirstClick();
   /// The conditions of the games dialog's pages in use while it is open (none when it is
-  /// closed).
-  GameConditions GamesInUse() const;
+  /// closed); nothing when a page cannot say what it holds, with `refusal` saying why.
+  std::optional<GameConditions> GamesInUse(QString& refusal) const;
   /// The engine of the built-in nouns, which the "5 букв" board searches; loaded on first use.
   SearchEngine& NounsEngine();
 

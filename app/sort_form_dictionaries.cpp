@@ -14,6 +14,7 @@
 
 #include "built_in_dictionaries.h"
 #include "file_error.h"
+#include "local_path.h"
 #include "sort_form.h"
 #include "word_list.h"
 
@@ -22,26 +23,7 @@ namespace {
 
 constexpr size_t kNotCounted = static_cast<size_t>(-1);
 
-// A path as the engine's file functions take it, in the system's 8-bit encoding, and back.
-// On Windows that is the ANSI code page, where std::filesystem's narrow strings are UTF-8:
-// a program installed under a user's folder with Russian letters would not find its lists.
-std::string LocalPath(const std::filesystem::path& path) {
-#ifdef _WIN32
-  return QFile::encodeName(QString::fromStdWString(path.wstring())).toStdString();
-#else
-  return path.native();
-#endif
-}
-
-std::filesystem::path FromLocalPath(const std::string& path) {
-#ifdef _WIN32
-  return QFile::decodeName(QByteArray::fromStdString(path)).toStdWString();
-#else
-  return path;
-#endif
-}
-
-std::string LocalPath(const BuiltInDictionary& dictionary) { return LocalPath(BuiltInDictionaryPath(dictionary)); }
+std::string LocalPath(const BuiltInDictionary& dictionary) { return lexivor::LocalPath(BuiltInDictionaryPath(dictionary)); }
 
 // The number of words the window would show for the file: the engine's own cutting.
 size_t CountWords(const std::string& path) {

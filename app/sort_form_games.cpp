@@ -24,9 +24,9 @@ void TSortForm::MenuGamesClick() {
   Games->activateWindow();
 }
 
-GameConditions TSortForm::GamesInUse() const {
+std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {
   if (!Games || !Games->isVisible()) return GameConditions{};
-  return Games->Conditions();
+  return Games->Conditions(refusal);
 }
 
 }  // namespace lexivor

@@ -286,6 +286,35 @@ TEST(GamesDialog, BoardAndMaskTakePartTogether) {
       << answerer.Seen()[0].text.toStdString();
 }
 
+// The page "По смыслу" takes the built-in index of words by meaning, combines with the mask
+// page as the tool's options do, and a word the index does not know is refused by name.
+TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
+  const std::string words = LEXIVOR_DICT_DIR "/russian-words.txt";
+  if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-thesaurus.idx") || !QFile::exists(QString::fromStdString(words)))
+    GTEST_SKIP() << "the generated head words and index of words by meaning (scripts/make-dictionary)";
+  auto form = ShowForm({words});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  KeyClickThroughWindow(games, Qt::Key_G, Qt::AltModifier);  // "&По смыслу": П is G on the Latin layout
+  if (games->Pages->currentIndex() != GamesDialog::kMeaningPage) games->Pages->setCurrentIndex(GamesDialog::kMeaningPage);
+  ASSERT_EQ(QApplication::focusWidget(), games->MeaningOkno);
+  Type(games->MeaningOkno, QStringLiteral("Дом"));
+  EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: по смыслу.");
+  games->MaskOkno->setText(QStringLiteral("????"));
+  EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, по смыслу.");
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  const ProgramResult tool = RunProgram({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", words});
+  ASSERT_EQ(tool.status, 0) << tool.err;
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(tool.out)));
+  EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();
+
+  games->MeaningOkno->setText(QStringLiteral("абырвалг"));
+  BoxAnswerer answerer(form.get());
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  ASSERT_EQ(answerer.Seen().size(), 1u);
+  EXPECT_EQ(answerer.Seen()[0].text.trimmed(), "Слово «абырвалг» не найдено в словаре синонимов");
+}
+
 // An empty mask or rack asks for one, in the window's message style, and searches nothing.
 TEST(GamesDialog, EmptyBoxAsksForIt) {
   auto form = ShowForm({kDictionary});
