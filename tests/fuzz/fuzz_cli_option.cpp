@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (options->help || options->version) return 0;
 
   SearchSink sink;
-  const SearchResult result = Engine().Run(options->state, options->settings, options->extra, sink);
+  const SearchResult result = Engine().Run(options->state, options->settings, options->game, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     if (result.message.empty()) std::abort();
     return 0;
