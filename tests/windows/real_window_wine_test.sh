@@ -53,7 +53,6 @@ wait_for_window() {  # wait_for_window PATTERN SECONDS WHAT
   wait_until "$2" "$3" window_named "$1"
 }
 visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 "${in_russian[@]}" "$wine" "$exe" "$dict_win" >"$outdir/wine-window.log" 2>&1 &
 pids+=($!)
@@ -111,7 +110,9 @@ wait_until 10 "the menu of Файл" menu_open
 xdotool key Down Down Return                    # "Сохранить словарь как ..."
 wait_for_window "^Сохранить как словарь для Lexivor" 10 "the save dialog"
 dialog=$found
-wait_until 10 "the focus in the save dialog" has_focus "$dialog"
+# Drawn is ready for keys (with no window manager X reports no focus window to wait for).
+dialog_painted() { [ "$(import -window "$dialog" png:- 2>/dev/null | convert - -format "%k" info:)" -gt 2 ]; }
+wait_until 10 "the save dialog's first paint" dialog_painted
 xdotool type --delay 20 "$target_win"
 xdotool key Return
 wait_until 10 "taken(1).poisk after saving onto a taken name" test -f "$work/save/taken(1).poisk"
