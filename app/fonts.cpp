@@ -31,6 +31,8 @@ QFont Tahoma(int pixels, bool bold) {
   return HasTahoma() ? Font("Tahoma", pixels, bold) : Font(kFallback, FallbackPixels(pixels), bold);
 }
 
+QFont WindowFont() { return Tahoma(13); }
+
 bool HasWingdings() {
   static const bool has = Installed("Wingdings");
   return has;

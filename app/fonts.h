@@ -18,6 +18,10 @@ constexpr int FallbackPixels(int tahomaPixels) { return (tahomaPixels * 11 + 6) 
 /// "Tahoma" at a character height in pixels, or its fallback.
 QFont Tahoma(int pixels, bool bold = false);
 
+/// The font of the window's captions, and of every other window and box of the program
+/// (set for the whole application at start), so that none falls back to the system's own.
+QFont WindowFont();
+
 /// Whether the symbol font "Wingdings" is installed (the mark is drawn in it then).
 bool HasWingdings();
 

@@ -3,6 +3,7 @@
 // the program as a resource, so they are there on every system, Windows included.
 #include "program_start.h"
 
+#include "fonts.h"
 #include "heap_policy.h"
 
 #include <QApplication>
@@ -52,6 +53,10 @@ void SetUpApplication() {
   for (int size : {16, 24, 32, 48, 64, 128, 256})
     icon.addFile(QStringLiteral(":/lexivor/icons/lexivor-%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
+
+  // Dialogs, message boxes and menus in the window's font: where the system's own is a
+  // serif (Wine without Tahoma) they would otherwise differ from the window.
+  QApplication::setFont(fonts::WindowFont());
 
   // Dates, sizes and file types in the dialogs follow the default locale.
   QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));

@@ -29,7 +29,6 @@ constexpr int kStatusHeight = 23;
 constexpr int kStatusPanelWidth = 200;  // both panels, until the first show widens panel 0
 constexpr int kGridWidth = 200;
 constexpr int kPanelBorder = 3;  // inside the one-pixel edge of the right-hand panels
-constexpr int kWindowFontPixels = 13;
 constexpr int kDlinaFontPixels = 11;
 
 // A panel with the one-pixel raised edge of the layout, taking its parent's colour.
@@ -80,7 +79,7 @@ constexpr QSize kBandSize{269, 16};
 }  // namespace
 
 void TSortForm::BuildMenu() {
-  setFont(fonts::Tahoma(kWindowFontPixels));
+  setFont(fonts::WindowFont());
   N1 = new QMenu(QStringLiteral("Файл"), this);
   N1->setObjectName("N1");
   MenuOpen = N1->addAction(QStringLiteral("Открыть словарь ..."));

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "games_dialog.h"
 #include "gui_test_support.h"
 #include "program_start.h"
 #include "result_pane.h"
@@ -93,6 +94,22 @@ TEST_F(RussianTexts, FileDialogsCallAFolderAFolderInRussian) {
   EXPECT_EQ(kinds.type(QFileInfo(QString::fromStdString(folder.Path()))), "Папка");
 #endif
   EXPECT_EQ(kinds.type(QFileInfo(QStringLiteral("/"))), "Диск");
+}
+
+// Without the window's font set for the whole program, the dialogs, boxes and menus took the
+// system's (a serif under Wine without Tahoma) while the window showed a sans serif.
+TEST_F(RussianTexts, EveryWindowAndBoxTakesTheWindowsFont) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  const QFont window = form->font();
+  form->MenuGamesClick();
+  ASSERT_TRUE(form->Games);
+  QMessageBox box(QMessageBox::Information, "Lexivor", "?");
+  QMenu menu;
+  for (const QWidget* widget : std::initializer_list<const QWidget*>{form->Games, &box, &menu, form->OknoSort->EditMenu()}) {
+    EXPECT_EQ(widget->font().family(), window.family()) << widget->metaObject()->className();
+    EXPECT_EQ(widget->font().pixelSize(), window.pixelSize()) << widget->metaObject()->className();
+  }
+  form->Games->close();
 }
 
 TEST_F(RussianTexts, MessageBoxButtonAndPaneEditMenu) {
