@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's resource script compiled into lexivor-cli.exe, read back as Windows reads a
-// program file: the version information (numbers, Russian strings from the UTF-8 script,
-// the translation), the first icon that the file type registration names with ",0", and the
-// manifest.
+// The resource script compiled into lexivor.exe and lexivor-cli.exe, read back as Windows
+// reads a program file: the version information (numbers, Russian strings from the UTF-8
+// script, the translation, each program's own file name and description), the first icon
+// that the file type registration names with ",0", and the manifest.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -16,14 +16,27 @@ namespace {
 
 std::string Cli() { return test::ProgramFolder() + "..\\..\\cli\\lexivor-cli.exe"; }
 
-class VersionResource : public testing::Test {
+// What each program file says of itself: its own name, its own description.
+struct Program {
+  const char* path;  // from the build's top folder
+  const wchar_t* fileName;
+  const wchar_t* description;
+};
+
+constexpr Program kPrograms[] = {
+    {"app\\lexivor.exe", L"Lexivor.exe", L"Подбор слов по параметрам"},
+    {"cli\\lexivor-cli.exe", L"lexivor-cli.exe", L"Подбор слов по параметрам из командной строки"},
+};
+
+class VersionResource : public testing::TestWithParam<Program> {
  protected:
   void SetUp() override {
+    const std::string program = test::ProgramFolder() + "..\\..\\" + GetParam().path;
     DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeA(Cli().c_str(), &ignored);
-    ASSERT_GT(size, 0u) << "no version information in " << Cli();
+    const DWORD size = GetFileVersionInfoSizeA(program.c_str(), &ignored);
+    ASSERT_GT(size, 0u) << "no version information in " << program;
     block_.resize(size);
-    ASSERT_TRUE(GetFileVersionInfoA(Cli().c_str(), 0, size, block_.data()));
+    ASSERT_TRUE(GetFileVersionInfoA(program.c_str(), 0, size, block_.data()));
   }
 
   std::wstring String(const wchar_t* name) {
@@ -37,7 +50,7 @@ class VersionResource : public testing::Test {
   std::vector<char> block_;
 };
 
-TEST_F(VersionResource, NumbersAreTheProjectVersion) {
+TEST_P(VersionResource, NumbersAreTheProjectVersion) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block_.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
@@ -52,18 +65,28 @@ TEST_F(VersionResource, NumbersAreTheProjectVersion) {
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
-TEST_F(VersionResource, RussianStringsInCodePage1251) {
+TEST_P(VersionResource, RussianStringsInCodePage1251) {
   WORD* translation = nullptr;
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueA(block_.data(), "\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
   ASSERT_EQ(length, 4u);
   EXPECT_EQ(translation[0], 0x0419);  // Russian
   EXPECT_EQ(translation[1], 1251);
-  EXPECT_EQ(String(L"FileDescription"), L"Подбор слов по параметрам");
   EXPECT_EQ(String(L"Comments"), L"Поиск слов в текстовых словарях по заданным параметрам");
   EXPECT_EQ(String(L"FileVersion"), LEXIVOR_VERSION_W);
+  EXPECT_EQ(String(L"ProductVersion"), LEXIVOR_VERSION_W);
   EXPECT_EQ(String(L"ProductName"), L"Lexivor");
 }
+
+// The tool once carried the window's name and description.
+TEST_P(VersionResource, EachProgramNamesItself) {
+  EXPECT_EQ(String(L"InternalName"), GetParam().fileName);
+  EXPECT_EQ(String(L"OriginalFilename"), GetParam().fileName);
+  EXPECT_EQ(String(L"FileDescription"), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, VersionResource, testing::ValuesIn(kPrograms),
+                         [](const testing::TestParamInfo<Program>& info) { return info.index == 0 ? "lexivor" : "lexivor_cli"; });
 
 TEST(ProgramResources, TheFirstIconAndTheManifest) {
   EXPECT_GE(ExtractIconExA(Cli().c_str(), -1, nullptr, nullptr, 0), 1u) << "no icon for \"" << Cli() << ",0\"";
