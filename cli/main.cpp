@@ -15,6 +15,7 @@
 #include "report.h"
 #include "search_engine.h"
 #include "search_plan.h"
+#include "standard_stream.h"
 #include "suggestions.h"
 #include "system_text.h"
 #include "thesaurus.h"
@@ -26,16 +27,15 @@ using namespace lexivor;
 constexpr int kFound = 0, kNone = 1, kError = 2;
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "lexivor-cli: %s\n", message.c_str());
+  cli::StandardError().Write("lexivor-cli: " + message + "\n", cli::Encoding::Utf8);
   return kError;
 }
 
-// Windows-1251 text in the chosen output encoding, with CR LF line ends turned into LF.
+// Windows-1251 text in the chosen output encoding, with CR LF line ends turned into LF (the
+// stream gives them the system's own).
 std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
   return CrLfToLf(encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(cp1251Text) : cp1251Text);
 }
-
-void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 // The accepted words, one a line, in the output encoding, written in pieces of some tens of
 // kilobytes: a list of a million words is never held whole a second time.
@@ -44,7 +44,7 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
   std::string piece;
   piece.reserve(kPiece);
   const auto flush = [&] {
-    Write(stdout, encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(piece) : piece);
+    cli::StandardOutput().Write(encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(piece) : piece, encoding);
     piece.clear();
   };
   for (size_t i = 0; i < result.AcceptedCount(); ++i) {
@@ -58,8 +58,9 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
 // A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
 void WarnOfNul(const std::string& dictionary, const WordList& words) {
   if (const auto cut = words.CutAtNul())
-    std::fprintf(stderr, "lexivor-cli: %s: reading stopped at line %zu, a NUL byte; %zu bytes left unread\n",
-                 dictionary.c_str(), cut->line, cut->unreadBytes);
+    cli::StandardError().Write("lexivor-cli: " + dictionary + ": reading stopped at line " + std::to_string(cut->line) +
+                                   ", a NUL byte; " + std::to_string(cut->unreadBytes) + " bytes left unread\n",
+                               cli::Encoding::Utf8);
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.
@@ -86,15 +87,16 @@ int Search(const cli::CliOptions& o) {
   SearchSink sink;  // the tool prints after the run
   SearchResult result = engine.Run(plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
-    Write(stderr, ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n"
-                                                                                   : result.message,
-                            o.output));
+    cli::StandardError().Write(
+        ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n" : result.message,
+                  o.output),
+        o.output);
     return kError;
   }
   if (o.suggest)
-    Write(stdout, ForOutput(cli::SuggestionText(o, plan, engine, result), o.output));
+    cli::StandardOutput().Write(ForOutput(cli::SuggestionText(o, plan, engine, result), o.output), o.output);
   else if (o.report)
-    Write(stdout, ForOutput(PaneText(result, MakeReport(result, plan)), o.output));
+    cli::StandardOutput().Write(ForOutput(PaneText(result, MakeReport(result, plan)), o.output), o.output);
   else
     WriteWords(result, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;
@@ -110,16 +112,16 @@ int main(int argc, char** argv) {
   auto options = cli::ParseOptions(args, error);
   if (!options) return Fail(error);
   if (options->help) {
-    std::fputs(cli::HelpText(), stdout);
+    cli::StandardOutput().Write(cli::HelpText(), cli::Encoding::Utf8);
     return kFound;
   }
   if (options->version) {
-    std::puts("lexivor-cli " LEXIVOR_VERSION);
+    cli::StandardOutput().Write("lexivor-cli " LEXIVOR_VERSION "\n", cli::Encoding::Utf8);
     return kFound;
   }
   try {
     int status = Search(*options);
-    if (std::fflush(stdout) != 0) return Fail("cannot write the output");
+    if (std::fflush(stdout) != 0 || cli::StandardOutput().Failed()) return Fail("cannot write the output");
     return status;
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(e.what()));

@@ -9,7 +9,6 @@
 #include <shellapi.h>
 
 #include <cstdio>
-#include <cstdlib>
 #endif
 
 namespace lexivor::cli {
@@ -35,10 +34,6 @@ std::wstring Widen(const std::string& text, UINT codePage) {
   return wide;
 }
 
-UINT consoleOutputCodePage = 0;
-
-void RestoreConsoleCodePage() { SetConsoleOutputCP(consoleOutputCodePage); }
-
 }  // namespace
 
 std::vector<std::string> Utf8Arguments(int, char**) {
@@ -57,11 +52,6 @@ std::string SystemTextToUtf8(const std::string& text) { return Narrow(Widen(text
 void PrepareStandardStreams() {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
-  if (GetFileType(GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR && consoleOutputCodePage == 0) {
-    consoleOutputCodePage = GetConsoleOutputCP();
-    SetConsoleOutputCP(CP_UTF8);
-    std::atexit(RestoreConsoleCodePage);
-  }
 }
 #else
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv + 1, argv + argc}; }

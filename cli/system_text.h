@@ -21,8 +21,8 @@ std::string SystemFileName(const std::string& utf8);
 /// A message made by the system's narrow interface (a file error) in UTF-8.
 std::string SystemTextToUtf8(const std::string& text);
 
-/// Makes standard output and standard error pass bytes through unchanged (on Windows the C
-/// library would turn LF into CR LF) and, where they are a Windows console, show UTF-8.
+/// Makes standard output and standard error pass bytes through unchanged: on Windows the C
+/// library would turn LF into CR LF itself, where standard_stream.h decides the line ends.
 void PrepareStandardStreams();
 
 }  // namespace lexivor::cli

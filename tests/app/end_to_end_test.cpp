@@ -10,7 +10,7 @@
 #include "ending_box.h"
 #include "grid_helpers.h"
 #include "result_pane.h"
-#include "run_program.h"
+#include "run_cli.h"
 
 namespace lexivor {
 namespace {
@@ -68,7 +68,7 @@ TEST(EndToEnd, WindowFindsWhatTheCommandLineToolFinds) {
     std::vector<std::string> argv = {LEXIVOR_CLI, "--report"};
     argv.insert(argv.end(), c.options.begin(), c.options.end());
     argv.push_back(dictionary);
-    const ProgramResult cli = RunProgram(argv);
+    const ProgramResult cli = RunCli(argv);
     ASSERT_EQ(cli.status, 0) << c.name << ": " << cli.err;
     EXPECT_TRUE(pane.split('\n').contains(QString::fromUtf8(c.someWord))) << c.name;
     EXPECT_EQ(WithoutTime(pane), WithoutTime(QString::fromStdString(cli.out))) << c.name;

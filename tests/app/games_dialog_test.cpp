@@ -27,7 +27,7 @@
 #include "games_dialog.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
-#include "run_program.h"
+#include "run_cli.h"
 
 namespace lexivor {
 namespace {
@@ -51,7 +51,7 @@ std::string Cli(std::vector<std::string> options, int status = 0) {
   std::vector<std::string> argv = {LEXIVOR_CLI};
   argv.insert(argv.end(), options.begin(), options.end());
   argv.push_back(kDictionary);
-  const ProgramResult r = RunProgram(argv);
+  const ProgramResult r = RunCli(argv);
   EXPECT_EQ(r.status, status) << r.err;
   return r.out;
 }
@@ -143,7 +143,7 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
   Keys(games, QStringLiteral("словоH11121"));
   KeyClickThroughWindow(games, Qt::Key_Return);
-  const ProgramResult cli = RunProgram({LEXIVOR_CLI, "--guess", "слово=11121", nouns});
+  const ProgramResult cli = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", nouns});
   EXPECT_EQ(PaneWords(*form), QString::fromStdString(cli.out).split('\n', Qt::SkipEmptyParts));
   EXPECT_EQ(PaneWords(*form).size(), 116);
   EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 44865"));
@@ -151,7 +151,7 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
 
   // The ranking runs off the window's thread; its five guesses are those of the tool.
   QTRY_VERIFY_WITH_TIMEOUT(games->SuggestionKnopki[0]->isVisible(), 10000);
-  const ProgramResult suggested = RunProgram({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
+  const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
   QStringList expected;
   for (const QString& line : QString::fromStdString(suggested.out).split('\n', Qt::SkipEmptyParts).mid(0, 5))
     expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1);
@@ -303,7 +303,7 @@ TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   games->MaskOkno->setText(QStringLiteral("????"));
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, по смыслу.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  const ProgramResult tool = RunProgram({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", words});
+  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", words});
   ASSERT_EQ(tool.status, 0) << tool.err;
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(tool.out)));
   EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "lexivor_version.h"
-#include "run_program.h"
+#include "run_cli.h"
 #include "test_support.h"
 #ifdef _WIN32
 #include "windows_support.h"
@@ -12,14 +12,14 @@
 namespace lexivor {
 namespace {
 
-using test::RunProgram;
+using test::RunCli;
 using test::W;
 
 const std::string kExample = LEXIVOR_DATA_DIR "/worked_example.txt";
 
 test::ProgramResult Cli(std::vector<std::string> args) {
   args.insert(args.begin(), LEXIVOR_CLI);
-  return RunProgram(args);
+  return RunCli(args);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "run_program.h"
+#include "run_cli.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -29,7 +29,7 @@ class CliSuggest : public testing::Test {
   test::ProgramResult Cli(std::vector<std::string> args) const {
     args.insert(args.begin(), LEXIVOR_CLI);
     args.push_back(dictionary_);
-    return test::RunProgram(args);
+    return test::RunCli(args);
   }
 
   test::TempDir dir_;
@@ -156,7 +156,7 @@ TEST(CliYoAsYe, EAndYoAreOneLetterAndAWordIsFoundOnce) {
     std::vector<std::string> args = {LEXIVOR_CLI};
     args.insert(args.end(), c.args.begin(), c.args.end());
     args.push_back(dictionary);
-    const auto r = test::RunProgram(args);
+    const auto r = test::RunCli(args);
     EXPECT_EQ(r.out, c.out) << c.args[1];
   }
 }
