@@ -7,12 +7,15 @@
 #include "heap_policy.h"
 #include "program_arguments.h"
 #include "program_start.h"
+#include "running_mark.h"
 #include "sort_form.h"
 
 int main(int argc, char** argv) {
   // First of all, the dictionary's read starts beside Qt's start (Qt's own options, if any,
   // are still among the arguments here; the window then reads the file it names itself).
   lexivor::KeepLargeBlocksInHeap();
+  // The installer and the uninstaller leave the files of a running program alone.
+  lexivor::MarkProgramRunning();
   lexivor::DictionaryPreload preload(lexivor::DictionaryFromArguments(lexivor::ProgramArguments(argc, argv)));
   QApplication application(argc, argv);
   lexivor::SetUpApplication();

@@ -3,7 +3,9 @@
 // line that Windows gives it (GetCommandLineA), splits it by the program's rules, joins the
 // arguments into the dictionary's name and loads that dictionary, then writes what it saw
 // to the file named by LEXIVOR_PROBE_REPORT. Started with the single argument --register it
-// registers ".poisk" for itself instead, as saving a dictionary does.
+// registers ".poisk" for itself instead, as saving a dictionary does. Like the program it
+// holds the running mark; with LEXIVOR_PROBE_HOLD naming a file it stays running, after its
+// report, while that file exists (at most two minutes), as an open window would.
 #include <windows.h>
 
 #include <cstdio>
@@ -13,10 +15,12 @@
 #include "command_line.h"
 #include "file_error.h"
 #include "file_type_registration.h"
+#include "running_mark.h"
 #include "search_engine.h"
 
 int main() {
   using namespace lexivor;
+  MarkProgramRunning();
   const std::vector<std::string> items = SplitCommandLine(GetCommandLineA());
   const std::vector<std::string> arguments(items.begin() + 1, items.end());
   const std::string dictionary = DictionaryFromArguments(arguments);
@@ -37,5 +41,8 @@ int main() {
   std::FILE* out = reportFile != nullptr ? std::fopen(reportFile, "wb") : stdout;
   if (out == nullptr) return 2;
   std::fwrite(report.data(), 1, report.size(), out);
-  return std::fclose(out) == 0 ? 0 : 2;
+  const bool written = std::fclose(out) == 0;
+  if (const char* hold = std::getenv("LEXIVOR_PROBE_HOLD"))
+    for (int i = 0; i < 1200 && GetFileAttributesA(hold) != INVALID_FILE_ATTRIBUTES; ++i) Sleep(100);
+  return written ? 0 : 2;
 }
