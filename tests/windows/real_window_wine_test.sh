@@ -13,30 +13,8 @@ mkdir -p "$outdir"
 fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../support/wait_until.sh"
 
-wine=$(command -v wine64 || true)
-[ -n "$wine" ] || wine=/usr/lib/wine/wine64
-[ -x "$wine" ] || fail "no wine64"
-wineserver=$(dirname "$wine")/wineserver
-[ -x "$wineserver" ] || wineserver=wineserver
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/lexivor-wine-window.XXXXXX")
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-in_russian=(env LC_ALL=ru_RU.UTF-8 LOCPATH="$locale_dir")
-pids=()
-cleanup() {
-  kill "${pids[@]}" 2>/dev/null || true
-  WINEPREFIX="$work/prefix" "$wineserver" -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-echo "preparing a Wine prefix"
-timeout 300 "${in_russian[@]}" "$wine" wineboot -i >"$outdir/wine-boot.log" 2>&1 </dev/null || fail "wineboot"
-# Dialog fonts: Wine's "MS Shell Dlg" names Tahoma-like fonts it may not have; DejaVu has Cyrillic.
-for name in "MS Shell Dlg" "MS Shell Dlg 2"; do
-  timeout 60 "${in_russian[@]}" "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
-    /v "$name" /d "DejaVu Sans" /f >/dev/null 2>&1 </dev/null
-done
+source "$(dirname "$0")/../support/wine_x_prefix.sh"
+make_wine_prefix wine-window "$locale_dir" "$outdir/wine-boot.log"
 
 folder="$work/Мои словари"
 mkdir -p "$folder" "$work/save"
