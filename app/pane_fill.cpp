@@ -41,9 +41,13 @@ size_t PaneFill::NextSliceWords(size_t words, double ms) {
 }
 
 void PaneFill::NextSlice() {
+  if (givesWayTo_ && givesWayTo_->isActive()) {
+    turn_.start();
+    return;
+  }
   const size_t count = result_->AcceptedCount();
   const size_t from = next_;
-  const size_t to = std::min(count, from + sliceWords_);
+  const size_t to = std::min(count, from + (from == 0 ? std::min(sliceWords_, kFirstSliceWords) : sliceWords_));
   QElapsedTimer clock;
   clock.start();
   const std::string slice = WordsUtf8(*result_, from, to);
@@ -57,7 +61,9 @@ void PaneFill::NextSlice() {
     emit filled();
     return;
   }
-  sliceWords_ = NextSliceWords(to - from, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+  // A first slice is too small for its time to tell the rate: the text set in its place and
+  // the view moved to the top weigh as much as its words.
+  if (from > 0) sliceWords_ = NextSliceWords(to - from, static_cast<double>(clock.nsecsElapsed()) / 1e6);
   turn_.start();
 }
 

@@ -3,7 +3,8 @@
 // between the slices: a million words take a few hundred milliseconds to set, which the window
 // must not spend in one piece while the user goes on changing conditions. Each slice is sized
 // from the time the last one took, so that it stays near kSliceMs whatever the machine's load;
-// a new start or Cancel drops the rest of a fill under way.
+// the first, which goes in with the search that found the words, is a few pages. A new start
+// or Cancel drops the rest of a fill under way.
 #pragma once
 
 #include <QObject>
@@ -22,8 +23,8 @@ class PaneFill : public QObject {
  public:
   /// The time a slice aims at, in milliseconds.
   static constexpr double kSliceMs = 8;
-  /// The first slice's words, before any slice has been timed: about 0.2 MB of text.
-  static constexpr size_t kFirstSliceWords = 16 * 1024;
+  /// The words of a fill's first slice at most: about 50 KB of text, well under a millisecond.
+  static constexpr size_t kFirstSliceWords = 4 * 1024;
 
   explicit PaneFill(ResultPane* pane, QObject* parent = nullptr);
 
@@ -35,6 +36,9 @@ class PaneFill : public QObject {
   void Cancel();
   /// Whether a fill is under way.
   bool Running() const { return result_ != nullptr; }
+  /// While `timer` is active, a slice waits for the next turn: what the timer starts (a
+  /// search) goes first, and no turn of the event loop holds both.
+  void GiveWayTo(const QTimer* timer) { givesWayTo_ = timer; }
 
  signals:
   /// Every word of the result started last is in the pane.
@@ -48,8 +52,9 @@ class PaneFill : public QObject {
   ResultPane* pane_;
   std::shared_ptr<const SearchResult> result_;
   size_t next_ = 0;  ///< the first accepted word not yet in the pane
-  size_t sliceWords_ = kFirstSliceWords;
+  size_t sliceWords_ = 4 * kFirstSliceWords;  ///< learnt from the slices' times, fill after fill
   QTimer turn_;
+  const QTimer* givesWayTo_ = nullptr;
 };
 
 }  // namespace lexivor

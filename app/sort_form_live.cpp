@@ -31,6 +31,7 @@ void TSortForm::SetUpLiveSearch() {
   liveTrigger_->setInterval(0);
   connect(liveTrigger_, &QTimer::timeout, this, [this] { Guard(std::function<void()>([&] { LivePoisk(); })); });
   paneFill_ = new PaneFill(OknoSort, this);
+  paneFill_->GiveWayTo(liveTrigger_);
   connect(paneFill_, &PaneFill::filled, this, [this] { LiveFilled(); });
   connect(MenuLiveSearch, &QAction::toggled, this, [this] { MenuLiveSearchClick(); });
   // The grid's marks and numbers call ConditionChanged where they are stored.
