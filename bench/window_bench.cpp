@@ -236,8 +236,8 @@ void LiveClicks(TSortForm& form, LiveFigures& figures) {
   });
   auto shown = QObject::connect(&form, &TSortForm::resultShown, [&] {
     if (!lastSearched) return;
-    figures.shown.push_back(Ms(sinceLast));
     Painted(form.OknoSort);
+    figures.shown.push_back(Ms(sinceLast));
     loop.quit();
   });
   since.start();

@@ -20,7 +20,6 @@
 #include "cp1251.h"
 #include "games_dialog.h"
 #include "grid_helpers.h"
-#include "pane_fill.h"
 #include "result_pane.h"
 
 namespace lexivor {
@@ -231,12 +230,18 @@ class LiveSearchLarge : public ::testing::Test {
     Click(form_->FirstCheck);
   }
 
-  // Makes `change` right after the next search has run, before the first slice of its words.
+  // Makes `change` once the next search's words have begun to go into the pane (after the
+  // first slice), and keeps how many lines the pane held then.
   void ChangeDuringTheNextFill(std::function<void()> change) {
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(form_.get(), &TSortForm::searchRun, form_.get(), [connection, change] {
-      QObject::disconnect(*connection);
-      change();
+    auto searched = std::make_shared<QMetaObject::Connection>();
+    auto sliced = std::make_shared<QMetaObject::Connection>();
+    *searched = QObject::connect(form_.get(), &TSortForm::searchRun, form_.get(), [this, searched, sliced, change] {
+      QObject::disconnect(*searched);
+      *sliced = QObject::connect(form_->OknoSort, &ResultPane::textChanged, form_.get(), [this, sliced, change] {
+        QObject::disconnect(*sliced);
+        linesAtChange_ = form_->OknoSort->lines();
+        change();
+      });
     });
   }
 
@@ -247,10 +252,10 @@ class LiveSearchLarge : public ::testing::Test {
 
   TempFolder folder_;
   std::unique_ptr<TSortForm> form_;
+  int linesAtChange_ = 0;
 };
 
 TEST_F(LiveSearchLarge, NewSearchDropsTheFillUnderWay) {
-  static_assert(PaneFill::kFirstSliceWords < 160000 / 2, "the first search's fill must take several slices");
   Searches searches(*form_);
   ChangeDuringTheNextFill([this] {
     ClickCell(*form_, kFirstCol, kA);  // taken back
@@ -261,6 +266,8 @@ TEST_F(LiveSearchLarge, NewSearchDropsTheFillUnderWay) {
   QTest::qWait(100);
   EXPECT_EQ(searches.run.count(), 2);
   EXPECT_EQ(searches.shown.count(), 1) << "the dropped fill was reported as shown";
+  EXPECT_GT(linesAtChange_, 1);
+  EXPECT_LT(linesAtChange_, 160000);
   const QStringList words = PaneWords();
   EXPECT_EQ(words.size(), 8000);
   EXPECT_TRUE(words.filter(QRegularExpression("^а")).isEmpty()) << "words of the dropped fill went on into the pane";
@@ -275,6 +282,8 @@ TEST_F(LiveSearchLarge, RefusalDuringTheFillLetsItEnd) {
   ASSERT_TRUE(searches.WaitShown());
   QTest::qWait(100);
   EXPECT_EQ(searches.run.count(), 1);
+  EXPECT_GT(linesAtChange_, 1);
+  EXPECT_LT(linesAtChange_, 160000);
   EXPECT_EQ(form_->StatusInfo->currentMessage(), "Укажите буквы которые должны отсутствовать в слове !!!");
   const QStringList words = PaneWords();
   ASSERT_EQ(words.size(), 160000);
