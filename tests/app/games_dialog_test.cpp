@@ -405,10 +405,10 @@ TEST(GamesDialog, MaskFieldTellsWhyACharacterIsRefused) {
   ASSERT_TRUE(note);
   EXPECT_TRUE(note->isHidden());
   mask->setFocus();
-  Type(mask, QStringLiteral("к["));
+  Type(mask, QStringLiteral("к."));
   EXPECT_EQ(mask->text(), "к");
   EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(note->text().startsWith("«[» не принимается")) << note->text().toStdString();
+  EXPECT_TRUE(note->text().startsWith("«.» не принимается")) << note->text().toStdString();
   EXPECT_EQ(mask->toolTip(), note->text());
   Type(mask, QStringLiteral("ао"));
   EXPECT_EQ(mask->text(), "као");
@@ -429,6 +429,43 @@ TEST(GamesDialog, MaskFieldTellsWhyACharacterIsRefused) {
   QApplication::clipboard()->setText("к??т?а");
   QTest::keyClick(mask, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(mask->text(), "к??т?а");
+  EXPECT_TRUE(note->isHidden());
+}
+
+// A mask of sets searches as the tool does. One that does not read (yet) is told under the
+// field as it is typed, naming the place, and its search is refused in the same words.
+TEST(GamesDialog, MaskFaultIsToldAtItsPlaceAndRefused) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  QLineEdit* mask = games->MaskOkno;
+  auto* note = games->findChild<QLabel*>("MaskOknoNote");
+  ASSERT_TRUE(note);
+  Type(mask, QStringLiteral("К[ао"));
+  EXPECT_EQ(mask->text(), "К[ао");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), "Маска, позиция 2: скобка «[» не закрыта.");
+  EXPECT_EQ(mask->toolTip(), note->text());
+  const QString paneBefore = form->OknoSort->toPlainText();
+  {
+    BoxAnswerer answerer(form.get());
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_TRUE(answerer.Seen()[0].text.startsWith("Маска, позиция 2: скобка «[» не закрыта !!!"))
+        << answerer.Seen()[0].text.toStdString();
+  }
+  EXPECT_EQ(form->OknoSort->toPlainText(), paneBefore);
+  Type(mask, QStringLiteral("]*@"));
+  EXPECT_TRUE(note->isHidden());
+  EXPECT_TRUE(mask->toolTip().isEmpty());
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()),
+            WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "к[ао]*@"}))));
+  EXPECT_TRUE(PaneWords(*form).contains("кошка")) << form->OknoSort->toPlainText().toStdString();
+  // Emptied from code, the field shows no note of what it held.
+  mask->setText(QStringLiteral("[]"));
+  EXPECT_TRUE(note->isVisible());
+  mask->clear();
   EXPECT_TRUE(note->isHidden());
 }
 
