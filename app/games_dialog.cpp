@@ -37,18 +37,38 @@ QLabel* Hint(const QString& text) {
   return label;
 }
 
+// What is wrong with a field's whole text, for the note under it; empty when nothing is.
+using TextFault = std::function<QString(const QString&)>;
+
 // A field that takes the characters `allowed` lets through, and the note under it that
-// tells why a typed or pasted character was refused; the next edit it takes clears the note.
-QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, FieldNote*& note) {
+// tells why a typed or pasted character was refused, or else what `fault` finds wrong with
+// the text the field holds. The next edit the field takes (or Enter, which asks the filter
+// again) replaces a refusal with the fault of the text, if any.
+QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, FieldNote*& note,
+               TextFault fault = {}) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
   auto* filter = new CharacterFilter(std::move(allowed), what, box);
   box->setValidator(filter);
   box->setContextMenuPolicy(Qt::DefaultContextMenu);
   note = new FieldNote(box);
+  const auto showFault = [box, note, fault = std::move(fault)] {
+    const QString text = fault ? fault(box->text()) : QString();
+    if (text.isEmpty())
+      note->Clear();
+    else
+      note->Show(text);
+  };
   QObject::connect(filter, &CharacterFilter::refused, note, &FieldNote::Show);
-  QObject::connect(filter, &CharacterFilter::accepted, note, &FieldNote::Clear);
+  QObject::connect(filter, &CharacterFilter::accepted, note, showFault);
+  QObject::connect(box, &QLineEdit::textChanged, note, showFault);
   return box;
+}
+
+// A mask that does not read, named at its place.
+QString MaskFault(const QString& text) {
+  const MaskReading mask = ReadMask(ToCp1251(text));
+  return mask.error ? FromCp1251(MaskErrorText(*mask.error)) + '.' : QString();
 }
 
 bool IsMaskCharacter(QChar c) {
@@ -111,14 +131,9 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
 QWidget* GamesDialog::MaskPage() {
   auto* page = new QWidget;
   FieldNote* note = nullptr;
-  MaskOkno = Box(IsMaskCharacter, QStringLiteral("русские буквы, ? * @ # и буквы в скобках [ ]"), "MaskOkno", note);
   // A mask that does not read is told as it is typed, naming the place; the search refuses it.
-  connect(MaskOkno, &QLineEdit::textChanged, note, [note](const QString& text) {
-    if (const MaskReading mask = ReadMask(ToCp1251(text)); mask.error)
-      note->Show(FromCp1251(MaskErrorText(*mask.error)) + '.');
-    else
-      note->Clear();
-  });
+  MaskOkno = Box(IsMaskCharacter, QStringLiteral("русские буквы, ? * @ # и буквы в скобках [ ]"), "MaskOkno", note,
+                 MaskFault);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной), "
                                         "@ — гласная, # — согласная, [ао] — одна из букв в скобках, "
