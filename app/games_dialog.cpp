@@ -124,6 +124,11 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(WindowListCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
   connect(YoCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
   connect(Suggestions, &GuessSuggestions::ranked, this, &GamesDialog::ShowSuggestions);
+  for (QLineEdit* box : {MaskOkno, RackOkno, MeaningOkno})
+    connect(box, &QLineEdit::textChanged, this, &GamesDialog::conditionsChanged);
+  for (QCheckBox* check : {AnagramCheck, WindowListCheck, YoCheck})
+    connect(check, &QCheckBox::toggled, this, &GamesDialog::conditionsChanged);
+  connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::conditionsChanged);
   ShowPagesInUse();
   FocusPage();
 }

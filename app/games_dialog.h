@@ -71,6 +71,9 @@ class GamesDialog : public QDialog {
   /// "Найти" or Enter, with at least one page in use (or after the shown page's box was asked
   /// for).
   void searchRequested();
+  /// A field that makes the conditions changed: a page's box, the board, the anagram, which
+  /// list the board searches, е and ё.
+  void conditionsChanged();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

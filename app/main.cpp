@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "dictionary_preload.h"
+#include "font_config_warm_up.h"
 #include "heap_policy.h"
 #include "program_arguments.h"
 #include "program_start.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   // are still among the arguments here; the window then reads the file it names itself).
   lexivor::KeepLargeBlocksInHeap();
   lexivor::DictionaryPreload preload(lexivor::DictionaryFromArguments(lexivor::ProgramArguments(argc, argv)));
+  lexivor::FontConfigWarmUp fonts;
   QApplication application(argc, argv);
   lexivor::SetUpApplication();
   // Qt has taken its own options out of argv; the rest name the dictionary.

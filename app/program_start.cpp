@@ -50,7 +50,7 @@ void SetUpApplication() {
   KeepLargeBlocksInHeap();
 
   QIcon icon;
-  for (int size : {16, 24, 32, 48, 64, 128, 256})
+  for (int size : {16, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/lexivor/icons/lexivor-%1.png").arg(size), QSize(size, size));
   QApplication::setWindowIcon(icon);
 

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <optional>
 
 #include "about_text.h"
-#include "busy_cursor.h"
 #include "colours.h"
 #include "cp1251_text.h"
 #include "ending_box.h"
@@ -30,6 +30,7 @@
 #include "letter_grid_model.h"
 #include "message_boxes.h"
 #include "number_box.h"
+#include "pane_sink.h"
 #include "report.h"
 #include "result_pane.h"
 #include "search_plan.h"
@@ -39,32 +40,6 @@ namespace lexivor {
 namespace {
 
 const QString kCaption = QStringLiteral("Подбор слов по параметрам");
-
-// What a search shows while its time runs: the busy cursor from the moment the checks
-// have passed, then the emptied pane, the accepted words in one piece and the two counts.
-class PaneSink : public SearchSink {
- public:
-  PaneSink(std::optional<BusyCursor>& busy, ResultPane* pane, QStatusBar* status, QLabel* panel0, QLabel* panel1)
-      : busy_(busy), pane_(pane), status_(status), panel0_(panel0), panel1_(panel1) {}
-
-  void ClearPane() override {
-    busy_.emplace();
-    pane_->Clear();
-  }
-  void Present(const SearchResult& result, const std::string& status0, const std::string& status1) override {
-    pane_->SetUtf8(WordsUtf8(result));
-    status_->clearMessage();
-    panel0_->setText(FromCp1251(status0));
-    panel1_->setText(FromCp1251(status1));
-  }
-
- private:
-  std::optional<BusyCursor>& busy_;
-  ResultPane* pane_;
-  QStatusBar* status_;
-  QLabel* panel0_;
-  QLabel* panel1_;
-};
 
 }  // namespace
 
@@ -83,6 +58,7 @@ TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent, Dictio
   SetTabOrder();
   keyPreview_ = new EnterKeyPreview([this](int key) { Guard([&] { FormKeyUp(key); }); }, this);
   Connect();
+  SetUpLiveSearch();
 }
 
 TSortForm::~TSortForm() {
@@ -194,26 +170,40 @@ PoiskSettings TSortForm::ReadSettings() const {
   return settings;
 }
 
-void TSortForm::PoiskKnopkaClick() {
+std::unique_ptr<SearchPlan> TSortForm::PlanSearch(QString& refusal) const {
   const PoiskSettings settings = ReadSettings();
-  std::optional<BusyCursor> busy;
-  PaneSink sink(busy, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
-  QString refusal;
   const std::optional<GameConditions> game = GamesInUse(refusal);
-  if (!game) return ShowMessage(this, refusal);
-  const SearchPlan plan(state_, settings, *game);
+  if (!game) return nullptr;
+  return std::make_unique<SearchPlan>(state_, settings, *game);
+}
+
+bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Games->SearchesNouns(); }
+
+void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
+  if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
+    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
+}
+
+void TSortForm::PoiskKnopkaClick() {
+  liveTrigger_->stop();  // this search reads the conditions a live one would
+  QString refusal;
+  const std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
+  if (!plan) return ShowMessage(this, refusal);
+  if (plan->Refused() == SearchPlan::Refusal::None) StopLiveFill();
+  PaneSink sink(PaneSink::Words::AtOnce, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
   // The board's guesses are searched among the nouns unless it asks for the window's list.
-  const bool nouns = Games && Games->isVisible() && Games->SearchesNouns();
+  const bool nouns = SearchesNouns();
   SearchEngine& engine = nouns ? NounsEngine() : engine_;
-  const SearchResult result = engine.Run(plan, sink);
+  const SearchResult result = engine.Run(*plan, sink);
   if (result.outcome != SearchResult::Outcome::Done) {
     ShowMessage(this, FromCp1251(result.message));
     return;
   }
+  emit searchRun();
   // The report goes after the words as one more line, as the pane appends a line.
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, plan) + "\r\n"));
-  if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
-    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
+  OknoSort->AppendUtf8(ShownText(MakeReport(result, *plan) + "\r\n"));
+  TellGames(*plan, result, nouns);
+  emit resultShown();
 }
 
 void TSortForm::MenuExitClick() { close(); }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class QTimer;
 
 namespace lexivor {
 
@@ -35,6 +37,7 @@ class GradientToolBar;
 class LetterGrid;
 class LetterGridModel;
 class NumberBox;
+class PaneFill;
 class ResultPane;
 
 class TSortForm : public QMainWindow {
@@ -98,6 +101,7 @@ class TSortForm : public QMainWindow {
   std::vector<QAction*> MenuSlovari;  ///< one item a built-in dictionary, in their order
   QMenu* N9 = nullptr;            ///< "Вид", after "Словари": how the words are shown
   QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
+  QAction* MenuLiveSearch = nullptr;  ///< "Искать сразу", a check item: search on every change
   GradientToolBar* MyToolBar = nullptr;
   QFileDialog* SaveFile = nullptr;
 
@@ -127,6 +131,12 @@ class TSortForm : public QMainWindow {
   void MenuSlovarClick(size_t index);
   /// "Длинные слова первыми" checked or not: the order of the next searches' words.
   void MenuLongFirstClick();
+  /// "Искать сразу" checked or not: whether every change of a condition searches.
+  void MenuLiveSearchClick();
+  /// The search "Искать сразу" runs once the changes of a turn of the event loop are in: a
+  /// refusal goes to the status bar and the pane keeps its result; the words go into the
+  /// pane a slice at a time, then the report.
+  void LivePoisk();
   /// The conditions of the games dialog's pages in use while it is open (none when it is
   /// closed); nothing when a page cannot say what it holds, with `refusal` saying why.
   std::optional<GameConditions> GamesInUse(QString& refusal) const;
@@ -153,6 +163,12 @@ class TSortForm : public QMainWindow {
   void DlinaCheckClick();
   void LastCheckClick();
 
+ signals:
+  /// A search ran in the engine ("Найти", Enter or "Искать сразу").
+  void searchRun();
+  /// The pane shows a search's words and report in full.
+  void resultShown();
+
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -168,6 +184,8 @@ class TSortForm : public QMainWindow {
   void BuildConditions(QWidget* parent);
   void SetTabOrder();
   void Connect();
+  /// The trigger and the pane's fill of "Искать сразу", and the changes that pull the trigger.
+  void SetUpLiveSearch();
 
   /// Runs a handler; an error it throws ends it and is shown in the error box. This is the
   /// one place where the window catches errors.
@@ -209,6 +227,25 @@ class TSortForm : public QMainWindow {
   void GridRowChanged(int row);
   void GridChanged();
 
+  /// The plan of a search on the conditions now, the games dialog's with the window's; null
+  /// when the dialog cannot say what it holds, with `refusal` saying why.
+  std::unique_ptr<SearchPlan> PlanSearch(QString& refusal) const;
+  /// Whether a search runs among the nouns: the board's guesses, unless it asks for the
+  /// window's list.
+  bool SearchesNouns() const;
+  /// After a search with the board's guesses: the dialog told what is left.
+  void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+
+  /// A condition changed: with "Искать сразу" on, a search once the event loop turns, one
+  /// for every change made until then.
+  void ConditionChanged();
+  /// A live search's refusal, on one line in the status bar.
+  void ShowLiveRefusal(const QString& message);
+  /// The rest of a live search once its words are in the pane: the report.
+  void LiveFilled();
+  /// Drops a live search's fill under way and its result.
+  void StopLiveFill();
+
   ConditionState state_;
   SearchEngine engine_;
   std::unique_ptr<SearchEngine> nouns_;  ///< made by NounsEngine
@@ -225,6 +262,19 @@ class TSortForm : public QMainWindow {
   int posRow_ = -1;
   /// The built-in dictionaries' word counts, taken when the menu first shows each.
   std::vector<size_t> builtInCounts_;
+
+  /// "Искать сразу": the zero-delay trigger every change restarts, the pane's fill, the
+  /// search being filled (its plan and result, which the report reads when the words are
+  /// in), and the refusal shown in the status bar.
+  QTimer* liveTrigger_ = nullptr;
+  PaneFill* paneFill_ = nullptr;
+  struct LiveRun {
+    std::unique_ptr<SearchPlan> plan;
+    std::shared_ptr<SearchResult> result;
+    std::chrono::steady_clock::time_point searched;  ///< when the engine's run ended
+  };
+  std::optional<LiveRun> liveRun_;
+  QString liveRefusal_;
 };
 
 }  // namespace lexivor

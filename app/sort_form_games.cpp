@@ -15,10 +15,14 @@ void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
     connect(Games, &GamesDialog::searchRequested, this, [this] { Guard(std::function<void()>([&] { PoiskKnopkaClick(); })); });
+    // Its conditions take part while it is open: a field changed, or the dialog closed.
+    connect(Games, &GamesDialog::conditionsChanged, this, [this] { ConditionChanged(); });
+    connect(Games, &QDialog::finished, this, [this] { ConditionChanged(); });
     Games->adjustSize();
     if (const QScreen* desktop = screen())
       Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
   }
+  if (!Games->isVisible()) ConditionChanged();  // its conditions take part from now on
   Games->show();
   Games->raise();
   Games->activateWindow();

@@ -78,6 +78,7 @@ bool TSortForm::ColumnOn(int column) const {
 void TSortForm::GridRowChanged(int row) {
   model_->RowChanged(row);
   PlaceEditors();
+  ConditionChanged();
 }
 
 void TSortForm::GridChanged() {

@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "dictionary_preload.h"
+#include "font_config_warm_up.h"
 #include "heap_policy.h"
 #include "program_start.h"
 #include "sort_form.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
   // As lexivor's main(): the dictionary's read starts before Qt's.
   lexivor::KeepLargeBlocksInHeap();
   lexivor::DictionaryPreload preload(bare ? std::string() : std::string(argv[2]));
+  std::optional<lexivor::FontConfigWarmUp> fonts;
+  if (!bare) fonts.emplace();
   QApplication application(argc, argv);
   FirstPaint quitter;
   std::unique_ptr<QWidget> window;

@@ -189,6 +189,70 @@ void PrintBoard(const char* list, const BoardFigures& f) {
   std::printf("board after слово (%s): longest event-loop gap until shown: %.1f ms\n", list, Median(f.gap));
 }
 
+// "Искать сразу" on, ъ marked absent, then 20 clicks on the absence column 25 ms apart (faster
+// than anyone clicks, so that each comes while the last one's words are going into the pane):
+// ten more letters marked absent and taken back in the same order, so that the last click
+// leaves "no ъ", nearly every form. The time from the last click until the pane shows its
+// result, words and report; the longest gap in the event loop from the first click until then;
+// and how many searches the clicks made.
+struct LiveFigures {
+  std::vector<double> shown, gap, searches;
+};
+void LiveClicks(TSortForm& form, LiveFigures& figures) {
+  static const char* const kLetters[] = {"ё", "ф", "щ", "э", "ю", "ц", "ш", "х", "ж", "ч"};
+  std::vector<int> rows;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const char* letter : kLetters) rows.push_back(Row(letter));
+  QEventLoop loop;
+  form.MenuLiveSearch->setChecked(true);
+  auto settled = QObject::connect(&form, &TSortForm::resultShown, &loop, &QEventLoop::quit);
+  Mark(form, form.NoCheck, 3, "ъ");
+  loop.exec();
+  QObject::disconnect(settled);
+  LongestGap(300);
+
+  size_t clicked = 0;
+  int searches = 0;
+  bool lastSearched = false;
+  double longest = 0;
+  QElapsedTimer sinceLast, since;
+  QTimer clicker, tick;
+  clicker.setInterval(25);
+  tick.setInterval(0);
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    longest = std::max(longest, Ms(since));
+    since.restart();
+  });
+  QObject::connect(&clicker, &QTimer::timeout, [&] {
+    form.MyTableSelectCell(3, rows[clicked]);
+    form.MyTableMouseUp();
+    if (++clicked < rows.size()) return;
+    clicker.stop();
+    sinceLast.start();
+  });
+  auto counted = QObject::connect(&form, &TSortForm::searchRun, [&] {
+    ++searches;
+    lastSearched = clicked == rows.size();
+  });
+  auto shown = QObject::connect(&form, &TSortForm::resultShown, [&] {
+    if (!lastSearched) return;
+    Painted(form.OknoSort);
+    figures.shown.push_back(Ms(sinceLast));
+    loop.quit();
+  });
+  since.start();
+  tick.start();
+  clicker.start();
+  loop.exec();
+  tick.stop();
+  QObject::disconnect(counted);
+  QObject::disconnect(shown);
+  figures.gap.push_back(std::max(longest, Ms(since)));
+  figures.searches.push_back(searches);
+  form.NoCheck->setChecked(false);
+  form.MenuLiveSearch->setChecked(false);
+}
+
 void Print(const char* name, double value, const char* unit) { std::printf("%s: %.1f %s\n", name, value, unit); }
 
 }  // namespace
@@ -256,6 +320,13 @@ int main(int argc, char** argv) {
   std::printf("memory / text: %.2f\n", paneKilobytes * 1000.0 / static_cast<double>(textBytes));
 
   form.NoCheck->setChecked(false);
+  LiveFigures live;
+  for (int r = 0; r < runs; ++r) LiveClicks(form, live);
+  std::printf("live, 20 clicks: words of the last: %ld\n", static_cast<long>(pane->lines()) - 14);
+  Print("live, 20 clicks: searches run", Median(live.searches), "");
+  Print("live, 20 clicks: last click's result shown", Median(live.shown), "ms");
+  Print("live, 20 clicks: longest event-loop gap", Median(live.gap), "ms");
+
   BoardFigures nouns, forms;
   for (int r = 0; r < runs; ++r) BoardGuess(form, false, nouns);
   for (int r = 0; r < runs; ++r) BoardGuess(form, true, forms);

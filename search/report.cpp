@@ -125,12 +125,14 @@ std::string WordsText(const SearchResult& result) {
   return text;
 }
 
-std::string WordsUtf8(const SearchResult& result) {
+std::string WordsUtf8(const SearchResult& result) { return WordsUtf8(result, 0, result.AcceptedCount()); }
+
+std::string WordsUtf8(const SearchResult& result, size_t from, size_t to) {
   size_t size = 0;
-  for (size_t i = 0; i < result.AcceptedCount(); ++i) size += cp1251::Utf8Size(result.Word(i)) + 1;
+  for (size_t i = from; i < to; ++i) size += cp1251::Utf8Size(result.Word(i)) + 1;
   std::string text(size + 3, '\0');  // WriteUtf8 copies four bytes a form
   char* at = text.data();
-  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
+  for (size_t i = from; i < to; ++i) {
     at = cp1251::WriteUtf8(result.Word(i), at);
     *at++ = '\n';
   }

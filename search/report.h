@@ -31,6 +31,8 @@ std::string WordsText(const SearchResult& result);
 /// The accepted words as UTF-8, each followed by LF: the result pane's text, built in one
 /// buffer sized once, with no string made for a word.
 std::string WordsUtf8(const SearchResult& result);
+/// The same for the accepted words `from` to `to` (not included), a slice of the pane's text.
+std::string WordsUtf8(const SearchResult& result, size_t from, size_t to);
 
 /// The text with each CR LF turned into LF.
 std::string CrLfToLf(std::string text);

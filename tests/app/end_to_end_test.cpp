@@ -17,12 +17,6 @@ namespace {
 
 using namespace test;
 
-// The report's time line, which two runs need not share.
-QString WithoutTime(QString text) {
-  static const QRegularExpression time("^ => \\d\\d м\\. \\d\\d с\\. \\d\\d\\d? мс$", QRegularExpression::MultilineOption);
-  return text.replace(time, " => (time)");
-}
-
 TEST(EndToEnd, WindowFindsWhatTheCommandLineToolFinds) {
   struct Case {
     const char* name;

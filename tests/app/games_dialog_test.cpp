@@ -36,11 +36,6 @@ using namespace test;
 
 const std::string kDictionary = DataFile("small_russian_words.txt");
 
-QString WithoutTime(QString text) {
-  static const QRegularExpression time("^ => \\d\\d м\\. \\d\\d с\\. \\d\\d\\d? мс$", QRegularExpression::MultilineOption);
-  return text.replace(time, " => (time)");
-}
-
 // The words of the pane: its lines before the report's first empty line.
 QStringList PaneWords(TSortForm& form) {
   const QStringList lines = form.OknoSort->toPlainText().split('\n');

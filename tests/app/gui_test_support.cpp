@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -25,6 +26,11 @@
 namespace lexivor::test {
 
 std::string DataFile(const std::string& name) { return std::string(LEXIVOR_DATA_DIR) + "/" + name; }
+
+QString WithoutTime(QString text) {
+  static const QRegularExpression time("^ => \\d\\d м\\. \\d\\d с\\. \\d\\d\\d? мс$", QRegularExpression::MultilineOption);
+  return text.replace(time, " => (time)");
+}
 
 std::unique_ptr<TSortForm> ShowForm(std::vector<std::string> arguments) {
   auto form = std::make_unique<TSortForm>(std::move(arguments));

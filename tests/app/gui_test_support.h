@@ -26,6 +26,10 @@ namespace lexivor::test {
 /// Path of a file under data/.
 std::string DataFile(const std::string& name);
 
+/// A pane's or the tool's text with the report's time line as " => (time)", which two runs
+/// need not share.
+QString WithoutTime(QString text);
+
 /// A window made with these command-line arguments, shown and active, its first show done
 /// (a BoxAnswerer alive meanwhile answers the boxes of the first show).
 std::unique_ptr<TSortForm> ShowForm(std::vector<std::string> arguments = {});

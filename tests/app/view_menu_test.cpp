@@ -45,7 +45,7 @@ TEST(ViewMenu, LongWordsFirstOrdersTheWordsAndKeepsTheReport) {
             QStringList({"кот", "кошка", "котик", "котов", "Котом", "коток", "клок", "колос", "КОЛОС", "колокол", "книга",
                          "кино", "короток", "котёнок", "колобок"}));
 
-  EXPECT_EQ(ClickLongFirst(*form), QStringList({"Длинные слова первыми"}));
+  EXPECT_EQ(ClickLongFirst(*form), QStringList({"Длинные слова первыми", "Искать сразу"}));
   EXPECT_TRUE(form->MenuLongFirst->isChecked());
   const Shown longFirst = Search(*form);
   EXPECT_EQ(longFirst.words,
@@ -53,7 +53,7 @@ TEST(ViewMenu, LongWordsFirstOrdersTheWordsAndKeepsTheReport) {
                          "КОЛОС", "книга", "клок", "кино", "кот"}));
   EXPECT_EQ(longFirst.report, inDictionaryOrder.report);
 
-  EXPECT_EQ(ClickLongFirst(*form), QStringList({"✔ Длинные слова первыми"}));
+  EXPECT_EQ(ClickLongFirst(*form), QStringList({"✔ Длинные слова первыми", "Искать сразу"}));
   EXPECT_FALSE(form->MenuLongFirst->isChecked());
   EXPECT_EQ(Search(*form).words, inDictionaryOrder.words);
 }
