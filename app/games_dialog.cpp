@@ -19,6 +19,7 @@
 #include "character_filter.h"
 #include "cp1251_text.h"
 #include "error_text.h"
+#include "field_note.h"
 #include "file_error.h"
 #include "five_letters_board.h"
 #include "local_path.h"
@@ -36,38 +37,42 @@ QLabel* Hint(const QString& text) {
   return label;
 }
 
+// What is wrong with a field's whole text, for the note under it; empty when nothing is.
+using TextFault = std::function<QString(const QString&)>;
+
 // A field that takes the characters `allowed` lets through, and the note under it that
-// tells why a typed or pasted character was refused; the field is tinted while the note
-// shows, and the next edit it takes clears both.
-QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, QLabel*& note) {
+// tells why a typed or pasted character was refused, or else what `fault` finds wrong with
+// the text the field holds. The next edit the field takes (or Enter, which asks the filter
+// again) replaces a refusal with the fault of the text, if any.
+QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, FieldNote*& note,
+               TextFault fault = {}) {
   auto* box = new QLineEdit;
   box->setObjectName(name);
   auto* filter = new CharacterFilter(std::move(allowed), what, box);
   box->setValidator(filter);
   box->setContextMenuPolicy(Qt::DefaultContextMenu);
-  note = new QLabel;
-  note->setObjectName(QString::fromLatin1(name) + "Note");
-  note->setWordWrap(true);
-  QPalette red = note->palette();
-  red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-  note->setPalette(red);
-  note->hide();
-  const QPalette plain = box->palette();
-  QObject::connect(filter, &CharacterFilter::refused, note, [box, note, plain](const QString& text) {
-    note->setText(text);
-    note->show();
-    box->setToolTip(text);
-    QPalette tinted = plain;
-    tinted.setColor(QPalette::Base, QColor(0xff, 0xe4, 0xe4));
-    box->setPalette(tinted);
-  });
-  QObject::connect(filter, &CharacterFilter::accepted, note, [box, note, plain] {
-    if (note->isHidden()) return;
-    note->hide();
-    box->setToolTip(QString());
-    box->setPalette(plain);
-  });
+  note = new FieldNote(box);
+  const auto showFault = [box, note, fault = std::move(fault)] {
+    const QString text = fault ? fault(box->text()) : QString();
+    if (text.isEmpty())
+      note->Clear();
+    else
+      note->Show(text);
+  };
+  QObject::connect(filter, &CharacterFilter::refused, note, &FieldNote::Show);
+  QObject::connect(filter, &CharacterFilter::accepted, note, showFault);
+  QObject::connect(box, &QLineEdit::textChanged, note, showFault);
   return box;
+}
+
+// A mask that does not read, named at its place.
+QString MaskFault(const QString& text) {
+  const MaskReading mask = ReadMask(ToCp1251(text));
+  return mask.error ? FromCp1251(MaskErrorText(*mask.error)) + '.' : QString();
+}
+
+bool IsMaskCharacter(QChar c) {
+  return IsRussianLetter(c) || QStringLiteral("?*@#[]^").contains(c);
 }
 
 // The letters of a box, lower case (a rack, the word asked about by meaning).
@@ -130,12 +135,15 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
 
 QWidget* GamesDialog::MaskPage() {
   auto* page = new QWidget;
-  QLabel* note = nullptr;
-  MaskOkno = Box([](QChar c) { return IsRussianLetter(c) || c == '?' || c == '*'; },
-                 QStringLiteral("русские буквы, ? — одна буква, * — любые буквы"), "MaskOkno", note);
+  FieldNote* note = nullptr;
+  // A mask that does not read is told as it is typed, naming the place; the search refuses it.
+  MaskOkno = Box(IsMaskCharacter, QStringLiteral("русские буквы, ? * @ # и буквы в скобках [ ]"), "MaskOkno", note,
+                 MaskFault);
   auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной).\n"
-                                        "Например: к??т?а, *ость, п*к")));
+  layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной), "
+                                        "@ — гласная, # — согласная, [ао] — одна из букв в скобках, "
+                                        "[^ао] — любая другая буква.\n"
+                                        "Например: к??т?а, *ость, п*к, [кл]??т?а, #@#@#")));
   layout->addWidget(MaskOkno);
   layout->addWidget(note);
   layout->addStretch();
@@ -201,7 +209,7 @@ QWidget* GamesDialog::BoardPage() {
 
 QWidget* GamesDialog::RackPage() {
   auto* page = new QWidget;
-  QLabel* note = nullptr;
+  FieldNote* note = nullptr;
   RackOkno = Box([](QChar c) { return IsRussianLetter(c) || c == ' '; }, QStringLiteral("русские буквы"), "RackOkno",
                  note);
   AnagramCheck = new QCheckBox(QStringLiteral("&Все буквы набора (анаграмма)"));
@@ -217,7 +225,7 @@ QWidget* GamesDialog::RackPage() {
 
 QWidget* GamesDialog::MeaningPage() {
   auto* page = new QWidget;
-  QLabel* note = nullptr;
+  FieldNote* note = nullptr;
   MeaningOkno = Box(IsRussianLetter, QStringLiteral("русские буквы"), "MeaningOkno", note);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Слова, связанные по смыслу со словом: синонимы, близкие и родственные слова, "
@@ -250,7 +258,11 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
     game.Guesses = Board->Clues();
     game.Fold = YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart;
   }
-  if (InUse(kMaskPage)) game.Mask = NormalMask(ToCp1251(MaskOkno->text())).value_or(std::string());
+  if (InUse(kMaskPage)) {
+    // A mask that does not read goes as typed: the search plan refuses it, naming the place.
+    const std::string typed = ToCp1251(MaskOkno->text());
+    game.Mask = NormalMask(typed).value_or(typed);
+  }
   if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = LettersOf(RackOkno->text());
   if (InUse(kMeaningPage)) {
     try {

@@ -58,8 +58,8 @@ class GamesDialog : public QDialog {
   bool InUse(Page page) const;
   /// The conditions of every page that holds something, as one set (empty when none does);
   /// nothing when a page cannot say what it holds (the index of words by meaning cannot be
-  /// read), with `refusal` saying why. Pages that contradict each other are the search plan's
-  /// to refuse.
+  /// read), with `refusal` saying why. Pages that contradict each other, and a mask that does
+  /// not read, are the search plan's to refuse.
   std::optional<GameConditions> Conditions(QString& refusal) const;
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;

@@ -109,6 +109,12 @@ std::vector<QueryClass> GameQueryClasses() {
           Game("mask_?????", false, {Literal("?????"), {}, "", "", ""}),
           Game("mask_p*k", false, {Literal("п*к"), {}, "", "", ""}),
           Game("mask_*ost", true, {Literal("*ость"), {}, "", "", ""}),
+          // Sets of letters: first letters from a set; a length, first letters all consonants;
+          // a set at a place from the end, the file read again.
+          Game("mask_[kp]*ka", false, {Literal("[кп]*ка"), {}, "", "", ""}),
+          Game("mask_#@#@#", false, {Literal("#@#@#"), {}, "", "", ""}),
+          Game("mask_?[ao]??[^aeiou]", false, {Literal("?[ао]??[^аеиоу]"), {}, "", "", ""}),
+          Game("mask_*[^n]ost", true, {Literal("*[^н]ость"), {}, "", "", ""}),
           Game("not_at_a2_a3", true, {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
           FiveLetters(),
           Game("from_aeklmo", false, {"", {}, Literal("аеклмо"), "", ""}),

@@ -58,15 +58,29 @@ std::vector<std::pair<int, int>> LetterNumbers(const std::string& option, const 
   return pairs;
 }
 
-// A mask of Russian letters, '?' and '*', in its stored form.
+// A UTF-8 argument as Windows-1251, character by character: a character that the code page
+// cannot hold, or bytes that are no UTF-8, become the code page's one unassigned byte (shown
+// as "�"), so that a fault is still named at its own place.
+std::string Cp1251ByCharacter(const std::string& utf8) {
+  constexpr char kUnassigned = '\x98';
+  std::string bytes;
+  for (size_t at = 0; at < utf8.size();) {
+    size_t end = at + 1;
+    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) ++end;
+    const auto one = cp1251::FromUtf8(std::string_view(utf8).substr(at, end - at));
+    bytes += one && one->size() == 1 ? (*one)[0] : kUnassigned;
+    at = end;
+  }
+  return bytes;
+}
+
+// A mask in its stored form; one that does not read is refused, naming the place.
 std::string Mask(const std::string& option, const std::string& utf8) {
-  auto bytes = cp1251::FromUtf8(utf8);
-  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters, ? or *"};
-  if (bytes->empty()) throw BadOption{option + ": give Russian letters, ? and *"};
-  for (char c : *bytes)
-    if (c != kMaskOne && c != kMaskAny && LetterIndex(static_cast<unsigned char>(c)) < 0)
-      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter, ? or *"};
-  return *NormalMask(*bytes);
+  if (utf8.empty()) throw BadOption{option + ": give Russian letters, ?, *, @, # or letters in brackets"};
+  const std::string bytes = Cp1251ByCharacter(utf8);
+  if (const MaskReading mask = ReadMask(bytes); mask.error)
+    throw BadOption{option + ": " + cp1251::ToUtf8(MaskErrorText(*mask.error))};
+  return *NormalMask(bytes);
 }
 
 // One word: Russian letters, with hyphens between them (кто-то), as given.
@@ -280,7 +294,9 @@ Conditions:
   --ending TEXT       the word ends in TEXT, 1..5 Russian letters; not together with
                       --has, --not, --count or --pos
   --mask MASK         the whole word matches MASK: letters, ? for one letter, * for any
-                      run of letters (none too); e.g. к??т?а, *ость, п*к
+                      run of letters (none too), @ for a vowel, # for a consonant (ъ and
+                      ь are neither), [ао] for one of the letters in brackets, [^ао] for
+                      any other letter; e.g. к??т?а, *ость, п*к, [кл]??т?а, #@#@#
   --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
                       may be given with several positions (а=1,а=3)
   --from LETTERS      the word uses only LETTERS, each at most as often as given
@@ -336,6 +352,7 @@ Examples:
   lexivor-cli --first к --pos т=3 --count о=2 words.txt  к…, т third, exactly two о
   lexivor-cli --ending ость --report words.txt            words ending in -ость, with the report
   lexivor-cli --mask 'к??т?а' words.txt                    a crossword clue: к, two letters, т, one, а
+  lexivor-cli --mask '[кл]*[^н]ость' words.txt             к or л first, -ость after any letter but н
   lexivor-cli --guess слово=11121 --guess карта=11212 --builtin nouns
                                                          "5 букв" after two guesses, among the
                                                          nouns Lexivor comes with

@@ -3,6 +3,9 @@
 // empty line; the grid's tests leave it to the matchers' own rules (the plan decides it).
 #include "condition_shapes.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "matcher_rules.h"
 #include "meaning_words.h"
 
@@ -62,9 +65,6 @@ void NeedLettersOf(std::string_view text, WordShape& shape) {
     if (counts[l] > 0) shape.LimitCount(l, static_cast<uint32_t>(counts[l]));
 }
 
-// A character of a mask or an ending: a letter, or any character for the mask's '?'.
-CharSet PlaceOf(char c) { return c == kMaskOne ? kAnyChar : CharSetOf(c); }
-
 // The ending holds letters, any of the 33 (the window's box takes а..я, lexivor-cli ё too);
 // a character that is no letter, which neither can give, would stand for any such character.
 WordShape EndingShape(std::string_view ending) {
@@ -75,19 +75,31 @@ WordShape EndingShape(std::string_view ending) {
   return shape;
 }
 
+// A place of one letter; a set or a '?' names none, and a run holds no letter bit.
+bool OneLetter(CharSet place) { return std::has_single_bit(place) && (place & kEveryLetter) != 0; }
+
+// The places of the head and the tail are places from the word's ends; the middle floats. A
+// mask that does not read (the plan refuses it before this) reads as no places.
 WordShape MaskShape(std::string_view mask) {
-  const MaskParts parts = SplitMask(mask);
+  const std::vector<CharSet> places = ReadMask(mask).places;
+  const MaskParts parts = SplitMask(places);
   WordShape shape;
-  for (size_t p = 0; p < parts.head.size(); ++p) shape.LimitHead(p, PlaceOf(parts.head[p]));
-  for (size_t j = 0; j < parts.tail.size(); ++j) shape.LimitTail(j, PlaceOf(parts.tail[parts.tail.size() - 1 - j]));
-  const auto fixed = static_cast<uint32_t>(MaskFixedCount(mask));
+  for (size_t p = 0; p < parts.head.size(); ++p) shape.LimitHead(p, parts.head[p]);
+  for (size_t j = 0; j < parts.tail.size(); ++j) shape.LimitTail(j, parts.tail[parts.tail.size() - 1 - j]);
+  const auto fixed = static_cast<uint32_t>(MaskFixedCount(places));
   if (parts.star)
     shape.LimitLength(fixed);
   else
     shape.NameLength(fixed);
-  NeedLettersOf(mask, shape);
-  if (SetOf(parts.middle) != 0) {
-    shape.middle = std::string(parts.middle);
+  // Each place of one letter needs an occurrence of it.
+  std::array<uint32_t, kLetterCount> needed{};
+  for (CharSet place : places)
+    if (OneLetter(place)) ++needed[std::countr_zero(place)];
+  for (int l = 0; l < kLetterCount; ++l)
+    if (needed[l] > 0) shape.LimitCount(l, needed[l]);
+  const auto floats = [](CharSet place) { return place != kMaskRun && place != kAnyChar; };
+  if (std::any_of(parts.middle.begin(), parts.middle.end(), floats)) {
+    shape.middle.assign(parts.middle.begin(), parts.middle.end());
     shape.middleFrom = static_cast<uint32_t>(parts.head.size());
     shape.middleTo = static_cast<uint32_t>(parts.tail.size());
   }

@@ -16,6 +16,7 @@
 #include "alphabet.h"
 #include "colour_pattern.h"
 #include "meaning_condition.h"
+#include "word_mask.h"
 
 namespace lexivor {
 
@@ -28,8 +29,7 @@ struct NotAt {
 
 /// The conditions of the word games; an empty member sets no condition.
 struct GameConditions {
-  /// Lower-case letters, '?' for one character and '*' for any run of characters (none
-  /// included), matched against the whole word.
+  /// A mask of the whole word in its stored form (see NormalMask and word_mask.h).
   std::string Mask;
   std::vector<NotAt> NotAtPlace;
   /// The word uses only these letters, each at most as often as it stands here.
@@ -54,25 +54,6 @@ struct GameConditions {
   bool FoldsYo() const { return Fold == YoFold::AsYe && !Guesses.empty(); }
   bool operator==(const GameConditions&) const = default;
 };
-
-inline constexpr char kMaskOne = '?';
-inline constexpr char kMaskAny = '*';
-
-/// A mask in its stored form: letters lower-cased, '?' and '*' kept; nothing when a
-/// character is none of these.
-std::optional<std::string> NormalMask(std::string_view bytes);
-
-/// A mask cut at its first and last '*': the head stands at the word's start, the tail at its
-/// end, and the middle (from the first '*' to the last, both included) floats between them.
-/// A mask without '*' is all head.
-struct MaskParts {
-  std::string_view head, middle, tail;
-  bool star = false;  ///< whether the mask holds a '*', so that it leaves the length open
-};
-MaskParts SplitMask(std::string_view mask);
-
-/// The number of characters a word matching `mask` has at least ('?' and letters).
-size_t MaskFixedCount(std::string_view mask);
 
 /// How often each letter stands in `letters` (either case), indexed by LetterIndex.
 std::vector<int> LetterCounts(std::string_view letters);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pre-filter: how a search narrows the dictionary to its working list before any word is
 // tested. The first-letter and length switches choose it (SpisokMode 1 to 4); a mask that
-// begins with a letter or holds no '*', and a rack, narrow it further, since every word they
+// begins with a letter or a set of letters or holds no '*', and a rack, narrow it further, since every word they
 // let through has such a first letter and length anyway.
 #pragma once
 

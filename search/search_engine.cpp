@@ -68,11 +68,10 @@ namespace {
 // The positions of the words of `list` that the pre-filter of mode 1, 2 or 3 lets through.
 std::vector<uint32_t> Narrowed(const WordList& list, const PreFilter& filter) {
   if (filter.SpisokMode == 3) return Select(list.size(), [&](size_t i) { return list.Length(i) == filter.length; });
+  if (filter.SpisokMode == 2) return list.StartingWith(filter.first, filter.length);
   std::vector<uint32_t> indices = list.StartingWith(filter.first);
-  if (filter.SpisokMode == 2)
-    KeepOnly(indices, [&](uint32_t at) { return list.Length(at) == filter.length; });
   // Without a bound (every search but a rack's) the lengths column is not read at all.
-  else if (filter.longest != PreFilter::kUnbounded)
+  if (filter.longest != PreFilter::kUnbounded)
     KeepOnly(indices, [&](uint32_t at) { return list.Length(at) <= filter.longest; });
   return indices;
 }

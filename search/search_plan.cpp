@@ -32,6 +32,13 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
     refusal_ = Refusal::Check;
     return;
   }
+  // A mask that does not read would search for something else than what was typed: it is
+  // refused, naming the place where it breaks.
+  if (const MaskReading mask = ReadMask(game.Mask); mask.error) {
+    refusal_ = Refusal::Check;
+    message_ = MaskErrorText(*mask.error) + " !!!\r\n";
+    return;
+  }
   // A word the thesaurus does not know leaves nothing to search by; the user is told which.
   if (!game.Meaning.Empty() && game.Meaning.Related.empty()) {
     refusal_ = Refusal::Check;

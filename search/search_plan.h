@@ -38,9 +38,9 @@ class SearchPlan {
   };
   Refusal Refused() const { return refusal_; }
   /// The text of the message box that refuses the search (Windows-1251): the start guard's
-  /// message, or the criteria check's messages, else the line that the thesaurus lacks the
-  /// word of a search by meaning, else the game check's, each line closed by CR LF. Empty when
-  /// the search may run.
+  /// message, or the criteria check's messages, else the fault of a mask that does not read,
+  /// else the line that the thesaurus lacks the word of a search by meaning, else the game
+  /// check's, each line closed by CR LF. Empty when the search may run.
   const std::string& Message() const { return message_; }
 
   /// A combination of switches the window never makes, in lexivor-cli's words: an ending

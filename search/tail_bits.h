@@ -2,7 +2,8 @@
 // The bit test on a word's last four characters (the Tail column of the word list): what an
 // ending or the end of a mask expects there, and which bits of each byte to compare so that
 // exactly the bytes lower-casing alike agree. A character without such bits, and a mask's
-// '?', are left out (mask byte 0): the letter-by-letter test that follows decides them.
+// '?' (which also stands for a place of several letters, a vowel or a set), are left out
+// (mask byte 0): the letter-by-letter test that follows decides them.
 #pragma once
 
 #include <array>

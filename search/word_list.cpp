@@ -90,8 +90,8 @@ size_t HalfWay(const unsigned char* p, size_t n) {
   return at + 1;
 }
 
-// Up to this many first letters are compared sixteen words at a time: a mask's one, the
-// letters of an Эрудит rack of seven.
+// Up to this many first letters are compared sixteen words at a time: a mask's one or its
+// few in brackets, the letters of an Эрудит rack of seven.
 constexpr int kFewLetters = 8;
 
 // The first letters of a set that has few, as bytes to compare with; nothing for more.
@@ -134,6 +134,18 @@ std::vector<uint32_t> WordList::StartingWith(LetterSet first) const {
   }
 #endif
   return Select(count_, startsWithOneOf);
+}
+
+std::vector<uint32_t> WordList::StartingWith(LetterSet first, uint32_t length) const {
+  // Few first letters are found sixteen words at a time and leave few words to measure. Many
+  // (a mask's consonant or "[^…]") hold most words: one pass over both columns then saves
+  // gathering them all only to drop those of other lengths.
+  if (FewLetters(first)) {
+    std::vector<uint32_t> indices = StartingWith(first);
+    KeepOnly(indices, [&](uint32_t at) { return Length(at) == length; });
+    return indices;
+  }
+  return Select(count_, [&](size_t i) { return (Length(i) == length) & ((first >> FirstLetter(i)) & 1); });
 }
 
 std::shared_ptr<const WordList> WordList::Parse(std::string bytes) {

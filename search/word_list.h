@@ -65,6 +65,8 @@ class WordList {
   /// The positions of the words whose first letter is in `first`, in order (a word that
   /// starts with no letter has kNoFirstLetter, which no set of letters holds).
   std::vector<uint32_t> StartingWith(LetterSet first) const;
+  /// The same, of the words of `length` only.
+  std::vector<uint32_t> StartingWith(LetterSet first, uint32_t length) const;
   /// The bytes the list was cut from.
   std::string_view Bytes() const { return {text_.data(), textSize_}; }
 

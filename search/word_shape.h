@@ -43,10 +43,10 @@ struct WordShape {
   /// The length a condition names outright (the length switch, a mask without '*', an
   /// anagram), which the pre-filter can take its words by; the first one named is kept.
   std::optional<uint32_t> named;
-  /// A mask's part from its first '*' to its last, holding letters that no place can hold
-  /// (they float), matched against the word less its first `middleFrom` and last `middleTo`
-  /// characters; empty when there is none.
-  std::string middle;
+  /// A mask's places from its first '*' to its last (kMaskRun for a '*'), holding places that
+  /// no place from either end can stand for (they float), matched against the word less its
+  /// first `middleFrom` and last `middleTo` characters; empty when there is none.
+  std::vector<CharSet> middle;
   uint32_t middleFrom = 0, middleTo = 0;
   /// No word at all, however it looks (a count or position test with nothing to test).
   bool never = false;

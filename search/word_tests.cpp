@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "word_mask.h"
+
 namespace lexivor {
 namespace {
 
@@ -30,16 +32,14 @@ bool TailDecides(const TailBits& tail, size_t j) { return j < 4 && ((tail.mask >
 bool LetterChecks::MatchesMiddle(std::string_view word) const {
   if (word.size() < middleFrom + middleTo) return false;
   const std::string_view part = word.substr(middleFrom, word.size() - middleFrom - middleTo);
-  // The last '*' seen is the one place to take back a character from when a later part
-  // fails, which is enough for '*' and '?' alone.
+  // The last run seen is the one place to take back a character from when a later part
+  // fails, which is enough while every other place stands for exactly one character.
   size_t w = 0, m = 0, starAt = std::string_view::npos, resumeFrom = 0;
   while (w < part.size()) {
-    if (m < middle.size() && middle[m] == kMaskAny) {
+    if (m < middle.size() && middle[m] == kMaskRun) {
       starAt = m++;
       resumeFrom = w;
-    } else if (m < middle.size() &&
-               (middle[m] == kMaskOne ||
-                CharClass(static_cast<unsigned char>(part[w])) == CharClass(static_cast<unsigned char>(middle[m])))) {
+    } else if (m < middle.size() && ((middle[m] >> CharClass(static_cast<unsigned char>(part[w]))) & 1)) {
       ++m;
       ++w;
     } else if (starAt != std::string_view::npos) {
@@ -49,7 +49,7 @@ bool LetterChecks::MatchesMiddle(std::string_view word) const {
       return false;
     }
   }
-  while (m < middle.size() && middle[m] == kMaskAny) ++m;
+  while (m < middle.size() && middle[m] == kMaskRun) ++m;
   return m == middle.size();
 }
 

@@ -106,7 +106,7 @@ struct LetterChecks {
   std::span<const PlaceCheck> heads, tails;
   std::span<const CountCheck> counts;
   bool lettersOnly = false;  ///< every character must be a letter (a rack's word)
-  std::string_view middle;   ///< a mask's floating part, '*' at both ends (empty: none)
+  std::span<const CharSet> middle;  ///< a mask's floating places, a run at both ends (empty: none)
   uint32_t middleFrom = 0, middleTo = 0;
   const MeaningWords* meaning = nullptr;  ///< the word must be one of these (null: any)
 
@@ -195,7 +195,7 @@ class WordTests {
   std::vector<PlaceCheck> heads_, tails_;
   std::vector<CountCheck> counts_;
   bool lettersOnly_ = false;
-  std::string middle_;
+  std::vector<CharSet> middle_;
   uint32_t middleFrom_ = 0, middleTo_ = 0;
   std::shared_ptr<const MeaningWords> words_;  ///< kept for the tests that point to them
   bool readsLetters_ = false;

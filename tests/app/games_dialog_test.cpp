@@ -388,22 +388,29 @@ TEST(GamesDialog, BoardTakesOneClickASixthLetterAndLatinKeys) {
   EXPECT_EQ(rowText(1), cp1251::Literal("тема") + std::string(1, '\0'));
 }
 
+// The window with the games dialog open on the mask page: its field and the note under it
+// (null when the dialog did not open).
+struct MaskPage {
+  std::unique_ptr<TSortForm> form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  QLineEdit* mask = games ? games->MaskOkno : nullptr;
+  QLabel* note = games ? games->findChild<QLabel*>("MaskOknoNote") : nullptr;
+};
+
 // The mask field dropped what it could not take without a word (к[ао]т became каот, k??t?a
 // became ???): a refused character is now told under the field at once, and the field holds
 // exactly what it shows.
 TEST(GamesDialog, MaskFieldTellsWhyACharacterIsRefused) {
-  auto form = ShowForm({kDictionary});
-  GamesDialog* games = OpenGames(*form);
-  ASSERT_TRUE(games);
-  QLineEdit* mask = games->MaskOkno;
-  auto* note = games->findChild<QLabel*>("MaskOknoNote");
-  ASSERT_TRUE(note);
+  MaskPage page;
+  ASSERT_TRUE(page.note);
+  QLineEdit* mask = page.mask;
+  QLabel* note = page.note;
   EXPECT_TRUE(note->isHidden());
   mask->setFocus();
-  Type(mask, QStringLiteral("к["));
+  Type(mask, QStringLiteral("к."));
   EXPECT_EQ(mask->text(), "к");
   EXPECT_TRUE(note->isVisible());
-  EXPECT_TRUE(note->text().startsWith("«[» не принимается")) << note->text().toStdString();
+  EXPECT_TRUE(note->text().startsWith("«.» не принимается")) << note->text().toStdString();
   EXPECT_EQ(mask->toolTip(), note->text());
   Type(mask, QStringLiteral("ао"));
   EXPECT_EQ(mask->text(), "као");
@@ -424,6 +431,45 @@ TEST(GamesDialog, MaskFieldTellsWhyACharacterIsRefused) {
   QApplication::clipboard()->setText("к??т?а");
   QTest::keyClick(mask, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(mask->text(), "к??т?а");
+  EXPECT_TRUE(note->isHidden());
+}
+
+// A mask of sets searches as the tool does. One that does not read (yet) is told under the
+// field as it is typed, naming the place, and its search is refused in the same words.
+TEST(GamesDialog, MaskFaultIsToldAtItsPlaceAndRefused) {
+  MaskPage page;
+  ASSERT_TRUE(page.note);
+  TSortForm* form = page.form.get();
+  GamesDialog* games = page.games;
+  QLineEdit* mask = page.mask;
+  QLabel* note = page.note;
+  Type(mask, QStringLiteral("К[ао"));
+  EXPECT_EQ(mask->text(), "К[ао");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), "Маска, позиция 2: скобка «[» не закрыта.");
+  EXPECT_EQ(mask->toolTip(), note->text());
+  const QString paneBefore = form->OknoSort->toPlainText();
+  {
+    BoxAnswerer answerer(form);
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_TRUE(answerer.Seen()[0].text.startsWith("Маска, позиция 2: скобка «[» не закрыта !!!"))
+        << answerer.Seen()[0].text.toStdString();
+  }
+  EXPECT_EQ(form->OknoSort->toPlainText(), paneBefore);
+  EXPECT_TRUE(note->isVisible()) << "Enter in the field asks the filter again; the fault stays told";
+  EXPECT_EQ(note->text(), "Маска, позиция 2: скобка «[» не закрыта.");
+  Type(mask, QStringLiteral("]*@"));
+  EXPECT_TRUE(note->isHidden());
+  EXPECT_TRUE(mask->toolTip().isEmpty());
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()),
+            WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "к[ао]*@"}))));
+  EXPECT_TRUE(PaneWords(*form).contains("кошка")) << form->OknoSort->toPlainText().toStdString();
+  // Emptied from code, the field shows no note of what it held.
+  mask->setText(QStringLiteral("[]"));
+  EXPECT_TRUE(note->isVisible());
+  mask->clear();
   EXPECT_TRUE(note->isHidden());
 }
 

@@ -3,7 +3,8 @@
 // by LEXIVOR_FUZZ_OPTION) through the tool's own option parsing and the engine's search run,
 // the two entry points the tool itself uses. The input's first line is the option's value;
 // any further lines are more arguments, so that the value meets the other conditions. For
-// any input: no crash; a refused command line says why in one line; an accepted one searches
+// any input: no crash; a refused command line says why in one line; an accepted mask is in
+// its stored form; an accepted command line searches
 // a small dictionary to the end, or is refused by the engine's checks with their message,
 // and every word found stands in the dictionary, in its order.
 #include <cstdint>
@@ -53,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   if (options->help || options->version) return 0;
+  // An accepted mask is stored in a form that reads, and that storing again leaves as it is.
+  if (const std::string& mask = options->game.Mask; !mask.empty() && NormalMask(mask) != mask) std::abort();
 
   SearchSink sink;
   const SearchResult result = Engine().Run(options->state, options->settings, options->game, sink);

@@ -147,12 +147,47 @@ bool Ending(std::string_view word, const std::string& ending) {
 }
 
 // The conditions beyond the grid, read as they are worded; none accepts an empty line.
-// '?' is one character, '*' any run of characters, none included.
+// A mask's marks: '?' is one character, '*' any run of characters, none included, '@' one of
+// а е ё и о у ы э ю я, '#' one of the other letters but ъ and ь, "[…]" one of the letters
+// in the brackets, "[^…]" a letter that is none of them; any other character is that letter.
+const std::string kVowelLetters = W("аеёиоуыэюя");
+const std::string kConsonantLetters = W("бвгджзйклмнпрстфхцчшщ");
+
+// The length of the mask's first mark in the text: brackets with all they hold are one mark.
+size_t MarkLength(std::string_view mask) { return mask[0] == '[' ? mask.find(']') + 1 : 1; }
+
+// Whether the lower-cased character c may stand where the mark stands.
+bool MarkHolds(std::string_view mark, char c) {
+  const auto in = [c](const std::string& letters) { return letters.find(c) != std::string::npos; };
+  switch (mark[0]) {
+    case '?': return true;
+    case '@': return in(kVowelLetters);
+    case '#': return in(kConsonantLetters);
+    case '[': {
+      const bool negated = mark[1] == '^';
+      const std::string letters = LowerWord(mark.substr(negated ? 2 : 1, mark.size() - (negated ? 3 : 2)));
+      return LetterIndex(static_cast<unsigned char>(c)) >= 0 && in(letters) != negated;
+    }
+    default: return static_cast<char>(cp1251::Lower(static_cast<unsigned char>(mark[0]))) == c;
+  }
+}
+
 bool Glob(std::string_view mask, std::string_view lw) {
   if (mask.empty()) return lw.empty();
   if (mask[0] == '*') return Glob(mask.substr(1), lw) || (!lw.empty() && Glob(mask, lw.substr(1)));
-  return !lw.empty() && (mask[0] == '?' || mask[0] == lw[0]) && Glob(mask.substr(1), lw.substr(1));
+  const size_t n = MarkLength(mask);
+  return !lw.empty() && MarkHolds(mask.substr(0, n), lw[0]) && Glob(mask.substr(n), lw.substr(1));
 }
+
+// The number of characters a word of a mask without '*' has: one a mark.
+int64_t MaskLength(std::string_view mask) {
+  int64_t n = 0;
+  for (size_t i = 0; i < mask.size(); i += MarkLength(mask.substr(i))) ++n;
+  return n;
+}
+
+// Whether a mask's first mark names letters only (a letter, a set, '@' or '#').
+bool MaskNamesFirstLetters(std::string_view mask) { return !mask.empty() && mask[0] != '?' && mask[0] != '*'; }
 
 size_t Occurrences(std::string_view text, char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); }
 
@@ -205,8 +240,9 @@ class Reference {
       return run;
     }
     run.outcome = SearchResult::Outcome::Done;
-    // A mask that begins with a letter or holds no '*', and a rack, narrow the pre-filter.
-    const bool maskFirst = !x.Mask.empty() && LetterIndex(static_cast<unsigned char>(x.Mask[0])) >= 0;
+    // A mask that begins with letters (a letter, a set, a vowel or a consonant) or holds no
+    // '*', and a rack, narrow the pre-filter.
+    const bool maskFirst = MaskNamesFirstLetters(x.Mask);
     const bool maskLength = !x.Mask.empty() && x.Mask.find('*') == std::string::npos;
     const bool byFirst = s.FirstCheck || maskFirst || !x.From.empty() || !x.Anagram.empty();
     const bool byLength = s.DlinaCheck || maskLength || !x.Anagram.empty();
@@ -260,20 +296,20 @@ class Reference {
     return s.LastCheck ? 10 : 11;
   }
 
-  // Modes 1 to 3: the first character lower-cased is one of the first letters (and the
-  // mask's first letter, and a letter of each rack), the length is Dlina (else the mask's
-  // length, else the anagram's).
+  // Modes 1 to 3: the first character lower-cased is one of the first letters (and one of
+  // the mask's first letters, and a letter of each rack), the length is Dlina (else the
+  // mask's length, else the anagram's).
   static bool PassesPreFilter(int mode, std::string_view w, const ConditionState& state, const PoiskSettings& s,
                               const GameConditions& x) {
     const char first = w.empty() ? 0 : static_cast<char>(cp1251::Lower(static_cast<unsigned char>(w[0])));
     bool firstOk = !s.FirstCheck && !w.empty() && LetterIndex(static_cast<unsigned char>(first)) >= 0;
     for (const TBukvaRec& r : state.Table())
       if (s.FirstCheck && r.First && !w.empty() && first == r.Bukva) firstOk = true;
-    if (!x.Mask.empty() && LetterIndex(static_cast<unsigned char>(x.Mask[0])) >= 0) firstOk &= first == x.Mask[0];
+    if (MaskNamesFirstLetters(x.Mask)) firstOk &= MarkHolds(x.Mask.substr(0, MarkLength(x.Mask)), first);
     if (!x.From.empty()) firstOk &= x.From.find(first) != std::string::npos;
     if (!x.Anagram.empty()) firstOk &= x.Anagram.find(first) != std::string::npos;
     int64_t length = s.Dlina;
-    if (!s.DlinaCheck && !x.Mask.empty() && x.Mask.find('*') == std::string::npos) length = static_cast<int64_t>(x.Mask.size());
+    if (!s.DlinaCheck && !x.Mask.empty() && x.Mask.find('*') == std::string::npos) length = MaskLength(x.Mask);
     else if (!s.DlinaCheck && !x.Anagram.empty()) length = static_cast<int64_t>(x.Anagram.size());
     const bool lengthOk = static_cast<int64_t>(w.size()) == length;
     return (mode == 1 && firstOk) || (mode == 2 && firstOk && lengthOk) || (mode == 3 && lengthOk);
@@ -469,15 +505,36 @@ class ConditionMaker {
     for (; n > 0; --n) text += ExtraLetter();
     return text;
   }
-  // Each character kept as a letter or made '?', some run of it made '*', at most two '*'.
+  // Each character kept as a letter, made '?' or made another mark, some run of the marks
+  // made '*', at most two '*'.
   std::string MaskOf(const std::string& word) {
-    std::string mask;
-    for (char ch : word) mask += LetterIndex(static_cast<unsigned char>(ch)) >= 0 && ExtraChance(45) ? ch : '?';
-    for (int stars = static_cast<int>(ExtraPick(3)); stars > 0 && !mask.empty(); --stars) {
-      const size_t from = ExtraPick(mask.size() + 1);
-      mask.replace(from, ExtraPick(mask.size() - from + 1), "*");
+    std::vector<std::string> marks;
+    for (char ch : word) marks.push_back(MarkOf(ch));
+    for (int stars = static_cast<int>(ExtraPick(3)); stars > 0 && !marks.empty(); --stars) {
+      const size_t from = ExtraPick(marks.size() + 1);
+      const auto first = marks.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto last = first + static_cast<std::ptrdiff_t>(ExtraPick(marks.size() - from + 1));
+      marks.insert(marks.erase(first, last), std::string("*"));
     }
+    std::string mask;
+    for (const std::string& mark : marks) mask += mark;
     return mask.empty() ? "*" : mask;
+  }
+  // A letter as itself, '?', or a mark that mostly holds it: a set with it among random
+  // letters, a set of all but some random letters, a vowel or a consonant.
+  std::string MarkOf(char ch) {
+    const bool letter = LetterIndex(static_cast<unsigned char>(ch)) >= 0;
+    const size_t pick = ExtraPick(100);
+    if (letter && pick < 40) return std::string(1, ch);
+    if (pick < 75) return "?";
+    if (pick < 85) {
+      std::string set = (letter && ExtraChance(80) ? std::string(1, ch) : "") + RandomLetters(1 + ExtraPick(3));
+      std::shuffle(set.begin(), set.end(), extraRng_);
+      return "[" + set + "]";
+    }
+    if (pick < 92) return "[^" + RandomLetters(1 + ExtraPick(3)) + "]";
+    const bool vowel = kVowelLetters.find(ch) != std::string::npos;
+    return (ExtraChance(80) ? vowel : !vowel) ? "@" : "#";
   }
 
   std::mt19937 rng_;
@@ -630,6 +687,31 @@ TEST(Differential, TextAfterANulIsNotRead) {
   test::TempDir dir;
   const std::string path = dir.Write("cut-short.txt", ReadBytes(kEdgeCases) + std::string("\0", 1) + W("кот\r\nкость\r\n"));
   CompareOver(path, 300, 2);
+}
+
+// Masks of every mark, each beside the plain reading on the fixture and on the word forms:
+// sets first and last, sets floating between stars, negated sets, vowels and consonants, ё,
+// capitals in the stored form.
+TEST(Differential, MaskPatterns) {
+  const char* const patterns[] = {
+      "[кп]*",      "[кп]??т?а",  "#@#@#",     "*[^н]ость",   "@*@",           "*[её]*",     "[^аеиоу]*[аеиоу]",
+      "к[оа]т*",    "*#ъ@*",      "?[ао]?",    "*[тс]*@",     "[ё]*",          "[^ъ]",       "@",
+      "*@@@*",      "[ЖШ]*[ая]",  "#*#",       "??[^ёе]??",   "*[ао]?[ао]*",   "[^а]*[^а]",  "кто?[тч]о",
+  };
+  std::vector<std::string> paths = {kEdgeCases};
+  if (const std::string forms = LEXIVOR_DICT_DIR "/russian-forms.txt"; std::ifstream(forms).good()) paths.push_back(forms);
+  for (const std::string& path : paths) {
+    const Reference ref(path);
+    SearchEngine engine;
+    engine.SlovarFile = path;
+    engine.LoadSlovar(path);
+    for (const char* pattern : patterns) {
+      SCOPED_TRACE(path + ": " + pattern);
+      Conditions c;
+      c.extra.Mask = W(pattern);
+      ExpectSameAsReference(engine, ref, c);
+    }
+  }
 }
 
 TEST(Differential, GeneratedHeadWords) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game conditions in the search run: which words each kind accepts (case, ё,
-// '*' matching nothing, '?' matching a hyphen, letters counted on a rack), how they narrow
-// the pre-filter, the contradictions refused before a search, and their report lines.
+// '*' matching nothing, '?' matching a hyphen, a mask's sets of letters, letters counted on
+// a rack), how they narrow the pre-filter, the masks that do not read and the contradictions
+// refused before a search, and their report lines.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,6 +59,17 @@ TEST_F(GameSearch, EachKindAcceptsTheWordsOfItsRule) {
        Mask("*"),
        {"кот", "Кит", "кость", "КОСТЬ", "ось", "ёж", "еж", "клетка", "куртка", "картина", "парк", "пк", "кто-то",
         "мама", "амма", "маам", "окол", "коло", "локо", "посол"}},
+      {"a set: one of its letters, either case", Mask("к[иО]т"), {"кот", "Кит"}},
+      {"a set of one letter is that letter", Mask("[к]?т"), {"кот", "Кит"}},
+      {"[^…]: any other letter", Mask("к[^о]т"), {"Кит"}},
+      {"[^…] is a letter, never a hyphen", Mask("кто[^о]то"), {}},
+      {"е in a set does not match ё", Mask("[е]ж"), {"еж"}},
+      {"a set with both", Mask("[её]ж"), {"ёж", "еж"}},
+      {"@ is a vowel, ё among them", Mask("@?"), {"ёж", "еж"}},
+      {"# is a consonant, never ь", Mask("*#"), {"кот", "Кит", "ёж", "еж", "парк", "пк", "маам", "окол", "посол"}},
+      {"a set at the end, counted once", Mask("*?[ьт]"), {"кот", "Кит", "кость", "КОСТЬ", "ось"}},
+      {"a set floats between stars", Mask("*[тс]*@"), {"клетка", "куртка", "картина", "кто-то"}},
+      {"two sets float in order", Mask("к*[тр]*[тк]*а"), {"клетка", "куртка", "картина"}},
       {"not at a place: the letter must occur", NotAtPlaces({N("а", 1)}), {"клетка", "куртка", "картина", "парк", "мама", "маам"}},
       {"several places of one letter", NotAtPlaces({N("а", 2), N("а", 4)}), {"клетка", "куртка"}},
       {"a place beyond the word's end", NotAtPlaces({N("т", 5)}), {"кот", "Кит", "кость", "КОСТЬ", "клетка", "куртка", "картина"}},
@@ -93,6 +105,9 @@ TEST_F(GameSearch, MaskAndRackNarrowThePreFilter) {
       {"first letter and length", Mask("к??т?а"), 2}, {"length", Mask("?????"), 3}, {"first letter", Mask("п*к"), 1},
       {"neither", Mask("*ость"), 4},                   {"rack letters first", From("локо"), 1},
       {"anagram: both", Anagram("локо"), 2},           {"places alone: neither", NotAtPlaces({N("а", 1)}), 4},
+      {"a set first", Mask("[кп]*к"), 1},               {"a set first and length", Mask("[^о]??"), 2},
+      {"consonant first and length", Mask("#@#"), 2},   {"a set not first: length", Mask("?[ао]?"), 3},
+      {"a set after a star: neither", Mask("*[ое]"), 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);
@@ -167,6 +182,61 @@ TEST_F(GameSearch, ContradictionsAreRefused) {
       EXPECT_EQ(U(result.message), c.message);
     }
   }
+}
+
+// A mask that does not read is refused before anything is searched, naming the character
+// and its place (from 1); the stored form lower-cases the letters of one that reads.
+TEST_F(GameSearch, MaskThatDoesNotReadIsRefusedAtItsPlace) {
+  using Kind = MaskError::Kind;
+  const struct {
+    const char* mask;
+    Kind kind;
+    size_t at;
+    const char* message;
+  } cases[] = {
+      {"к[ао", Kind::Unclosed, 2, "Маска, позиция 2: скобка «[» не закрыта"},
+      {"к[а?]т", Kind::NotALetter, 4, "Маска, позиция 4: «?» — в скобках только русские буквы"},
+      {"к[а[о]]", Kind::NotALetter, 4, "Маска, позиция 4: «[» — в скобках только русские буквы"},
+      {"[^^а]", Kind::NotALetter, 3, "Маска, позиция 3: «^» — в скобках только русские буквы"},
+      {"к[]т", Kind::EmptySet, 2, "Маска, позиция 2: в скобках нет ни одной буквы"},
+      {"*[^]", Kind::EmptySet, 2, "Маска, позиция 2: в скобках нет ни одной буквы"},
+      {"?[^абвгдеёжзийклмнопрстуфхцчшщъыьэюяАО]", Kind::NothingLeft, 2, "Маска, позиция 2: скобки исключают все буквы"},
+      {"ко]т", Kind::StrayClose, 3, "Маска, позиция 3: скобка «]» без открывающей «[»"},
+      {"к^т", Kind::NotAMark, 2, "Маска, позиция 2: «^» — не русская буква и не знак маски"},
+      {"кoт", Kind::NotAMark, 2, "Маска, позиция 2: «o» — не русская буква и не знак маски"},
+      {"к-то", Kind::NotAMark, 2, "Маска, позиция 2: «-» — не русская буква и не знак маски"},
+      {"[ао]]", Kind::StrayClose, 5, "Маска, позиция 5: скобка «]» без открывающей «[»"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mask);
+    const MaskReading reading = ReadMask(W(c.mask));
+    ASSERT_TRUE(reading.error);
+    EXPECT_EQ(reading.error->kind, c.kind);
+    EXPECT_EQ(reading.error->at, c.at);
+    EXPECT_EQ(U(MaskErrorText(*reading.error)), c.message);
+    EXPECT_FALSE(NormalMask(W(c.mask)));
+    const SearchResult result = Run(Mask(c.mask));
+    EXPECT_EQ(result.outcome, SearchResult::Outcome::CheckFailed);
+    EXPECT_EQ(U(result.message), std::string(c.message) + " !!!\r\n");
+  }
+  EXPECT_EQ(NormalMask(W("[^АО]К@#*Ё")), W("[^ао]к@#*ё"));
+  EXPECT_EQ(ReadMask(W("[^ао]")).places, (std::vector<CharSet>{kEveryLetter & ~SetOf(W("ао"))}));
+}
+
+// A set is one place: a mask of sets has as many letters as places, and what a set leaves
+// out contradicts the grid's letters as a letter of the mask does.
+TEST_F(GameSearch, SetsContradictTheGridAsLettersDo) {
+  settings.YesCheck = settings.PosCheck = true;
+  state.SetMark(kYesCol, kT, true);
+  state.SetNumber(kPosCol, kT, 2);
+  EXPECT_EQ(U(Run(Mask("к[ао]*")).message), "Маска не согласуется с позициями букв в слове !!!\r\n");
+  EXPECT_EQ(Run(Mask("к[ат]*")).outcome, SearchResult::Outcome::Done);
+  state = ConditionState();
+  settings = PoiskSettings();
+  settings.DlinaCheck = true;
+  settings.Dlina = 3;
+  EXPECT_EQ(U(Run(Mask("[ко][^а]@#")).message), "Длина слова не согласуется с маской или набором букв !!!\r\n");
+  EXPECT_EQ(Found(Mask("[ко][^а]#")), (std::vector<std::string>{"кот", "Кит"}));
 }
 
 // The grid's own check comes first: its message alone, not one of the game check as well.
