@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program in a real X server (run under xvfb-run): it opens on the default dictionary,
+# The program in a real X server (run under tests/support/x_server): it opens on the default dictionary,
 # its caption is read back with xdotool, and two screenshots are kept: the window as it
 # opens, and after every condition column has been switched on, some letters marked, a
 # count and a position chosen with the mouse, and Enter pressed. Colours at known places
@@ -17,15 +17,29 @@ program=$1 dictionary=$2 outdir=$3
 mkdir -p "$outdir"
 [ -f "$dictionary" ] || { echo "no dictionary at $dictionary (scripts/make-dictionary makes it)"; exit 1; }
 
-fail() { echo "FAIL: $*"; exit 1; }
+manager_log=
+fail() {
+  echo "FAIL: $*"
+  [ -z "$manager_log" ] || { echo "the window manager said:"; cat "$manager_log"; }
+  exit 1
+}
 source "$(dirname "$0")/../support/wait_until.sh"
 
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
 if [ -n "$manager" ]; then
-  "$manager" >/dev/null 2>&1 &
-  pids+=($!)
-  wait_until 10 "the window manager's start" eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
+  # No session manager to join; what it says is kept, and told if it does not come up.
+  manager_log="$outdir/$manager.log"
+  "$manager" --sm-disable >"$manager_log" 2>&1 &
+  manager_pid=$!
+  pids+=($manager_pid)
+  manager_up() {
+    kill -0 $manager_pid 2>/dev/null || fail "$manager ended"
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1 || true)
+    [[ "$check" == *"window id"* ]]
+  }
+  wait_until 30 "the window manager's start" manager_up
   echo "window manager: $manager"
 fi
 "$program" "$dictionary" &

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lexivor.exe in a real X server under Wine (run under xvfb-run), as on a Russian Windows: a
+# lexivor.exe in a real X server under Wine (run under tests/support/x_server), as on a Russian Windows: a
 # fresh prefix on code page 1251, the program started with a dictionary whose path has a
 # blank and Russian letters, conditions set by clicks at the layout's coordinates, Enter;
 # the pane, copied out through the clipboard, must equal lexivor-cli.exe --report on the same
