@@ -47,5 +47,13 @@ int main() {
     std::printf("peak after %-16s %.1f MB = %.2f x file size (%zu words)\n", q.name.c_str(),
                 Mb(StatusKb("VmHWM") - before), (StatusKb("VmHWM") - before) / fileKb, result.AcceptedCount());
   }
+  // Searches by meaning, each twice: the second search on the dictionary makes its index by
+  // spelling, which is kept for the later ones.
+  for (int pass = 0; pass < 2; ++pass)
+    for (const bench::QueryClass& q : bench::MeaningQueryClasses()) engine.Run(q.state, q.settings, q.game, sink);
+  std::printf("peak after %-16s %.1f MB = %.2f x file size\n", "meaning (twice)", Mb(StatusKb("VmHWM") - before),
+              (StatusKb("VmHWM") - before) / fileKb);
+  std::printf("with index by spelling (RSS) %.1f MB = %.2f x file size\n", Mb(StatusKb("VmRSS") - before),
+              (StatusKb("VmRSS") - before) / fileKb);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include "heap_policy.h"
 #include "query_classes.h"
 #include "search_engine.h"
+#include "word_key_index.h"
 
 namespace {
 
@@ -38,6 +39,17 @@ SearchEngine& LoadedEngine() {
   return *engine;
 }
 
+// The index of words by spelling that the second search by meaning on a dictionary makes,
+// and every later one reads: its cost is that second search's beyond the others'.
+void BM_KeyIndex(benchmark::State& st) {
+  SearchEngine& engine = LoadedEngine();
+  for (auto _ : st) {
+    WordKeyIndex index(*engine.Slovar);
+    benchmark::DoNotOptimize(&index);
+  }
+  st.counters["words"] = static_cast<double>(engine.Slovar->size());
+}
+
 void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   SearchEngine& engine = LoadedEngine();
   SearchSink sink;  // shows nothing: the words are measured up to their display
@@ -55,6 +67,32 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   st.counters["accepted"] = static_cast<double>(accepted);
   st.counters["SpisokMode"] = engine.SpisokMode;
   st.counters["PoiskMode"] = engine.PoiskMode;
+}
+
+// The first search by meaning on a dictionary (lexivor-cli's only one), which walks the words
+// of the related words' first letters: each on an engine new to the loaded list.
+void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
+  const std::shared_ptr<const WordList> list = LoadedEngine().Slovar;
+  SearchSink sink;
+  size_t accepted = 0;
+  int spisokMode = 0, poiskMode = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto engine = std::make_unique<SearchEngine>();
+    engine->SetSlovar(list, DictionaryEncoding::Cp1251);
+    st.ResumeTiming();
+    SearchResult result = engine->Run(q.state, q.settings, q.game, sink);
+    accepted = result.AcceptedCount();
+    spisokMode = result.SpisokMode;
+    poiskMode = result.PoiskMode;
+    benchmark::DoNotOptimize(result.accepted.data());
+    st.PauseTiming();
+    engine.reset();
+    st.ResumeTiming();
+  }
+  st.counters["accepted"] = static_cast<double>(accepted);
+  st.counters["SpisokMode"] = spisokMode;
+  st.counters["PoiskMode"] = poiskMode;
 }
 
 void RegisterAll() {
@@ -79,6 +117,16 @@ void RegisterAll() {
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   }
+  for (const bench::QueryClass& q : bench::MeaningQueryClasses()) {
+    benchmark::RegisterBenchmark(("BM_FirstSearch/" + q.name).c_str(), BM_FirstSearch, q)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+  }
+  benchmark::RegisterBenchmark("BM_KeyIndex", BM_KeyIndex)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
     keys_.push_back(std::move(key));
   }
   std::sort(keys_.begin(), keys_.end());
+  keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
 }
 
 uint32_t MeaningWords::FoldedLetters(std::string_view word) {

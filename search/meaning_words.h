@@ -40,6 +40,8 @@ class MeaningWords {
   /// The lengths of the shortest and the longest related word (1 and 0 when there is none).
   uint32_t Shortest() const { return shortest_; }
   uint32_t Longest() const { return longest_; }
+  /// The related words as compared: MeaningKey of each, sorted, each once.
+  const std::vector<std::string>& Keys() const { return keys_; }
   /// Their lengths by first letter, as PreFilter::lengthsByFirst holds them (ё beside е).
   const std::array<uint64_t, 64>& LengthsByFirst() const { return lengthsByFirst_; }
 
@@ -60,7 +62,7 @@ class MeaningWords {
 
   static constexpr int kShapeBits = 12;
   std::array<uint64_t, (1u << kShapeBits) / 64> shapes_{};
-  std::vector<std::string> keys_;  ///< MeaningKey of each related word, sorted
+  std::vector<std::string> keys_;  ///< MeaningKey of each related word, sorted, each once
   std::array<uint64_t, 64> lengthsByFirst_{};
   CharSet first_ = 0, chars_ = 0;
   uint32_t shortest_ = 1, longest_ = 0;

@@ -19,6 +19,7 @@ PreFilter ChoosePreFilter(const ConditionShapes& shapes) {
   filter.length = narrowing.named.value_or(0);
   filter.longest = narrowing.longest;
   if (narrowing.words && filter.ByFirst()) {
+    filter.words = narrowing.words;
     filter.lengthsByFirst = narrowing.words->LengthsByFirst();
     const uint64_t lengths = filter.ByLength() ? uint64_t{1} << std::min<uint32_t>(filter.length, 63) : ~uint64_t{0};
     for (size_t f = 0; f < filter.lengthsByFirst->size(); ++f)

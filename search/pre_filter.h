@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "bukva_table.h"
@@ -16,6 +17,8 @@
 #include "poisk_settings.h"
 
 namespace lexivor {
+
+class MeaningWords;
 
 /// The pre-filter mode and the values its SortSpisok reads.
 struct PreFilter {
@@ -28,11 +31,13 @@ struct PreFilter {
   /// The longest word any condition lets through (a rack's size) where the length is not
   /// fixed: mode 1 takes words up to this length only.
   uint32_t longest = kUnbounded;
-  /// For a search by meaning, the lengths a word may have by its first letter (bit n of entry
+  /// For a search by meaning, the related words, which modes 1 and 2 then look up one by one
+  /// in the list instead of taking every word of their first letters; null for any other.
+  std::shared_ptr<const MeaningWords> words;
+  /// With `words`, the lengths a word may have by its first letter (bit n of entry
   /// FirstLetter: n characters, bit 63: 63 or more), none for a letter not in `first` and
-  /// only `length` in mode 2: modes 1 and 2 take only such words, so that the few related
-  /// words are not sought among every word of their first letters. Unset: any length up to
-  /// `longest` (mode 1), `length` (mode 2).
+  /// only `length` in mode 2: of the words looked up, modes 1 and 2 keep only such words.
+  /// Unset: any length up to `longest` (mode 1), `length` (mode 2).
   std::optional<std::array<uint64_t, 64>> lengthsByFirst;
 
   /// Whether every word the pre-filter lets through begins with a letter of `first`.

@@ -9,6 +9,7 @@
 #include "file_error.h"
 #include "file_read.h"
 #include "matcher_rules.h"
+#include "meaning_words.h"
 #include "select.h"
 
 namespace lexivor {
@@ -50,8 +51,8 @@ void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (SpisokMode) {
     case 1:
     case 2:
-      if (filter.lengthsByFirst)
-        SortSpisok_1(*filter.lengthsByFirst);
+      if (filter.words && filter.lengthsByFirst)
+        SortSpisok_1(*filter.words, *filter.lengthsByFirst);
       else if (SpisokMode == 1)
         SortSpisok_1(filter.first, filter.longest);
       else
@@ -82,14 +83,39 @@ void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
   Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 1, .first = first, .longest = longest}));
 }
 
-void SearchEngine::SortSpisok_1(const std::array<uint64_t, 64>& lengthsByFirst) {
+void SearchEngine::SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst) {
   Spisok.Clear();
   const WordList& list = *Slovar;
-  // One pass over the first letters and the lengths, which the few lengths of each first
-  // letter thin out far more than the first letters alone.
-  Spisok.SetSelected(Slovar, Select(list.size(), [&](size_t i) {
-                       return (lengthsByFirst[list.FirstLetter(i)] >> std::min<uint32_t>(list.Length(i), 63)) & 1;
-                     }));
+  const auto allowed = [&](uint32_t at) {
+    return (lengthsByFirst[list.FirstLetter(at)] >> std::min<uint32_t>(list.Length(at), 63)) & 1;
+  };
+  const WordKeyIndex* keyed = KeyedSlovar();
+  if (!keyed) {
+    // One pass over the first letters and the lengths, which the few lengths of each first
+    // letter thin out far more than the first letters alone.
+    Spisok.SetSelected(Slovar, Select(list.size(), allowed));
+    return;
+  }
+  // A few dozen look-ups: the related words of a common word begin with half the alphabet,
+  // so that the pass above leaves several hundred thousand words to test.
+  std::vector<uint32_t> positions;
+  for (const std::string& key : words.Keys()) keyed->Find(list, key, positions);
+  KeepOnly(positions, allowed);
+  std::sort(positions.begin(), positions.end());
+  Spisok.SetSelected(Slovar, std::move(positions));
+}
+
+const WordKeyIndex* SearchEngine::KeyedSlovar() {
+  if (keyedFrom_.lock() == Slovar) return &keyed_;
+  // Making the index costs a few passes over the list: a single search (lexivor-cli's) is
+  // cheaper without it, while a window searches again and again.
+  if (askedFrom_.lock() != Slovar) {
+    askedFrom_ = Slovar;
+    return nullptr;
+  }
+  keyed_ = WordKeyIndex(*Slovar);
+  keyedFrom_ = Slovar;
+  return &keyed_;
 }
 
 void SearchEngine::SortSpisok_2(LetterSet first, uint32_t length) {

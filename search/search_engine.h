@@ -22,6 +22,7 @@
 #include "pre_filter.h"
 #include "result_order.h"
 #include "search_plan.h"
+#include "word_key_index.h"
 #include "word_list.h"
 #include "working_list.h"
 #include "yo_folded_list.h"
@@ -105,9 +106,10 @@ class SearchEngine {
   void LoadSpisok(const PreFilter& filter);
   /// By first letter, words up to `longest` letters long.
   void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
-  /// By first letter, words of the lengths `lengthsByFirst` allows for their first letter
-  /// (none for a letter not to be taken).
-  void SortSpisok_1(const std::array<uint64_t, 64>& lengthsByFirst);
+  /// For a search by meaning, the words of the lengths `lengthsByFirst` allows for their first
+  /// letter (none for a letter not to be taken): from the second such search on a Slovar
+  /// only the related words, each looked up in Slovar's index by spelling (WordKeyIndex).
+  void SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
   void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile
@@ -162,6 +164,12 @@ class SearchEngine {
 
   std::weak_ptr<const WordList> foldedFrom_;  ///< the Slovar that folded_ was made from (not kept alive by it)
   YoFoldedList folded_;
+  /// Slovar's words by spelling for a search by meaning: made when the second such search on
+  /// a Slovar asks for it and kept for the later ones; null for the first.
+  const WordKeyIndex* KeyedSlovar();
+  std::weak_ptr<const WordList> askedFrom_;  ///< the Slovar a search by meaning last asked about
+  std::weak_ptr<const WordList> keyedFrom_;  ///< the Slovar that keyed_ was made from
+  WordKeyIndex keyed_;
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
   ResultOrder order_ = ResultOrder::Dictionary;

@@ -80,6 +80,14 @@ uint32_t TailOf(const unsigned char* p, size_t start, size_t end) {
   return tail;
 }
 
+}  // namespace
+
+uint32_t TailOf(std::string_view word) {
+  return TailOf(reinterpret_cast<const unsigned char*>(word.data()), 0, word.size());
+}
+
+namespace {
+
 // Where a word starts near the middle of p[0, n): after the first line end at or past the
 // middle, CR LF taken whole. An LF right after a CR belongs to that CR's line end. Returns n
 // when no line end follows the middle.

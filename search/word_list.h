@@ -109,6 +109,10 @@ class WordList {
   uint8_t* firsts_ = nullptr;
 };
 
+/// The last four bytes of `word` as WordList::Tail gives them: the last one in the high byte,
+/// 0 in front of a shorter word's start.
+uint32_t TailOf(std::string_view word);
+
 /// Reads a whole file as bytes. Throws FileError "Cannot open file "%s". %s" when it
 /// cannot be opened or read (missing, a folder, no permission, too large).
 std::string ReadFileBytes(const std::string& path);

@@ -2,8 +2,14 @@
 // The search by meaning in the search run: the related words that stand in the dictionary, in
 // its order and spelling (case and ё as it has them), together with every other condition;
 // the word the thesaurus lacks refused with a message that names it; the report line; and the
-// first letters of the related words narrowing the candidates through the index.
+// first letters of the related words narrowing the candidates through the index; the later
+// searches on a dictionary looking the related words up, with the same words found.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "report.h"
 #include "search_fixture.h"
@@ -90,6 +96,67 @@ TEST_F(MeaningSearch, TheReportNamesTheWordAndTheIndexNarrowsByFirstLettersAndOn
   // related words of one length narrow by it too
   EXPECT_EQ(SearchFixture::Found(Plan(Meaning("дрыхнуть"))), Words{"спать"});
   EXPECT_EQ(result.SpisokMode, 2);
+}
+
+TEST_F(MeaningSearch, LaterSearchesLookTheWordsUpAndANewDictionaryIsLookedUpAnew) {
+  // доверять has a first letter and a length of дрыхнуть: the first search, which takes the
+  // words of those, has it as a candidate; the later ones look the related words up.
+  LoadWords("бодрствовать\r\nдоверять\r\nДремать\r\nдрыхнуть\r\nпочивать\r\nсон\r\n");
+  const Words sleep{"бодрствовать", "Дремать", "дрыхнуть", "почивать"};
+  EXPECT_EQ(Found(Meaning("спать")), sleep);
+  EXPECT_EQ(engine.Spisok.size(), 5u);
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(Found(Meaning("спать")), sleep);
+    EXPECT_EQ(engine.Spisok.size(), 4u);
+  }
+  // Another dictionary, its words elsewhere: found where they stand in it, never by the
+  // positions of the one before.
+  LoadWords("почивать\r\nсон\r\nдоверять\r\nДРЕМАТЬ\r\n");
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(Found(Meaning("спать")), (Words{"почивать", "ДРЕМАТЬ"}));
+  EXPECT_EQ(engine.Spisok.size(), 2u);
+}
+
+// On the word forms and the whole thesaurus: for every 50th head word, the first search on a
+// dictionary and the later ones find what a plain reading does, every word of the list that
+// is a related word, case and ё aside.
+TEST(MeaningSearchOnTheWordForms, FirstAndLaterSearchesFindWhatAPlainReadingFinds) {
+  const std::string forms = LEXIVOR_DICT_DIR "/russian-forms.txt", index = LEXIVOR_DICT_DIR "/russian-thesaurus.idx";
+  if (!std::ifstream(forms).good() || !std::ifstream(index).good())
+    GTEST_SKIP() << "no generated dictionaries in " LEXIVOR_DICT_DIR " (scripts/make-dictionary writes them)";
+  const auto list = WordList::ReadFile(forms);
+  const auto thesaurus = Thesaurus::ReadFile(index);
+  std::map<std::string, std::vector<uint32_t>> byKey;
+  for (uint32_t i = 0; i < list->size(); ++i) byKey[MeaningKey((*list)[i])].push_back(i);
+
+  SearchEngine later;
+  later.SetSlovar(list, DictionaryEncoding::Cp1251);
+  SearchSink sink;
+  std::ifstream lines(index, std::ios::binary);
+  std::string line;
+  size_t searched = 0, found = 0;
+  for (size_t n = 0; std::getline(lines, line); ++n) {
+    if (n % 50 != 0) continue;
+    GameConditions game;
+    game.Meaning = LookUpMeaning(*thesaurus, line.substr(0, line.find('|')));
+    const SearchPlan plan(ConditionState(), PoiskSettings(), game);
+    if (plan.Refused() != SearchPlan::Refusal::None) continue;  // no related word is a single word
+    std::set<std::string> keys;
+    for (const std::string& word : game.Meaning.Related) keys.insert(MeaningKey(word));
+    std::vector<uint32_t> expected;
+    for (const std::string& key : keys)
+      if (auto at = byKey.find(key); at != byKey.end()) expected.insert(expected.end(), at->second.begin(), at->second.end());
+    std::sort(expected.begin(), expected.end());
+
+    SearchEngine first;
+    first.SetSlovar(list, DictionaryEncoding::Cp1251);
+    SCOPED_TRACE(U(game.Meaning.Word));
+    EXPECT_EQ(first.Run(plan, sink).accepted, expected);
+    EXPECT_EQ(later.Run(plan, sink).accepted, expected);
+    ++searched;
+    found += expected.size();
+  }
+  EXPECT_GT(searched, 500u);
+  EXPECT_GT(found, 3000u) << "most searches find related words in the word forms";
 }
 
 }  // namespace
