@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Memory probe: the resident memory that the loaded dictionary and its index take, against
-// the file's size, and the peak while each query class runs (a whole-dictionary search reads
-// the file again). Read from /proc/self/status, so it runs on Linux only.
+// the file's size, then with the index by spelling that searches by meaning make, and the
+// peak while each query class runs (a whole-dictionary search reads the file again). Read from /proc/self/status, so it runs on Linux only.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -41,19 +41,18 @@ int main() {
   std::printf("file size         %.1f MB\n", Mb(fileKb));
   std::printf("loaded (RSS)      %.1f MB = %.2f x file size (budget 3.00)\n", Mb(loaded), loaded / fileKb);
 
+  // Searches by meaning, each twice, before any other: the second search on the dictionary
+  // makes its index by spelling, which is kept for the later ones.
   SearchSink sink;
+  for (int pass = 0; pass < 2; ++pass)
+    for (const bench::QueryClass& q : bench::MeaningQueryClasses()) engine.Run(q.state, q.settings, q.game, sink);
+  const long keyed = StatusKb("VmRSS") - before;
+  std::printf("with index by spelling (RSS) %.1f MB = %.2f x file size\n", Mb(keyed), keyed / fileKb);
+
   for (const bench::QueryClass& q : bench::QueryClasses()) {
     SearchResult result = engine.Run(q.state, q.settings, sink);
     std::printf("peak after %-16s %.1f MB = %.2f x file size (%zu words)\n", q.name.c_str(),
                 Mb(StatusKb("VmHWM") - before), (StatusKb("VmHWM") - before) / fileKb, result.AcceptedCount());
   }
-  // Searches by meaning, each twice: the second search on the dictionary makes its index by
-  // spelling, which is kept for the later ones.
-  for (int pass = 0; pass < 2; ++pass)
-    for (const bench::QueryClass& q : bench::MeaningQueryClasses()) engine.Run(q.state, q.settings, q.game, sink);
-  std::printf("peak after %-16s %.1f MB = %.2f x file size\n", "meaning (twice)", Mb(StatusKb("VmHWM") - before),
-              (StatusKb("VmHWM") - before) / fileKb);
-  std::printf("with index by spelling (RSS) %.1f MB = %.2f x file size\n", Mb(StatusKb("VmRSS") - before),
-              (StatusKb("VmRSS") - before) / fileKb);
   return 0;
 }
