@@ -31,8 +31,9 @@ struct PreFilter {
   /// The longest word any condition lets through (a rack's size) where the length is not
   /// fixed: mode 1 takes words up to this length only.
   uint32_t longest = kUnbounded;
-  /// For a search by meaning, the related words, which modes 1 and 2 then look up one by one
-  /// in the list instead of taking every word of their first letters; null for any other.
+  /// For a search by meaning, the related words: modes 1 and 2 take the words of their first
+  /// letters (the engine's first such search on a list) or, once the engine has the list's
+  /// index by spelling, look them up one by one; null for any other search.
   std::shared_ptr<const MeaningWords> words;
   /// With `words`, the lengths a word may have by its first letter (bit n of entry
   /// FirstLetter: n characters, bit 63: 63 or more), none for a letter not in `first` and

@@ -111,6 +111,8 @@ const WordKeyIndex* SearchEngine::KeyedSlovar() {
   // cheaper without it, while a window searches again and again.
   if (askedFrom_.lock() != Slovar) {
     askedFrom_ = Slovar;
+    keyed_ = {};  // another list's, no longer of use
+    keyedFrom_.reset();
     return nullptr;
   }
   keyed_ = WordKeyIndex(*Slovar);

@@ -111,9 +111,19 @@ TEST_F(MeaningSearch, LaterSearchesLookTheWordsUpAndANewDictionaryIsLookedUpAnew
   }
   // Another dictionary, its words elsewhere: found where they stand in it, never by the
   // positions of the one before.
+  const std::shared_ptr<const WordList> before = engine.Slovar;
   LoadWords("почивать\r\nсон\r\nдоверять\r\nДРЕМАТЬ\r\n");
-  for (int again = 0; again < 3; ++again) EXPECT_EQ(Found(Meaning("спать")), (Words{"почивать", "ДРЕМАТЬ"}));
+  const Words otherSleep{"почивать", "ДРЕМАТЬ"};
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(Found(Meaning("спать")), otherSleep);
   EXPECT_EQ(engine.Spisok.size(), 2u);
+  // Back and forth between two lists held, as the dictionaries menu switches: one search on
+  // the other list between, and the first list's words are still found.
+  const std::shared_ptr<const WordList> other = engine.Slovar;
+  for (const auto& list : {before, other, before}) {
+    engine.SetSlovar(list, DictionaryEncoding::Cp1251);
+    EXPECT_EQ(Found(Meaning("спать")), list == other ? otherSleep : sleep);
+  }
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(Found(Meaning("спать")), sleep);
 }
 
 // On the word forms and the whole thesaurus: for every 50th head word, the first search on a
