@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Memory probe: the resident memory that the loaded dictionary and its index take, against
 // the file's size, then with the index by spelling that searches by meaning make, and the
-// peak while each query class runs (a whole-dictionary search reads the file again). Read from /proc/self/status, so it runs on Linux only.
+// peak while each query class runs (a whole-dictionary search reads the file again). Read
+// from /proc/self/status, so it runs on Linux only.
 #include <cstdio>
 #include <fstream>
 #include <string>

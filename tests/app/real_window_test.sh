@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program in a real X server (run under tests/support/x_server): it opens on the default dictionary,
-# its caption is read back with xdotool, and two screenshots are kept: the window as it
+# The program in a real X server (run under tests/support/x_server): it opens on the default
+# dictionary, its caption is read back with xdotool, and two screenshots are kept: the window as it
 # opens, and after every condition column has been switched on, some letters marked, a
 # count and a position chosen with the mouse, and Enter pressed. Colours at known places
 # of the screenshots are checked. Then what a user meets after a dialog: the open dialog
@@ -24,6 +24,7 @@ fail() {
   exit 1
 }
 source "$(dirname "$0")/../support/wait_until.sh"
+source "$(dirname "$0")/../support/first_paint.sh"
 
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
@@ -54,9 +55,7 @@ found_window() {
   [ -n "$window" ]
 }
 wait_until 30 "a window with a dictionary in its caption" found_window
-# Shown is not yet drawn: the window is read once it has painted its letter column.
-first_paint() { [ "$(import -window "$window" png:- 2>/dev/null | convert - -format '%[hex:p{3,30}]' info: | cut -c1-6)" = 4169E1 ]; }
-wait_until 10 "the window's first paint" first_paint
+wait_until 10 "the window's first paint" first_paint "$window"
 caption=$(xdotool getwindowname "$window")
 echo "caption: '$caption'"
 [ "$caption" = "$expected" ] || fail "caption '$caption', expected '$expected'"

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A fresh Wine prefix for the tests that show Windows programs in a real X server (under
-# tests/support/x_server), as on a Russian Windows: code page 1251 from the ru_RU.UTF-8 locale the build
-# made, and dialog fonts with Cyrillic. Sourced by a script that defines fail.
+# tests/support/x_server), as on a Russian Windows: code page 1251 from the ru_RU.UTF-8
+# locale the build made, and dialog fonts with Cyrillic. Sourced by a script that defines fail.
 #   make_wine_prefix NAME LOCALE_DIR BOOT_LOG
 # Sets wine, wineserver, work (a temporary folder holding the prefix), in_russian (the
 # command prefix that runs a program in the locale) and pids (processes the script starts);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installer's pages in a real X server under Wine (run under tests/support/x_server), as a user goes
-# through them with Enter on a Russian Windows: each page is waited for by what it says (its
+# The installer's pages in a real X server under Wine (run under tests/support/x_server), as a
+# user goes through them with Enter on a Russian Windows: each page is waited for by what it says (its
 # controls' texts, read with window_texts.exe), checked for its own texts, for the branding
 # line "Lexivor <version>" where NSIS would name itself, and that Nullsoft is named nowhere,
 # and photographed; the pictures are put

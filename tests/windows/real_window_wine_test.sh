@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lexivor.exe in a real X server under Wine (run under tests/support/x_server), as on a Russian Windows: a
-# fresh prefix on code page 1251, the program started with a dictionary whose path has a
+# lexivor.exe in a real X server under Wine (run under tests/support/x_server), as on a Russian
+# Windows: a fresh prefix on code page 1251, the program started with a dictionary whose path has a
 # blank and Russian letters, conditions set by clicks at the layout's coordinates, Enter;
 # the pane, copied out through the clipboard, must equal lexivor-cli.exe --report on the same
 # file (the time line aside). Then "Сохранить словарь как ..." onto a taken name must write
@@ -12,6 +12,7 @@ exe=$1 cli=$2 dictionary=$3 locale_dir=$4 outdir=$5
 mkdir -p "$outdir"
 fail() { echo "FAIL: $*"; exit 1; }
 source "$(dirname "$0")/../support/wait_until.sh"
+source "$(dirname "$0")/../support/first_paint.sh"
 
 source "$(dirname "$0")/../support/wine_x_prefix.sh"
 make_wine_prefix wine-window "$locale_dir" "$outdir/wine-boot.log"
@@ -36,10 +37,7 @@ visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; 
 pids+=($!)
 wait_for_window "^Поиск слов в словаре - русские слова - $" 60 "a window with the dictionary in its caption"
 window=$found
-# Shown is not yet drawn: the window is read once it has painted its letter column.
-pixel_at() { import -window "$window" png:- 2>/dev/null | convert - -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-first_paint() { [ "$(pixel_at 3 30)" = 4169E1 ]; }
-wait_until 30 "the window's first paint" first_paint
+wait_until 30 "the window's first paint" first_paint "$window"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 echo "window: $(xdotool getwindowname "$window"), $size"
 
