@@ -49,6 +49,8 @@ class TSortForm : public QMainWindow {
   static constexpr int kOuterWidth = 520;
   /// How long the status bar tells how a dictionary was read (UTF-8, a NUL byte).
   static constexpr int kLoadNotesShownMs = 15000;
+  /// How long the status bar names the file a dictionary was saved to.
+  static constexpr int kSaveNoteShownMs = 15000;
 
   /// `arguments`: the command-line items after the program; RunFromFile joins them and takes
   /// the dictionary from `preload` when it read that file.

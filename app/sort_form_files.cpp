@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a dictionary from the dialog or the command line, and saving it under a free
-// ".poisk" name. A load that fails throws before anything of the window has changed.
+// ".poisk" name. A load that fails throws before anything of the window has changed; a
+// save that fails throws before the status bar names the file.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -133,7 +135,12 @@ void TSortForm::MenuSaveAsClick() {
   RegisterFileType();
   if (!ExecFileDialog(SaveFileDialog())) return;
   const std::string target = UniqueFileName(LocalPath(SaveFile->selectedFiles().first()), LocalPath(kDefaultExtension));
-  SaveDictionary(QFile::decodeName(target.c_str()), *engine_.Slovar);
+  const QString written = QFile::decodeName(target.c_str());
+  SaveDictionary(written, *engine_.Slovar);
+  // The name may be a numbered one the user never typed: the status bar says which it is,
+  // over the panels for a while, as it tells how a dictionary was read.
+  StatusInfo->showMessage(QStringLiteral("Словарь сохранён в файл «%1».").arg(QFileInfo(written).fileName()),
+                          kSaveNoteShownMs);
 }
 
 }  // namespace lexivor

@@ -13,7 +13,8 @@ namespace lexivor {
 /// Writes `words` to `target` in the dictionary text format (each word followed by CR LF,
 /// bytes unchanged; an empty list gives an empty file), creating or replacing the file.
 /// Throws FileError "Cannot create file "<full path>". <description>" when the target
-/// cannot be created, and "Stream write error" when a write fails after creation.
+/// cannot be created, and "Cannot write file "<full path>". <description>" when a write,
+/// the last flush or the sync fails after creation (a full disk, a file-size limit).
 void SaveDictionary(const QString& target, const WordList& words);
 
 }  // namespace lexivor

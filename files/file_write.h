@@ -11,8 +11,9 @@ namespace lexivor {
 
 /// Creates or replaces `target` with `bytes`. Throws FileError "Cannot create file
 /// "<full path>". <system description>" when the file cannot be created (the message names
-/// the target, never the temporary file), and "Stream write error" when writing fails
-/// after it was created.
+/// the target, never the temporary file), and "Cannot write file "<full path>". <system
+/// description>" when the bytes do not all reach the disk after it was created (a full disk,
+/// a file-size limit): then nothing is left under the target name or beside it.
 void WriteFileBytes(const QString& target, std::string_view bytes);
 
 }  // namespace lexivor

@@ -150,7 +150,8 @@ void BoxAnswerer::Poll() {
 
 void BoxAnswerer::PressEnterInBox(QMessageBox* box) { QTest::keyPress(box->windowHandle(), Qt::Key_Return); }
 
-FileDialogAnswerer::FileDialogAnswerer(QString path) : path_(std::move(path)) {
+FileDialogAnswerer::FileDialogAnswerer(QString path, std::function<void()> beforeAnswer)
+    : path_(std::move(path)), beforeAnswer_(std::move(beforeAnswer)) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
   timer_.start(10);
 }
@@ -163,6 +164,7 @@ void FileDialogAnswerer::Poll() {
   answered_ = true;
   title_ = dialog->windowTitle();
   filters_ = dialog->nameFilters();
+  if (beforeAnswer_) beforeAnswer_();
   if (path_.isEmpty()) {
     dialog->reject();
     return;

@@ -92,10 +92,11 @@ class BoxAnswerer {
 };
 
 /// Answers the next file dialog by choosing `path` (empty: cancels it); returns whether a
-/// dialog came.
+/// dialog came. `beforeAnswer`, when given, runs once the dialog is up, just before it is
+/// answered: what the program did before opening it is done by then.
 class FileDialogAnswerer {
  public:
-  explicit FileDialogAnswerer(QString path);
+  explicit FileDialogAnswerer(QString path, std::function<void()> beforeAnswer = {});
   ~FileDialogAnswerer();
   bool Answered() const { return answered_; }
   QString Title() const { return title_; }
@@ -105,6 +106,7 @@ class FileDialogAnswerer {
   void Poll();
 
   QString path_;
+  std::function<void()> beforeAnswer_;
   QTimer timer_;
   bool answered_ = false;
   QString title_;
