@@ -69,10 +69,11 @@ TEST(Cli, ExitsWithOneWhenNoWordIsFound) {
 TEST(Cli, FailedChecksPrintTheirMessagesOnStandardError) {
   auto none = Cli({kExample});
   EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.err, "Задайте условие сортировки !!!\n");
+  EXPECT_EQ(none.err, "lexivor-cli: Задайте условие сортировки !!!\n");
   auto empty = Cli({"--first", "", "--has", "", "--length", "5", kExample});
   EXPECT_EQ(empty.status, 2);
-  EXPECT_EQ(empty.err, "Укажите первую букву слова !!!\nУкажите буквы которые должны присутствовать в слове !!!\n");
+  EXPECT_EQ(empty.err, "lexivor-cli: Укажите первую букву слова !!!\n"
+                       "lexivor-cli: Укажите буквы которые должны присутствовать в слове !!!\n");
   EXPECT_EQ(empty.out, "");
 }
 
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PositionNotANumber", {"--pos", "т=3x", kExample}, "--pos: \"3x\" is not a number from 1 to 25"},
         BadCase{"CountWithoutNumber", {"--count", "о", kExample}, "--count: \"о\" is not of the form LETTER=NUMBER"},
         BadCase{"CountTwoLetters", {"--count", "ок=1", kExample}, "--count: \"ок=1\" must name exactly one letter"},
-        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice"},
+        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice, with 1 and 2"},
         BadCase{"LengthOne", {"--length", "1", kExample}, "--length: \"1\" is not a number from 2 to 25"},
         BadCase{"LengthTwentySix", {"--length", "26", kExample}, "--length: \"26\" is not a number from 2 to 25"},
         BadCase{"SixLetterEnding", {"--ending", "абвгде", kExample}, "--ending: give 1 to 5 Russian letters"},
@@ -251,15 +252,15 @@ TEST(Cli, MeaningFindsTheRelatedWordsOfTheThesaurus) {
 
   r = Cli({"--meaning", "кот", "--thesaurus", thesaurus, words});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Слово «кот» не найдено в словаре синонимов\n");
+  EXPECT_EQ(r.err, "lexivor-cli: Слово «кот» не найдено в словаре синонимов\n");
   EXPECT_EQ(r.out, "");
 }
 
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {
   auto r = Cli({"--mask", "к??", "--length", "5", "--anagram", "кот", "--not", "т", kExample});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Длина слова не согласуется с маской или набором букв !!!\n"
-                   "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
+  EXPECT_EQ(r.err, "lexivor-cli: Длина слова не согласуется с маской или набором букв !!!\n"
+                   "lexivor-cli: Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
   EXPECT_EQ(r.out, "");
 }
 
