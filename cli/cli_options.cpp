@@ -369,7 +369,8 @@ Conditions:
                       any other letter; e.g. к??т?а, *ость, п*к, [кл]??т?а, #@#@#
   --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
                       may be given with several positions (а=1,а=3)
-  --from LETTERS      the word uses only LETTERS, each at most as often as given
+  --from LETTERS      the word uses only LETTERS, each at most as often as given; not
+                      together with --anagram
   --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
   --meaning WORD      the word is related in meaning to WORD: a word of WORD's senses in the
                       thesaurus (synonyms, similar and related terms, antonyms) or a head word
@@ -381,6 +382,8 @@ Conditions:
   --yo-as-ye          е and ё are one letter in --guess and in the dictionary's words, and a
                       word spelled both ways is found once (many word games write е for ё)
 A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
+Repeated, --first, --has, --not, --count, --pos, --not-at and --guess add up (--has к --has м
+is --has км); any other option is given once, or again with the same value.
 Conditions that no word can meet together (a mask longer than --length, an anagram with a
 letter of --not, a mask letter where --pos puts another…) are refused.
 
@@ -410,7 +413,8 @@ Output:
                                  report is the same either way
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
                                  valid UTF-8 holding Cyrillic letters, else cp1251)
-  --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
+  --output-encoding utf-8|cp1251 encoding of the words printed (default utf-8); messages
+                                 on standard error are UTF-8
   -h, --help                     show this help
   --version                      show the version
 
