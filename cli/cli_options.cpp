@@ -2,6 +2,7 @@
 // Parsing lexivor-cli's options into the condition state.
 #include "cli_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,8 @@
 
 #include "built_in_dictionaries.h"
 #include "cp1251.h"
+#include "escaped_text.h"
+#include "thesaurus.h"
 
 namespace lexivor::cli {
 namespace {
@@ -176,12 +179,46 @@ std::string BuiltIn(const std::string& option, const std::string& name) {
   return Utf8Path(BuiltInDictionaryPath(*dictionary));
 }
 
-void Duplicates(const std::vector<std::pair<int, int>>& pairs, const char* option) {
-  for (size_t i = 0; i < pairs.size(); ++i)
-    for (size_t j = i + 1; j < pairs.size(); ++j)
-      if (pairs[i].first == pairs[j].first)
-        throw BadOption{std::string(option) + ": the letter " + LetterName(pairs[i].first) + " is given twice"};
+// The entries of another --count or --pos added to those given before: a letter given again
+// with its number is taken once, with another number it is refused (the table's row holds one).
+void AddLetterNumbers(const std::string& option, std::vector<std::pair<int, int>>& pairs,
+                      const std::vector<std::pair<int, int>>& more) {
+  for (auto [letter, n] : more) {
+    bool known = false;
+    for (auto [l, m] : pairs) {
+      if (l != letter) continue;
+      if (m != n)
+        throw BadOption{option + ": the letter " + LetterName(letter) + " is given twice, with " + std::to_string(m) +
+                        " and " + std::to_string(n)};
+      known = true;
+    }
+    if (!known) pairs.emplace_back(letter, n);
+  }
 }
+
+// The options that hold one value, each with the first value it was given: the same value
+// again is taken, another one is refused, as nothing says which of the two was meant.
+class SingleValues {
+ public:
+  /// Takes `option`'s `value` (in the form that tells values apart), `given` as typed.
+  void Take(const std::string& option, const std::string& value, const std::string& given) {
+    const auto [at, first] = values_.try_emplace(option, value, given);
+    if (!first && at->second.first != value)
+      throw BadOption{option + " is given twice with different values, \"" + at->second.second + "\" and \"" + given +
+                      "\""};
+  }
+
+ private:
+  std::map<std::string, std::pair<std::string, std::string>> values_;
+};
+
+// A rack's letters in one order: racks with the same letters are the same value.
+std::string Sorted(std::string rack) {
+  std::sort(rack.begin(), rack.end());
+  return rack;
+}
+
+const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "cp1251"; }
 
 }  // namespace
 
@@ -192,44 +229,75 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   std::string builtIn;  // the path of the dictionary --builtin names
   try {
     using Handler = std::function<void(const std::string& option, const std::string& value)>;
+    SingleValues once;
+    const auto append = [](std::vector<int>& to, const std::vector<int>& letters) {
+      to.insert(to.end(), letters.begin(), letters.end());
+    };
     const std::map<std::string, Handler> withValue = {
-        {"--first", [&](auto& opt, auto& v) { r.first = Letters(opt, v); r.firstOn = true; }},
-        {"--has", [&](auto& opt, auto& v) { r.has = Letters(opt, v); r.hasOn = true; }},
-        {"--not", [&](auto& opt, auto& v) { r.absent = Letters(opt, v); r.notOn = true; }},
-        {"--count", [&](auto& opt, auto& v) { r.counts = LetterNumbers(opt, v, 10); Duplicates(r.counts, "--count"); }},
-        {"--pos", [&](auto& opt, auto& v) { r.positions = LetterNumbers(opt, v, 25); Duplicates(r.positions, "--pos"); }},
-        {"--length", [&](auto& opt, auto& v) { o.settings.Dlina = Number(opt, v, 2, 25); o.settings.DlinaCheck = true; }},
+        {"--first", [&](auto& opt, auto& v) { append(r.first, Letters(opt, v)); r.firstOn = true; }},
+        {"--has", [&](auto& opt, auto& v) { append(r.has, Letters(opt, v)); r.hasOn = true; }},
+        {"--not", [&](auto& opt, auto& v) { append(r.absent, Letters(opt, v)); r.notOn = true; }},
+        {"--count", [&](auto& opt, auto& v) { AddLetterNumbers(opt, r.counts, LetterNumbers(opt, v, 10)); }},
+        {"--pos", [&](auto& opt, auto& v) { AddLetterNumbers(opt, r.positions, LetterNumbers(opt, v, 25)); }},
+        {"--length",
+         [&](auto& opt, auto& v) {
+           o.settings.Dlina = Number(opt, v, 2, 25);
+           once.Take(opt, std::to_string(o.settings.Dlina), v);
+           o.settings.DlinaCheck = true;
+         }},
         {"--ending",
          [&](auto& opt, auto& v) {
            std::vector<int> letters = Letters(opt, v);
            if (letters.empty() || letters.size() > 5) throw BadOption{opt + ": give 1 to 5 Russian letters"};
-           o.settings.LastText.clear();
-           for (int l : letters) o.settings.LastText += LowAlfavit[l];
+           std::string ending;
+           for (int l : letters) ending += LowAlfavit[l];
+           once.Take(opt, ending, v);
+           o.settings.LastText = ending;
            o.settings.LastCheck = true;
          }},
-        {"--mask", [&](auto& opt, auto& v) { o.game.Mask = Mask(opt, v); }},
+        {"--mask", [&](auto& opt, auto& v) { o.game.Mask = Mask(opt, v); once.Take(opt, o.game.Mask, v); }},
         {"--not-at",
          [&](auto& opt, auto& v) {
-           o.game.NotAtPlace.clear();
-           for (auto [l, n] : LetterNumbers(opt, v, 25)) o.game.NotAtPlace.push_back({LowAlfavit[l], static_cast<uint8_t>(n)});
+           for (auto [l, n] : LetterNumbers(opt, v, 25)) {
+             const NotAt place{LowAlfavit[l], static_cast<uint8_t>(n)};
+             if (std::find(o.game.NotAtPlace.begin(), o.game.NotAtPlace.end(), place) == o.game.NotAtPlace.end())
+               o.game.NotAtPlace.push_back(place);
+           }
          }},
-        {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); }},
-        {"--anagram", [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); }},
+        {"--from", [&](auto& opt, auto& v) { o.game.From = Rack(opt, v); once.Take(opt, Sorted(o.game.From), v); }},
+        {"--anagram",
+         [&](auto& opt, auto& v) { o.game.Anagram = Rack(opt, v); once.Take(opt, Sorted(o.game.Anagram), v); }},
         {"--guess", [&](auto& opt, auto& v) { o.game.Guesses.push_back(Guess(opt, v)); }},
-        {"--suggest", [&](auto& opt, auto& v) { o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000)); }},
+        {"--suggest",
+         [&](auto& opt, auto& v) {
+           o.suggest = static_cast<size_t>(Number(opt, v, 1, 100000));
+           once.Take(opt, std::to_string(o.suggest), v);
+         }},
         {"--guesses",
          [&](auto& opt, auto& v) {
            if (v.empty()) throw BadOption{opt + " needs a file name"};
+           once.Take(opt, v, v);
            o.guesses = v;
          }},
-        {"--encoding", [&](auto& opt, auto& v) {
-           o.input = EncodingOf(opt, v) == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
+        {"--encoding",
+         [&](auto& opt, auto& v) {
+           const Encoding encoding = EncodingOf(opt, v);
+           once.Take(opt, EncodingName(encoding), v);
+           o.input = encoding == Encoding::Utf8 ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
          }},
-        {"--output-encoding", [&](auto& opt, auto& v) { o.output = EncodingOf(opt, v); }},
-        {"--sort", [&](auto& opt, auto& v) { o.order = OrderOf(opt, v); }},
-        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); }},
-        {"--thesaurus", [&](auto&, auto& v) { o.thesaurus = v; }},
-        {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); }},
+        {"--output-encoding",
+         [&](auto& opt, auto& v) {
+           o.output = EncodingOf(opt, v);
+           once.Take(opt, EncodingName(o.output), v);
+         }},
+        {"--sort",
+         [&](auto& opt, auto& v) {
+           o.order = OrderOf(opt, v);
+           once.Take(opt, std::to_string(static_cast<int>(o.order)), v);
+         }},
+        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
+        {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
+        {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
     };
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -256,6 +324,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       }
     }
     if (o.help || o.version) return o;
+    if (!o.game.From.empty() && !o.game.Anagram.empty())
+      throw BadOption{"--from and --anagram cannot be combined: give one of them"};
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"--builtin and a DICTIONARY given: name one dictionary"};
       positional.push_back(builtIn);
@@ -270,7 +340,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
-    error = bad.text;
+    error = Escaped(bad.text);
     return std::nullopt;
   }
   return o;
@@ -299,7 +369,8 @@ Conditions:
                       any other letter; e.g. к??т?а, *ость, п*к, [кл]??т?а, #@#@#
   --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
                       may be given with several positions (а=1,а=3)
-  --from LETTERS      the word uses only LETTERS, each at most as often as given
+  --from LETTERS      the word uses only LETTERS, each at most as often as given; not
+                      together with --anagram
   --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
   --meaning WORD      the word is related in meaning to WORD: a word of WORD's senses in the
                       thesaurus (synonyms, similar and related terms, antonyms) or a head word
@@ -311,6 +382,8 @@ Conditions:
   --yo-as-ye          е and ё are one letter in --guess and in the dictionary's words, and a
                       word spelled both ways is found once (many word games write е for ё)
 A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
+Repeated, --first, --has, --not, --count, --pos, --not-at and --guess add up (--has к --has м
+is --has км); any other option is given once, or again with the same value.
 Conditions that no word can meet together (a mask longer than --length, an anagram with a
 letter of --not, a mask letter where --pos puts another…) are refused.
 
@@ -340,7 +413,8 @@ Output:
                                  report is the same either way
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
                                  valid UTF-8 holding Cyrillic letters, else cp1251)
-  --output-encoding utf-8|cp1251 encoding of what is printed (default utf-8)
+  --output-encoding utf-8|cp1251 encoding of the words printed (default utf-8); messages
+                                 on standard error are UTF-8
   -h, --help                     show this help
   --version                      show the version
 

@@ -2,6 +2,7 @@
 // lexivor-cli: the word search from a terminal. Parses the options into the condition
 // state, makes the search plan and runs it as the window does, prints the accepted words
 // (and the report) and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "cli_options.h"
 #include "cp1251.h"
 #include "dictionary_encoding.h"
+#include "escaped_text.h"
 #include "file_error.h"
 #include "heap_policy.h"
 #include "lexivor_version.h"
@@ -18,7 +20,7 @@
 #include "standard_stream.h"
 #include "suggestions.h"
 #include "system_text.h"
-#include "thesaurus.h"
+#include "thesaurus_file.h"
 
 namespace {
 
@@ -26,9 +28,28 @@ using namespace lexivor;
 
 constexpr int kFound = 0, kNone = 1, kError = 2;
 
+// One line of UTF-8 on standard error, whatever --output-encoding says (that is for the words).
 int Fail(const std::string& message) {
-  cli::StandardError().Write("lexivor-cli: " + message + "\n", cli::Encoding::Utf8);
+  cli::StandardError().Write("lexivor-cli: " + cli::Escaped(message) + "\n", cli::Encoding::Utf8);
   return kError;
+}
+
+// The search's refusal (Windows-1251, lines ending in CR LF): each of its lines as one of the
+// tool's own errors.
+int FailEach(const std::string& cp1251Lines) {
+  const std::string text = CrLfToLf(cp1251::ToUtf8(cp1251Lines));
+  for (size_t at = 0; at < text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    if (end > at) Fail(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return kError;
+}
+
+// Standard output after the last write: a full disk or a closed pipe is an error.
+int Finish(int status) {
+  if (std::fflush(stdout) != 0 || cli::StandardOutput().Failed()) return Fail("cannot write the output");
+  return status;
 }
 
 // Windows-1251 text in the chosen output encoding, with CR LF line ends turned into LF (the
@@ -58,16 +79,15 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
 // A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
 void WarnOfNul(const std::string& dictionary, const WordList& words) {
   if (const auto cut = words.CutAtNul())
-    cli::StandardError().Write("lexivor-cli: " + dictionary + ": reading stopped at line " + std::to_string(cut->line) +
-                                   ", a NUL byte; " + std::to_string(cut->unreadBytes) + " bytes left unread\n",
-                               cli::Encoding::Utf8);
+    Fail(dictionary + ": reading stopped at line " + std::to_string(cut->line) + ", a NUL byte; " +
+         std::to_string(cut->unreadBytes) + " bytes left unread");
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.
 GameConditions GameOf(const cli::CliOptions& o) {
   GameConditions game = o.game;
   if (!o.meaning.empty())
-    game.Meaning = LookUpMeaning(*Thesaurus::ReadFile(cli::SystemFileName(o.thesaurus)), o.meaning);
+    game.Meaning = LookUpMeaning(*cli::ReadThesaurusFile(o.thesaurus), o.meaning);
   return game;
 }
 
@@ -86,13 +106,7 @@ int Search(const cli::CliOptions& o) {
 
   SearchSink sink;  // the tool prints after the run
   SearchResult result = engine.Run(plan, sink);
-  if (result.outcome != SearchResult::Outcome::Done) {
-    cli::StandardError().Write(
-        ForOutput(result.outcome == SearchResult::Outcome::GuardFailed ? result.message + "\r\n" : result.message,
-                  o.output),
-        o.output);
-    return kError;
-  }
+  if (result.outcome != SearchResult::Outcome::Done) return FailEach(result.message);
   if (o.suggest)
     cli::StandardOutput().Write(ForOutput(cli::SuggestionText(o, plan, engine, result), o.output), o.output);
   else if (o.report)
@@ -113,19 +127,19 @@ int main(int argc, char** argv) {
   if (!options) return Fail(error);
   if (options->help) {
     cli::StandardOutput().Write(cli::HelpText(), cli::Encoding::Utf8);
-    return kFound;
+    return Finish(kFound);
   }
   if (options->version) {
     cli::StandardOutput().Write("lexivor-cli " LEXIVOR_VERSION "\n", cli::Encoding::Utf8);
-    return kFound;
+    return Finish(kFound);
   }
   try {
-    int status = Search(*options);
-    if (std::fflush(stdout) != 0 || cli::StandardOutput().Failed()) return Fail("cannot write the output");
-    return status;
+    return Finish(Search(*options));
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(e.what()));
   } catch (const cli::SuggestError& e) {
+    return Fail(e.what());
+  } catch (const cli::NotAThesaurus& e) {
     return Fail(e.what());
   } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());

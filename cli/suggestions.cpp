@@ -2,6 +2,7 @@
 // The candidates and the pool of guesses for --suggest, the ranking and its lines.
 #include "suggestions.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <vector>
@@ -32,6 +33,10 @@ std::shared_ptr<const WordList> GuessList(const CliOptions& o, const SearchEngin
   } catch (const EncodingError& e) {
     throw SuggestError(o.guesses + ": " + e.what());
   }
+}
+
+bool IsRussianWord(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) { return LetterIndex(static_cast<unsigned char>(c)) >= 0; });
 }
 
 }  // namespace
@@ -65,6 +70,11 @@ std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const Se
   if (!candidates.empty()) {
     const std::shared_ptr<const WordList> source = GuessList(o, engine);
     const std::vector<std::string_view> pool = GuessPool(*source, candidates[0].size(), fold);
+    // A list of guesses none of which can be played (an empty file, another encoding, not a
+    // word list at all) would rank nothing, or only its noise, and print little else.
+    if (!o.guesses.empty() && std::none_of(pool.begin(), pool.end(), IsRussianWord))
+      throw SuggestError("--guesses: \"" + o.guesses + "\" holds no word of " + std::to_string(candidates[0].size()) +
+                         " letters");
     const HardModeRule hard = HardModeFromPlan(plan);
     const auto ranking =
         RankGuesses(pool, candidates, {.fold = fold, .hard = o.hard ? &hard : nullptr, .best = o.suggest});

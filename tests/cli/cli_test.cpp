@@ -2,6 +2,13 @@
 // lexivor-cli as a black box: output, the report, exit status and error texts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 #include "lexivor_version.h"
 #include "run_cli.h"
 #include "test_support.h"
@@ -69,10 +76,11 @@ TEST(Cli, ExitsWithOneWhenNoWordIsFound) {
 TEST(Cli, FailedChecksPrintTheirMessagesOnStandardError) {
   auto none = Cli({kExample});
   EXPECT_EQ(none.status, 2);
-  EXPECT_EQ(none.err, "Задайте условие сортировки !!!\n");
+  EXPECT_EQ(none.err, "lexivor-cli: Задайте условие сортировки !!!\n");
   auto empty = Cli({"--first", "", "--has", "", "--length", "5", kExample});
   EXPECT_EQ(empty.status, 2);
-  EXPECT_EQ(empty.err, "Укажите первую букву слова !!!\nУкажите буквы которые должны присутствовать в слове !!!\n");
+  EXPECT_EQ(empty.err, "lexivor-cli: Укажите первую букву слова !!!\n"
+                       "lexivor-cli: Укажите буквы которые должны присутствовать в слове !!!\n");
   EXPECT_EQ(empty.out, "");
 }
 
@@ -101,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"PositionNotANumber", {"--pos", "т=3x", kExample}, "--pos: \"3x\" is not a number from 1 to 25"},
         BadCase{"CountWithoutNumber", {"--count", "о", kExample}, "--count: \"о\" is not of the form LETTER=NUMBER"},
         BadCase{"CountTwoLetters", {"--count", "ок=1", kExample}, "--count: \"ок=1\" must name exactly one letter"},
-        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice"},
+        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice, with 1 and 2"},
         BadCase{"LengthOne", {"--length", "1", kExample}, "--length: \"1\" is not a number from 2 to 25"},
         BadCase{"LengthTwentySix", {"--length", "26", kExample}, "--length: \"26\" is not a number from 2 to 25"},
         BadCase{"SixLetterEnding", {"--ending", "абвгде", kExample}, "--ending: give 1 to 5 Russian letters"},
@@ -142,7 +150,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownBuiltIn", {"--length", "5", "--builtin", "verbs"},
                 "--builtin: \"verbs\" is none of the built-in dictionaries forms, words, nouns"},
         BadCase{"BuiltInBesidesADictionary", {"--length", "5", "--builtin", "nouns", kExample},
-                "--builtin and a DICTIONARY given: name one dictionary"}
+                "--builtin and a DICTIONARY given: name one dictionary"},
+        // Together they were searched as both, or refused with two lines of the search's checks.
+        BadCase{"FromWithAnagram", {"--from", "кот", "--anagram", "кота", kExample},
+                "--from and --anagram cannot be combined: give one of them"},
+        BadCase{"FromWithTheSameAnagram", {"--from", "кот", "--anagram", "кот", kExample},
+                "--from and --anagram cannot be combined: give one of them"},
+        // A value's line end or other control character once reached the terminal raw.
+        BadCase{"ValueWithALineEnd", {"--length", "5\n", kExample}, "--length: \"5\\n\" is not a number from 2 to 25"},
+        BadCase{"ValueWithATab", {"--sort", "length\t", kExample},
+                "--sort: unknown order \"length\\t\" (length or dictionary)"},
+        BadCase{"OptionWithATerminalEscape", {"--colour\x1B[31m", kExample}, "unknown option \"--colour\\x1B[31m\" (see --help)"},
+        BadCase{"LetterThatIsACarriageReturn", {"--has", "к\r", kExample}, "--has: \"\\r\" is not a Russian letter"}
 #ifndef _WIN32  // the Windows texts: CliOnWindows below
         ,
         // A byte that is no UTF-8: a Windows command line holds characters, not bytes.
@@ -154,10 +173,192 @@ INSTANTIATE_TEST_SUITE_P(
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
         BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"},
         BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
-                "Cannot open file \"/nonexistent/th.idx\". No such file or directory"}
+                "Cannot open file \"/nonexistent/th.idx\". No such file or directory"},
+        BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: unknown order \"\\xFF\\xFE\" (length or dictionary)"},
+        BadCase{"DictionaryNameWithALineEnd", {"--length", "5", "/nonexistent/a\nb.txt"},
+                "Cannot open file \"/nonexistent/a\\nb.txt\". No such file or directory"}
 #endif
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+// A repeated option once kept only its last value: --has к --has т searched --has т.
+INSTANTIATE_TEST_SUITE_P(
+    RepeatedOptions, CliBadOptions,
+    testing::Values(
+        BadCase{"Length", {"--length", "5", "--length=6", kExample}, "--length is given twice with different values, \"5\" and \"6\""},
+        BadCase{"Mask", {"--mask", "к????", "--mask", "т??", kExample},
+                "--mask is given twice with different values, \"к????\" and \"т??\""},
+        BadCase{"Ending", {"--ending", "ок", "--ending", "ик", kExample},
+                "--ending is given twice with different values, \"ок\" and \"ик\""},
+        BadCase{"From", {"--from", "кот", "--from", "кит", kExample},
+                "--from is given twice with different values, \"кот\" and \"кит\""},
+        BadCase{"Anagram", {"--anagram", "кот", "--anagram", "коты", kExample},
+                "--anagram is given twice with different values, \"кот\" and \"коты\""},
+        BadCase{"BuiltIn", {"--length", "5", "--builtin", "nouns", "--builtin", "words"},
+                "--builtin is given twice with different values, \"nouns\" and \"words\""},
+        BadCase{"Encoding", {"--encoding", "cp1251", "--encoding", "utf-8", kExample},
+                "--encoding is given twice with different values, \"cp1251\" and \"utf-8\""},
+        BadCase{"OutputEncoding", {"--output-encoding", "utf8", "--output-encoding", "cp1251", kExample},
+                "--output-encoding is given twice with different values, \"utf8\" and \"cp1251\""},
+        BadCase{"Sort", {"--sort", "length", "--sort", "dictionary", kExample},
+                "--sort is given twice with different values, \"length\" and \"dictionary\""},
+        BadCase{"Meaning", {"--meaning", "сон", "--meaning", "спать", kExample},
+                "--meaning is given twice with different values, \"сон\" and \"спать\""},
+        BadCase{"Thesaurus", {"--thesaurus", "a.idx", "--thesaurus", "b.idx", kExample},
+                "--thesaurus is given twice with different values, \"a.idx\" and \"b.idx\""},
+        BadCase{"Suggest", {"--suggest", "3", "--suggest", "4", kExample},
+                "--suggest is given twice with different values, \"3\" and \"4\""},
+        BadCase{"Guesses", {"--guesses", "a.txt", "--guesses", "b.txt", kExample},
+                "--guesses is given twice with different values, \"a.txt\" and \"b.txt\""},
+        BadCase{"ValueWithACarriageReturn", {"--thesaurus", "a\r", "--thesaurus", "b", kExample},
+                "--thesaurus is given twice with different values, \"a\\r\" and \"b\""},
+        // The entries of --count and --pos add up, but a letter's row holds one number.
+        BadCase{"CountOfOneLetterTwoWays", {"--count", "о=1", "--count", "о=2", kExample},
+                "--count: the letter о is given twice, with 1 and 2"},
+        BadCase{"PositionOfOneLetterTwoWays", {"--pos", "т=3", "--pos=Т=1", kExample},
+                "--pos: the letter т is given twice, with 3 and 1"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
+
+// Letter and list options add up: given twice, they search what one option with both values
+// does (the last value alone finds other words in each case).
+TEST(Cli, RepeatedLetterOptionsAddUp) {
+  const struct {
+    std::vector<std::string> repeated, once;
+    std::string out;
+  } cases[] = {
+      {{"--has", "т", "--has", "а"}, {"--has", "та"}, "катод\nкотова\n"},
+      {{"--not", "а", "--not", "и"}, {"--not", "аи"}, "котов\nКотом\nкоток\nкросс\nток\n\nотток\nКОТОВ\n"},
+      {{"--first", "т", "--first", "о", "--length", "3"}, {"--first", "то", "--length", "3"}, "ток\n"},
+      {{"--count", "о=2", "--count", "т=1"}, {"--count", "о=2,т=1"}, "котов\nКотом\nкоток\nкотова\nКОТОВ\n"},
+      {{"--pos", "т=3", "--pos", "к=1"}, {"--pos", "т=3,к=1"}, "котов\nКотом\nкоток\nкотик\nкатод\nкотова\nКОТОВ\n"},
+      {{"--not-at", "о=2", "--not-at", "о=4"}, {"--not-at", "о=2,о=4"}, "кросс\n"},
+      {{"--count", "о=2", "--count", "О=2"}, {"--count", "о=2"}, "котов\nКотом\nкоток\nкотова\nотток\nКОТОВ\n"},
+  };
+  for (const auto& c : cases) {
+    auto repeated = c.repeated, once = c.once;
+    repeated.push_back(kExample);
+    once.push_back(kExample);
+    SCOPED_TRACE(c.repeated[0] + " " + c.repeated[1] + " " + c.repeated[2] + " " + c.repeated[3]);
+    auto r = Cli(repeated);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(Cli(once).out, c.out);
+  }
+}
+
+// An option that holds one value may be given again with the same value (in another spelling
+// too); the search is the one the option makes once.
+TEST(Cli, ASingleValueOptionGivenTwiceWithTheSameValue) {
+  const std::string thesaurus = LEXIVOR_THESAURUS_FIXTURE;
+  const std::string words = LEXIVOR_DATA_DIR "/thesaurus/words.txt";
+  const struct {
+    std::vector<std::string> repeated, once;
+  } cases[] = {
+      {{"--length", "5", "--length=05", "--has", "т", kExample}, {"--length", "5", "--has", "т", kExample}},
+      {{"--mask", "к?т??", "--mask", "К?Т??", kExample}, {"--mask", "к?т??", kExample}},
+      {{"--ending", "ок", "--ending", "ОК", kExample}, {"--ending", "ок", kExample}},
+      {{"--from", "котко", "--from", "октко", kExample}, {"--from", "котко", kExample}},
+      {{"--anagram", "окт", "--anagram", "ТОК", kExample}, {"--anagram", "окт", kExample}},
+      {{"--encoding", "cp1251", "--encoding", "windows-1251", "--has", "т", kExample}, {"--has", "т", kExample}},
+      {{"--output-encoding", "utf-8", "--output-encoding", "utf8", "--has", "т", kExample}, {"--has", "т", kExample}},
+      {{"--sort", "length", "--sort", "length", "--has", "т", kExample}, {"--sort", "length", "--has", "т", kExample}},
+      {{"--meaning", "спать", "--meaning", "Спать", "--thesaurus", thesaurus, "--thesaurus", thesaurus, words},
+       {"--meaning", "спать", "--thesaurus", thesaurus, words}},
+      {{"--length", "5", "--suggest", "2", "--suggest", "2", "--guesses", kExample, "--guesses", kExample, kExample},
+       {"--length", "5", "--suggest", "2", kExample}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.repeated[0] + " " + c.repeated[1] + " " + c.repeated[2] + " " + c.repeated[3]);
+    auto repeated = Cli(c.repeated);
+    auto once = Cli(c.once);
+    EXPECT_EQ(repeated.status, 0) << repeated.err;
+    EXPECT_EQ(repeated.err, "");
+    EXPECT_NE(repeated.out, "");
+    EXPECT_EQ(repeated.out, once.out);
+  }
+}
+
+// A file that is no index of words by meaning knew no word, and the user was told that the
+// word was missing from the thesaurus.
+TEST(Cli, AFileThatIsNoThesaurusIsNamedNotTheWord) {
+  test::TempDir dir;
+  const std::vector<std::string> files = {
+      dir.Write("empty.idx", ""),
+      dir.Write("noise.idx", std::string("\x00\xFF\x13|\x80\n\x7F|\x01\x02", 10)),
+      dir.Write("utf16.idx", std::string("\xFF\xFE\x30\x04|\x00\x3D\x04\x3E\x04\r\x00\n\x00", 14)),
+      dir.Write("utf8.idx", "сон|дрёма|сновидение\r\n"),  // the right lines in the wrong encoding
+      dir.Write("key-alone.idx", W("сон\r\n")),
+      dir.Write("empty-word.idx", W("сон||дрёма\r\n")),
+      kExample,  // a word list
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto r = Cli({"--meaning", "сон", "--thesaurus", file, kExample});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "lexivor-cli: Файл «" + file + "» не является словарём синонимов\n");
+  }
+  // An index of one entry is an index.
+  auto known = Cli({"--meaning", "сон", "--thesaurus", dir.Write("one.idx", W("сон|дрёма|кто-то\n")), kExample});
+  EXPECT_EQ(known.status, 1) << known.err;
+  EXPECT_EQ(known.err, "");
+}
+
+// --guesses of a file without one word of the candidates' length ranked nothing and printed
+// the number of candidates alone, with status 0.
+TEST(Cli, GuessesWithoutAWordOfTheLengthAreRefused) {
+  test::TempDir dir;
+  const std::vector<std::string> files = {
+      dir.Write("empty.txt", ""),
+      dir.Write("utf16.txt", std::string("\xFF\xFE\x3A\x04\x3E\x04\x42\x04\x3E\x04\x32\x04\r\x00\n\x00", 16)),
+      dir.Write("binary.txt", std::string("\x01\x02\x03\x04\x05\n\x00\xFF", 8)),
+      dir.Write("short.txt", W("кот\r\nпёс\r\n")),
+  };
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    auto r = Cli({"--length", "5", "--suggest", "3", "--guesses", file, kExample});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "lexivor-cli: --guesses: \"" + file + "\" holds no word of 5 letters\n");
+  }
+  auto one = Cli({"--length", "5", "--suggest", "3", "--guesses", dir.Write("one.txt", W("котов\r\n")), kExample});
+  EXPECT_EQ(one.status, 0) << one.err;
+  EXPECT_EQ(one.out, "котов\t1.25\t+\n8\n");
+}
+
+// The search's refusals came without the tool's name and, with --output-encoding cp1251, in
+// Windows-1251 on standard error: they are the tool's errors, in UTF-8 like the others.
+TEST(Cli, RefusalsOfTheSearchAreTheToolsErrorsInUtf8) {
+  for (const char* encoding : {"utf-8", "cp1251"}) {
+    SCOPED_TRACE(encoding);
+    auto none = Cli({"--output-encoding", encoding, kExample});
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(none.err, "lexivor-cli: Задайте условие сортировки !!!\n");
+    auto two = Cli({"--output-encoding", encoding, "--mask", "к??", "--length", "5", "--not", "к", kExample});
+    EXPECT_EQ(two.status, 2);
+    EXPECT_EQ(two.err, "lexivor-cli: Длина слова не согласуется с маской или набором букв !!!\n"
+                       "lexivor-cli: Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
+    EXPECT_EQ(two.out, "");
+  }
+}
+
+#ifndef _WIN32
+// --help and --version into a full device said nothing and exited 0.
+TEST(Cli, HelpAndVersionThatCannotBeWrittenFail) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  test::TempDir dir;
+  const std::string err = (dir.Path() / "err.txt").string();
+  for (const char* option : {"--help", "--version"}) {
+    SCOPED_TRACE(option);
+    const std::string command = std::string("'") + LEXIVOR_CLI + "' " + option + " >/dev/full 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::ifstream in(err);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "lexivor-cli: cannot write the output\n");
+  }
+}
+#endif
 
 #ifndef _WIN32  // a build-tree program under Wine would look for the lists by a Linux path
 // --builtin names the lists generated into the build tree, and each is searched as the
@@ -251,15 +452,15 @@ TEST(Cli, MeaningFindsTheRelatedWordsOfTheThesaurus) {
 
   r = Cli({"--meaning", "кот", "--thesaurus", thesaurus, words});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Слово «кот» не найдено в словаре синонимов\n");
+  EXPECT_EQ(r.err, "lexivor-cli: Слово «кот» не найдено в словаре синонимов\n");
   EXPECT_EQ(r.out, "");
 }
 
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {
   auto r = Cli({"--mask", "к??", "--length", "5", "--anagram", "кот", "--not", "т", kExample});
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "Длина слова не согласуется с маской или набором букв !!!\n"
-                   "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
+  EXPECT_EQ(r.err, "lexivor-cli: Длина слова не согласуется с маской или набором букв !!!\n"
+                   "lexivor-cli: Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\n");
   EXPECT_EQ(r.out, "");
 }
 

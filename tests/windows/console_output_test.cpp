@@ -83,7 +83,7 @@ TEST_P(ConsoleOutput, MessagesOnStandardErrorToo) {
   args.push_back(kExample);
   const auto [lines, status] = RunOnConsole(GetParam().codePage, args);
   EXPECT_EQ(status, 2u);
-  EXPECT_EQ(lines, (std::vector<std::wstring>{L"Задайте условие сортировки !!!"}));
+  EXPECT_EQ(lines, (std::vector<std::wstring>{L"lexivor-cli: Задайте условие сортировки !!!"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, ConsoleOutput,

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The file --thesaurus names, read and checked before a word is looked up in it: a file that
+// is no index of words by meaning (empty, a word list, another encoding, random bytes) would
+// otherwise know no word, and the user would be told that the word is unknown.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "thesaurus.h"
+
+namespace lexivor::cli {
+
+/// A file that can be read but holds no index of words by meaning.
+class NotAThesaurus : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Whether `bytes` open as an index does (search/thesaurus.h): the first line is an entry, a
+/// key and at least one related word, each Russian small letters in Windows-1251 (hyphens
+/// between them), separated by "|" and ended by CR LF, LF or the end of the file.
+bool HoldsThesaurusEntry(std::string_view bytes);
+
+/// Reads the index at `utf8Path`. Throws FileError when the file cannot be read and
+/// NotAThesaurus ("Файл «…» не является словарём синонимов", UTF-8) when it is no index.
+std::shared_ptr<const Thesaurus> ReadThesaurusFile(const std::string& utf8Path);
+
+}  // namespace lexivor::cli
