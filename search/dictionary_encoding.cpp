@@ -49,11 +49,12 @@ bool IsAscii8(const char* p) {
   return (x & 0x8080808080808080ull) == 0;
 }
 
-// The code point of the valid sequence of `length` bytes at the start of `s`.
-char32_t CodePoint(std::string_view s, size_t length) {
-  static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t u = static_cast<unsigned char>(s[0]) & kLeadBits[length];
-  for (size_t i = 1; i < length; ++i) u = (u << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+// The code point of the valid sequence of `length` bytes at `p`.
+char32_t CodePoint(const char* p, size_t length) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(p[i])); };
+  if (length == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);  // every Russian letter
+  char32_t u = byte(0) & (length == 3 ? 0x0F : 0x07);
+  for (size_t i = 1; i < length; ++i) u = (u << 6) | (byte(i) & 0x3F);
   return u;
 }
 
@@ -83,7 +84,7 @@ DictionaryEncoding DetectEncoding(std::string_view bytes) {
     const size_t length = SequenceLength(text.substr(i));
     if (length == 0) return DictionaryEncoding::Cp1251;
     if (length > 1) {
-      const char32_t u = CodePoint(text.substr(i), length);
+      const char32_t u = CodePoint(text.data() + i, length);
       if (IsRussianLetter(u)) {
         ++russian;
         telling |= !IsAlsoWindows1251Russian(u);
