@@ -411,8 +411,9 @@ Output:
   --sort length|dictionary       order of the words: the longest first, in dictionary order
                                  within a length, or as they stand (the default); the
                                  report is the same either way
-  --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file is
-                                 valid UTF-8 holding Cyrillic letters, else cp1251)
+  --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file opens
+                                 with the byte-order mark or its Russian letters read as
+                                 UTF-8, else cp1251)
   --output-encoding utf-8|cp1251 encoding of the words printed (default utf-8); messages
                                  on standard error are UTF-8
   -h, --help                     show this help

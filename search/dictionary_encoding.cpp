@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Line-by-line conversion, so that an error can name its line; the test for UTF-8 looks at
-// eight bytes at a time while they are ASCII, and a Windows-1251 text fails it at its first
-// letter.
+// eight bytes at a time while they are ASCII, and almost every Windows-1251 text fails it at its
+// first small letter.
 #include "dictionary_encoding.h"
 
 #include <cstdint>
@@ -49,6 +49,20 @@ bool IsAscii8(const char* p) {
   return (x & 0x8080808080808080ull) == 0;
 }
 
+// The code point of the valid sequence of `length` bytes at `p`.
+char32_t CodePoint(const char* p, size_t length) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(p[i])); };
+  if (length == 2) return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);  // every Russian letter
+  char32_t u = byte(0) & (length == 3 ? 0x0F : 0x07);
+  for (size_t i = 1; i < length; ++i) u = (u << 6) | (byte(i) & 0x3F);
+  return u;
+}
+
+bool IsRussianLetter(char32_t u) { return (u >= 0x0410 && u <= 0x044F) || u == 0x0401 || u == 0x0451; }
+
+// The two Russian letters whose UTF-8 is also Windows-1251 Russian: и as "Рё", Ш as "РЁ".
+bool IsAlsoWindows1251Russian(char32_t u) { return u == 0x0438 || u == 0x0428; }
+
 }  // namespace
 
 EncodingError::EncodingError(size_t line)
@@ -56,9 +70,11 @@ EncodingError::EncodingError(size_t line)
                          " is not valid UTF-8 or holds a character that Windows-1251 cannot hold"),
       line_(line) {}
 
-bool IsUtf8WithCyrillic(std::string_view bytes) {
-  std::string_view text = BeforeNul(bytes);
-  bool cyrillic = false;
+DictionaryEncoding DetectEncoding(std::string_view bytes) {
+  const std::string_view text = BeforeNul(bytes);
+  if (text.starts_with(kByteOrderMark)) return DictionaryEncoding::Utf8;
+  size_t russian = 0, unheld = 0;  // unheld: characters that Windows-1251 cannot hold
+  bool telling = false;  // a Russian letter that no Windows-1251 Russian text gives
   size_t i = 0;
   while (i < text.size()) {
     if (i + 8 <= text.size() && IsAscii8(text.data() + i)) {
@@ -66,12 +82,19 @@ bool IsUtf8WithCyrillic(std::string_view bytes) {
       continue;
     }
     const size_t length = SequenceLength(text.substr(i));
-    if (length == 0) return false;
-    const auto lead = static_cast<unsigned char>(text[i]);
-    cyrillic |= length == 2 && lead >= 0xD0 && lead <= 0xD3;
+    if (length == 0) return DictionaryEncoding::Cp1251;
+    if (length > 1) {
+      const char32_t u = CodePoint(text.data() + i, length);
+      if (IsRussianLetter(u)) {
+        ++russian;
+        telling |= !IsAlsoWindows1251Russian(u);
+      } else if (!cp1251::FromUnicode(u)) {
+        ++unheld;
+      }
+    }
     i += length;
   }
-  return cyrillic;
+  return telling && russian > unheld ? DictionaryEncoding::Utf8 : DictionaryEncoding::Cp1251;
 }
 
 std::string Utf8ToCp1251(std::string_view utf8) {

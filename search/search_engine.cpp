@@ -34,7 +34,7 @@ std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, Dict
   }
   auto list = WordList::ReadFile(path);
   readAs = DictionaryEncoding::Cp1251;
-  if (encoding == DictionaryEncoding::Detect && IsUtf8WithCyrillic(list->Bytes())) {
+  if (encoding == DictionaryEncoding::Detect && DetectEncoding(list->Bytes()) == DictionaryEncoding::Utf8) {
     readAs = DictionaryEncoding::Utf8;
     return WordList::Parse(Utf8ToCp1251(list->Bytes()));
   }
@@ -146,7 +146,8 @@ void SearchEngine::SortSpisok_4() {
     Spisok.SetAll(Slovar);
     return;
   }
-  if (encoding_ == DictionaryEncoding::Detect && IsUtf8WithCyrillic(*changed)) *changed = Utf8ToCp1251(*changed);
+  if (encoding_ == DictionaryEncoding::Detect && DetectEncoding(*changed) == DictionaryEncoding::Utf8)
+    *changed = Utf8ToCp1251(*changed);
   Spisok.SetAll(WordList::Parse(std::move(*changed)));
 }
 

@@ -57,7 +57,7 @@ class SearchSink {
 };
 
 /// Reads a dictionary file into a list of Windows-1251 words: as UTF-8 or Windows-1251 where
-/// `encoding` says so, else UTF-8 when its bytes are valid UTF-8 with Cyrillic letters.
+/// `encoding` says so, else as DetectEncoding tells from its bytes.
 /// `readAs` tells which. Throws FileError when it cannot be opened, EncodingError when UTF-8
 /// it holds does not fit Windows-1251.
 std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, DictionaryEncoding encoding,
