@@ -56,11 +56,15 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
 }
 
 // A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
+// A pipe or device is read no further than the NUL, so how much it held after it is not known.
 void WarnOfNul(const std::string& dictionary, const WordList& words) {
-  if (const auto cut = words.CutAtNul())
-    cli::StandardError().Write("lexivor-cli: " + dictionary + ": reading stopped at line " + std::to_string(cut->line) +
-                                   ", a NUL byte; " + std::to_string(cut->unreadBytes) + " bytes left unread\n",
-                               cli::Encoding::Utf8);
+  const auto cut = words.CutAtNul();
+  if (!cut) return;
+  const std::string rest =
+      cut->restUnknown ? "the rest was not read" : std::to_string(cut->unreadBytes) + " bytes left unread";
+  cli::StandardError().Write(
+      "lexivor-cli: " + dictionary + ": reading stopped at line " + std::to_string(cut->line) + ", a NUL byte; " + rest + "\n",
+      cli::Encoding::Utf8);
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.
