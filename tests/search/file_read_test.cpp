@@ -17,12 +17,9 @@
 #include "thesaurus.h"
 
 #ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <thread>
+
+#include "fifo_writer.h"
 #endif
 
 namespace lexivor {
@@ -99,41 +96,14 @@ TEST_F(WholeListSearch, ARegularFileWithANulInsideIsReadWholeAndComparedWholeWhe
 }
 
 #ifndef _WIN32
-void WriteAll(int fd, const std::string& bytes) {
-  for (size_t done = 0; done < bytes.size();) {
-    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-    if (wrote <= 0) return;
-    done += static_cast<size_t>(wrote);
-  }
-}
+using test::FifoWriter;
+using test::WriteAll;
 
-// A FIFO in the test's folder.
 std::string MakeFifo(const test::TempDir& dir) {
-  const std::string path = (dir.Path() / "fifo").string();
-  EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+  std::string path = test::MakeFifo(dir.Path());
+  EXPECT_FALSE(path.empty());
   return path;
 }
-
-// Writes `bytes` into the FIFO once a reader has opened it, then closes it; gives up after
-// some seconds without one, so that a failing test ends.
-class FifoWriter {
- public:
-  FifoWriter(std::string path, std::string bytes)
-      : thread_([path = std::move(path), bytes = std::move(bytes)] {
-          const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-          int fd = -1;
-          while ((fd = open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          if (fd < 0) return;
-          fcntl(fd, F_SETFL, 0);
-          WriteAll(fd, bytes);
-          close(fd);
-        }) {}
-  ~FifoWriter() { thread_.join(); }
-
- private:
-  std::thread thread_;
-};
 
 TEST_F(WholeListSearch, APipeIsReadOnceAndThatReadingIsTheDictionary) {
   int ends[2];
