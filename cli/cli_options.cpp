@@ -285,8 +285,9 @@ const char* HelpText() {
 
 Prints every word of DICTIONARY (one word a line, Windows-1251 by default) that meets all the
 conditions given, in dictionary order and exactly as the word stands in the file.
-DICTIONARY - reads standard input (also for --guesses and --thesaurus); a pipe, FIFO or device
-is read once, up to a NUL byte, and refused when it gives nothing for two seconds.
+DICTIONARY - is standard input (so is FILE - of --guesses and --thesaurus, one of them only).
+A pipe, FIFO or device is read once, up to its first NUL byte, and refused when it gives
+nothing for two seconds.
 Letters are Russian letters in either case; ё is a letter of its own.
 
 Conditions:
