@@ -28,7 +28,7 @@ namespace {
 using test::W;
 using V = std::vector<std::string>;
 
-constexpr int kO = 15, kYo = 6;
+constexpr int kYo = 6;
 
 // The words of a search of the whole list (no first letter, no length: pre-filter mode 4,
 // which reads a regular file again) for the words with `letter`.
@@ -54,13 +54,6 @@ class WholeListSearch : public testing::Test {
   SearchSink sink;
   SearchResult result;
 };
-
-// Text of many lines, so that a pipe hands it over in several reads and the buffer grows.
-std::string ManyLines() {
-  std::string text;
-  for (int i = 0; i < 20000; ++i) text += W(i % 1000 == 0 ? "объём\r\n" : "кот\r\nдом\r\n");
-  return text;
-}
 
 TEST_F(WholeListSearch, ARegularFileWithANulInsideIsReadWholeAndComparedWholeWhenReadAgain) {
   // Small and past the size from which the comparison goes in two halves at once; the NUL at
@@ -98,6 +91,15 @@ TEST_F(WholeListSearch, ARegularFileWithANulInsideIsReadWholeAndComparedWholeWhe
 #ifndef _WIN32
 using test::FifoWriter;
 using test::WriteAll;
+
+constexpr int kO = 15;
+
+// Text of many lines, so that a pipe hands it over in several reads and the buffer grows.
+std::string ManyLines() {
+  std::string text;
+  for (int i = 0; i < 20000; ++i) text += W(i % 1000 == 0 ? "объём\r\n" : "кот\r\nдом\r\n");
+  return text;
+}
 
 std::string MakeFifo(const test::TempDir& dir) {
   std::string path = test::MakeFifo(dir.Path());
