@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "heap_policy.h"
 #include "query_classes.h"
@@ -26,6 +27,18 @@ void BM_LoadSlovar(benchmark::State& st) {
   }
   st.counters["words"] = static_cast<double>(engine.Slovar->size());
   st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(engine.Slovar->Bytes().size()));
+}
+
+// A device that never ends read as a dictionary: the reading stops at its first NUL byte,
+// where the list's text ends, instead of filling memory up to the size bound.
+void BM_ReadDevice(benchmark::State& st, const char* device) {
+  size_t bytes = 0;
+  for (auto _ : st) {
+    const auto list = WordList::ReadFile(device);
+    bytes = list->Bytes().size();
+    benchmark::DoNotOptimize(list.get());
+  }
+  st.counters["bytes"] = static_cast<double>(bytes);
 }
 
 // One engine loaded once for every search benchmark.
@@ -127,6 +140,13 @@ void RegisterAll() {
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);
+#ifndef _WIN32
+  for (const char* device : {"/dev/zero", "/dev/urandom"})
+    benchmark::RegisterBenchmark(("BM_ReadDevice" + std::string(device)).c_str(), BM_ReadDevice, device)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+#endif
 }
 
 }  // namespace

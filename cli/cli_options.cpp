@@ -333,6 +333,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
+    // Standard input is read once: a second file named "-" would be read empty.
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+      throw BadOption{"standard input (-) can be read only once: give it as one file only"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
@@ -352,6 +355,9 @@ const char* HelpText() {
 
 Prints every word of DICTIONARY (one word a line, Windows-1251 by default) that meets all the
 conditions given, in dictionary order and exactly as the word stands in the file.
+DICTIONARY - is standard input (so is FILE - of --guesses and --thesaurus, one of them only).
+A pipe, FIFO or device is read once, up to its first NUL byte, and refused when it gives
+no first bytes within two seconds.
 Letters are Russian letters in either case; ё is a letter of its own.
 
 Conditions:

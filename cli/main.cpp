@@ -77,10 +77,13 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
 }
 
 // A NUL byte ends a dictionary's text; what follows it is not searched, and the user is told.
+// A pipe or device is read no further than the NUL, so how much it held after it is not known.
 void WarnOfNul(const std::string& dictionary, const WordList& words) {
-  if (const auto cut = words.CutAtNul())
-    Fail(dictionary + ": reading stopped at line " + std::to_string(cut->line) + ", a NUL byte; " +
-         std::to_string(cut->unreadBytes) + " bytes left unread");
+  const auto cut = words.CutAtNul();
+  if (!cut) return;
+  const std::string rest =
+      cut->restUnknown ? "the rest was not read" : std::to_string(cut->unreadBytes) + " bytes left unread";
+  Fail(dictionary + ": reading stopped at line " + std::to_string(cut->line) + ", a NUL byte; " + rest);
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.

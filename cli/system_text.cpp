@@ -50,6 +50,7 @@ std::string SystemFileName(const std::string& utf8) { return Narrow(Widen(utf8, 
 std::string SystemTextToUtf8(const std::string& text) { return Narrow(Widen(text, CP_ACP), CP_UTF8); }
 
 void PrepareStandardStreams() {
+  _setmode(_fileno(stdin), _O_BINARY);  // the lists are read from its handle; nothing reads it as text
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -21,8 +21,9 @@ std::string SystemFileName(const std::string& utf8);
 /// A message made by the system's narrow interface (a file error) in UTF-8.
 std::string SystemTextToUtf8(const std::string& text);
 
-/// Makes standard output and standard error pass bytes through unchanged: on Windows the C
-/// library would turn LF into CR LF itself, where standard_stream.h decides the line ends.
+/// Makes the standard streams pass bytes through unchanged: on Windows the C library would
+/// turn LF into CR LF itself, where standard_stream.h decides the line ends, and would read
+/// CR LF of standard input as LF and stop at Ctrl+Z.
 void PrepareStandardStreams();
 
 }  // namespace lexivor::cli

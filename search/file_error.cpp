@@ -25,6 +25,7 @@ std::string SystemErrorText(int error) {
 }
 
 std::string FullPath(const std::string& path) {
+  if (path == "-") return path;
 #ifdef _WIN32
   // Through the ANSI interface, as the file is opened: std::filesystem would read the
   // bytes of a Windows-1251 name as Latin-1 and give them back as UTF-8.
@@ -45,8 +46,35 @@ std::string FullPath(const std::string& path) {
 FileError::FileError(const std::string& frame, int error)
     : std::runtime_error(frame + SystemErrorText(error)), frame_(frame), error_(error) {}
 
-FileError OpenError(const std::string& path, int error) {
-  return FileError("Cannot open file \"" + FullPath(path) + "\". ", error);
+FileError::FileError(const std::string& frame, const std::string& reason)
+    : std::runtime_error(frame + reason), frame_(frame) {}
+
+namespace {
+
+std::string OpenFrame(const std::string& path) { return "Cannot open file \"" + FullPath(path) + "\". "; }
+
+// A UTF-8 text in the system's narrow encoding, as what() is given.
+std::string Narrow(const char* utf8) {
+#ifdef _WIN32
+  const int wideLength = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(wideLength), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), wideLength);
+  const int length = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, text.data(), length, nullptr, nullptr);
+  text.resize(std::strlen(text.c_str()));
+  return text;
+#else
+  return utf8;
+#endif
 }
+
+}  // namespace
+
+FileError OpenError(const std::string& path, int error) { return FileError(OpenFrame(path), error); }
+
+FileError NoWriterError(const std::string& path) { return FileError(OpenFrame(path), Narrow("Никто не пишет в канал")); }
+
+FileError NoDataError(const std::string& path) { return FileError(OpenFrame(path), Narrow("Устройство не даёт данных")); }
 
 }  // namespace lexivor

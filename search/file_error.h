@@ -16,6 +16,9 @@ class FileError : public std::runtime_error {
   explicit FileError(const std::string& message) : std::runtime_error(message) {}
   /// `frame` followed by the system's description of `error`.
   FileError(const std::string& frame, int error);
+  /// `frame` followed by a reason of the program's own, which no system error number names
+  /// (SystemError() is 0).
+  FileError(const std::string& frame, const std::string& reason);
 
   /// The message up to the system's description ("Cannot open file "…". "), or empty.
   const std::string& Frame() const { return frame_; }
@@ -34,7 +37,15 @@ std::string SystemErrorText(int error);
 /// "Cannot open file "<full path>". <description>"
 FileError OpenError(const std::string& path, int error);
 
-/// The full path of a file name, as the messages show it.
+/// "Cannot open file "<full path>". Никто не пишет в канал": a pipe or FIFO gave nothing to
+/// read within the wait (file_read.h), most often a FIFO no program has opened for writing.
+FileError NoWriterError(const std::string& path);
+
+/// "Cannot open file "<full path>". Устройство не даёт данных": a device (a terminal, a
+/// socket) gave nothing to read within the wait.
+FileError NoDataError(const std::string& path);
+
+/// The full path of a file name, as the messages show it; "-", standard input's name, stays "-".
 std::string FullPath(const std::string& path);
 
 }  // namespace lexivor

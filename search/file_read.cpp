@@ -5,6 +5,7 @@
 #include "file_read.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -32,41 +34,62 @@ constexpr uint64_t kMaxFileSize = std::numeric_limits<uint32_t>::max();
 // From this size on, an unchanged file is compared in two halves at once.
 constexpr size_t kHalvesFrom = size_t{1} << 20;
 
+// How long a pipe, FIFO or device may stay silent before its reading is refused: a FIFO no
+// program has opened for writing would otherwise hold the reader for good.
+constexpr std::chrono::milliseconds kQuietLimit{2000};
+
 #ifdef _WIN32
 constexpr int kTooLarge = ERROR_FILE_TOO_LARGE;
 constexpr int kNoMemory = ERROR_NOT_ENOUGH_MEMORY;
 
-// A file open for reading; every failure throws the open error naming the file.
+// A file open for reading; every failure throws the open error naming the file. A pipe
+// named by its path is refused when it gives no first bytes within kQuietLimit; its writer
+// closing it is its end. Standard input is waited for as long as it takes.
 class InputFile {
  public:
   explicit InputFile(const std::string& path) : path_(path) {
-    file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file_ == INVALID_HANDLE_VALUE) Fail();
+    if (path == kStandardInput) {
+      // Standard input's handle is read as it is: ReadFile knows no text mode.
+      file_ = GetStdHandle(STD_INPUT_HANDLE);
+      owned_ = false;
+      if (file_ == INVALID_HANDLE_VALUE || file_ == nullptr) throw OpenError(path_, ERROR_INVALID_HANDLE);
+    } else {
+      file_ = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+      if (file_ == INVALID_HANDLE_VALUE) Fail();
+    }
+    type_ = GetFileType(file_);
+    if (type_ != FILE_TYPE_DISK) return;  // a pipe or a device has no size
     LARGE_INTEGER size;
     if (!GetFileSizeEx(file_, &size)) Fail();
     size_ = static_cast<uint64_t>(size.QuadPart);
     if (size_ > kMaxFileSize) throw OpenError(path_, kTooLarge);
   }
   ~InputFile() {
-    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+    if (owned_ && file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
   }
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
 
-  /// Room to start reading into: the file's size and one byte more, to see its end.
-  size_t FirstCapacity() const { return static_cast<size_t>(size_) + 1; }
+  /// Room to start reading into: a disk file's size and one byte more, to see its end
+  /// without growing; for pipes and devices a first guess.
+  size_t FirstCapacity() const { return Regular() ? static_cast<size_t>(size_) + 1 : size_t{1} << 16; }
   /// Reads up to `n` bytes; 0 at the end of the file.
   size_t Read(char* into, size_t n) {
+    // Only the first read waits with a bound: once bytes came, a writer is there, and a slow
+    // one (a network copy) is waited for as any program reading a pipe would.
+    if (type_ == FILE_TYPE_PIPE && owned_ && !started_ && !AwaitPipe()) return 0;
+    started_ = true;
     DWORD got = 0;
     const DWORD want = static_cast<DWORD>(std::min<size_t>(n, size_t{1} << 30));
-    if (!ReadFile(file_, into, want, &got, nullptr)) Fail();
+    if (!ReadFile(file_, into, want, &got, nullptr)) {
+      if (GetLastError() == ERROR_BROKEN_PIPE) return 0;  // the writer closed it
+      Fail();
+    }
     return got;
   }
   /// The size of a file whose bytes can be read at any place (a disk file), or nothing.
-  std::optional<uint64_t> PlacedSize() const {
-    return GetFileType(file_) == FILE_TYPE_DISK ? std::optional<uint64_t>(size_) : std::nullopt;
-  }
+  std::optional<uint64_t> PlacedSize() const { return Regular() ? std::optional<uint64_t>(size_) : std::nullopt; }
   /// Reads up to `n` bytes from place `offset` of a disk file; 0 at its end. Only for a file
   /// that is read this way alone (it moves the position Read goes on from).
   size_t ReadAt(uint64_t offset, char* into, size_t n) {
@@ -81,34 +104,68 @@ class InputFile {
     }
     return got;
   }
+  /// A disk file, read whole; anything else is read up to its first NUL byte.
+  bool Regular() const { return type_ == FILE_TYPE_DISK; }
+  /// A disk file opened by its name, which a second reading reads from its start again.
+  bool Rereadable() const { return Regular() && owned_; }
   const std::string& Path() const { return path_; }
 
  private:
   [[noreturn]] void Fail() const { throw OpenError(path_, static_cast<int>(GetLastError())); }
 
+  // Waits until the pipe holds bytes: true then, false at its end. A pipe has no handle to
+  // wait on that tells of bytes, so it is looked into every few milliseconds.
+  bool AwaitPipe() {
+    const auto until = std::chrono::steady_clock::now() + kQuietLimit;
+    for (;;) {
+      DWORD available = 0;
+      if (!PeekNamedPipe(file_, nullptr, 0, nullptr, &available, nullptr)) {
+        if (GetLastError() == ERROR_BROKEN_PIPE) return false;
+        Fail();
+      }
+      if (available > 0) return true;
+      if (std::chrono::steady_clock::now() >= until) throw NoWriterError(path_);
+      Sleep(5);
+    }
+  }
+
   std::string path_;
   HANDLE file_ = INVALID_HANDLE_VALUE;
+  bool owned_ = true;
+  bool started_ = false;  // the first read is done
+  DWORD type_ = FILE_TYPE_UNKNOWN;
   uint64_t size_ = 0;
 };
 #else
 constexpr int kTooLarge = EFBIG;
 constexpr int kNoMemory = ENOMEM;
 
-// A file open for reading; every failure throws the open error naming the file.
+// A file open for reading; every failure throws the open error naming the file. A FIFO is
+// opened without waiting for a writer, and the first read of a pipe, FIFO or device named by
+// its path waits for bytes (or the end) for no longer than kQuietLimit.
 class InputFile {
  public:
   explicit InputFile(const std::string& path) : path_(path) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) throw OpenError(path_, errno);
+    if (path == kStandardInput) {
+      fd_ = STDIN_FILENO;
+      owned_ = false;
+    } else {
+      // Opening a FIFO without O_NONBLOCK waits until some program opens it for writing.
+      fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+      if (fd_ < 0) throw OpenError(path_, errno);
+    }
     struct stat st {};
     if (::fstat(fd_, &st) != 0) Fail(errno);
     if (S_ISDIR(st.st_mode)) Fail(EISDIR);
     regular_ = S_ISREG(st.st_mode);
+    fifo_ = S_ISFIFO(st.st_mode);
+    // A regular file reads in blocking mode again (some file systems would honour the flag).
+    if (regular_ && owned_) ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
     size_ = regular_ ? static_cast<uint64_t>(st.st_size) : 0;
     if (size_ > kMaxFileSize) Fail(kTooLarge);
   }
   ~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (owned_ && fd_ >= 0) ::close(fd_);
   }
   InputFile(const InputFile&) = delete;
   InputFile& operator=(const InputFile&) = delete;
@@ -118,10 +175,18 @@ class InputFile {
   size_t FirstCapacity() const { return regular_ ? static_cast<size_t>(size_) + 1 : size_t{1} << 16; }
   /// Reads up to `n` bytes; 0 at the end of the file.
   size_t Read(char* into, size_t n) {
+    // Only the first read of a file named by its path waits with a bound: once bytes came, a
+    // writer is there, and a slow one (a network copy) is waited for as any program reading a
+    // pipe would; standard input is the user's own pipe or terminal, waited for as grep does.
+    if (!regular_ && owned_ && !started_) AwaitBytes(kQuietLimit);
+    started_ = true;
     for (;;) {
       const ssize_t got = ::read(fd_, into, n);
       if (got >= 0) return static_cast<size_t>(got);
-      if (errno != EINTR) Fail(errno);
+      if (errno == EAGAIN || errno == EWOULDBLOCK)
+        AwaitBytes(std::nullopt);  // a FIFO opened without blocking, between two writes
+      else if (errno != EINTR)
+        Fail(errno);
     }
   }
   /// The size of a file whose bytes can be read at any place (a regular file), or nothing.
@@ -134,34 +199,72 @@ class InputFile {
       if (errno != EINTR) Fail(errno);
     }
   }
+  /// A regular file, read whole; anything else is read up to its first NUL byte.
+  bool Regular() const { return regular_; }
+  /// A regular file opened by its name, which a second reading reads from its start again
+  /// (standard input would go on from where the first left off).
+  bool Rereadable() const { return regular_ && owned_; }
   const std::string& Path() const { return path_; }
 
  private:
   [[noreturn]] void Fail(int error) const { throw OpenError(path_, error); }
 
+  // Waits until a read returns at once: bytes, the end or an error. A FIFO that no program
+  // has opened for writing shows none of them (Linux keeps back its hang-up until a writer
+  // has come and gone), so it is refused when the time is up.
+  // Without a limit it waits as long as it takes.
+  void AwaitBytes(std::optional<std::chrono::milliseconds> limit) {
+    const auto until = std::chrono::steady_clock::now() + limit.value_or(std::chrono::milliseconds{0});
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd watched{fd_, POLLIN, 0};
+      const int ready = ::poll(&watched, 1, limit ? static_cast<int>(std::max<int64_t>(left.count(), 0)) : -1);
+      if (ready > 0) return;
+      if (ready == 0) throw fifo_ ? NoWriterError(path_) : NoDataError(path_);
+      if (errno != EINTR) Fail(errno);
+    }
+  }
+
   std::string path_;
   int fd_ = -1;
+  bool owned_ = true;
+  bool started_ = false;  // the first read is done
   bool regular_ = false;
+  bool fifo_ = false;
   uint64_t size_ = 0;
 };
 #endif
 
+// What ReadRest holds: the number of bytes, and whether they reach the file's end.
+struct Held {
+  size_t size = 0;
+  bool toEnd = true;
+};
+
 // Reads the rest of `file` into `buffer`, after the `done` bytes it holds, growing it as
-// needed; returns the number of bytes it then holds. Buffer has Data(), Capacity() and
-// Grow(capacity, keep).
+// needed. A file that is not regular stops after its first NUL byte: /dev/zero would
+// otherwise fill memory up to the size bound, and a pipe is never compared again. Buffer
+// has Data(), Capacity() and Grow(capacity, keep).
 template <typename Buffer>
-size_t ReadRest(InputFile& file, Buffer& buffer, size_t done) {
+Held ReadRest(InputFile& file, Buffer& buffer, size_t done) {
   for (;;) {
     if (done == buffer.Capacity()) {
       if (done >= kMaxFileSize) throw OpenError(file.Path(), kTooLarge);
       buffer.Grow(std::min<uint64_t>(done * 2 + 4096, kMaxFileSize + 1), done);
     }
-    const size_t got = file.Read(buffer.Data() + done, buffer.Capacity() - done);
+    char* into = buffer.Data() + done;
+    const size_t got = file.Read(into, buffer.Capacity() - done);
     if (got == 0) break;
     done += got;
+    if (file.Regular()) continue;
+    if (const void* nul = std::memchr(into, 0, got)) {
+      const size_t through = static_cast<size_t>(static_cast<const char*>(nul) - buffer.Data()) + 1;
+      if (through > kMaxFileSize) throw OpenError(file.Path(), kTooLarge);
+      return {through, false};
+    }
   }
   if (done > kMaxFileSize) throw OpenError(file.Path(), kTooLarge);
-  return done;
+  return {done, true};
 }
 
 // A std::string as the buffer of ReadRest.
@@ -198,7 +301,7 @@ std::string ReadAll(const std::string& path) {
   InputFile file(path);
   std::string bytes(file.FirstCapacity(), '\0');
   StringBuffer buffer(bytes);
-  bytes.resize(ReadRest(file, buffer, 0));
+  bytes.resize(ReadRest(file, buffer, 0).size);
   return bytes;
 }
 
@@ -206,7 +309,9 @@ FileText ReadAllText(const std::string& path, size_t padding) {
   InputFile file(path);
   BlockBuffer buffer(file.FirstCapacity(), padding);
   FileText text;
-  text.size = ReadRest(file, buffer, 0);
+  const Held held = ReadRest(file, buffer, 0);
+  text.size = held.size;
+  text.reading = {.rereadable = file.Rereadable(), .toEnd = held.toEnd};
   text.block = buffer.Take();
   std::memset(text.block.data() + text.size, 0, padding);
   return text;
@@ -219,7 +324,7 @@ std::string ReadChanged(InputFile& file, std::string_view known, size_t equal, c
   std::memcpy(bytes.data(), known.data(), equal);
   std::memcpy(bytes.data() + equal, piece, got);
   StringBuffer buffer(bytes);
-  bytes.resize(ReadRest(file, buffer, equal + got));
+  bytes.resize(ReadRest(file, buffer, equal + got).size);
   return bytes;
 }
 

@@ -2,6 +2,11 @@
 // Reading a dictionary file for the word list: whole into a page block that the words then
 // point into, or piece by piece against bytes already held, so that re-reading an unchanged
 // file needs no second copy of it. Both fail as ReadFileBytes does.
+//
+// A regular file is read whole. A pipe, FIFO or device can be read only once and may never
+// end: it is read up to its first NUL byte (where a list's text ends anyway), and a read that
+// gets nothing within two seconds (a FIFO no program writes into) is refused with
+// NoWriterError or NoDataError instead of waiting on. The name "-" reads standard input.
 #pragma once
 
 #include <optional>
@@ -12,10 +17,24 @@
 
 namespace lexivor {
 
+/// The name under which the readers take standard input, as grep does.
+inline constexpr std::string_view kStandardInput = "-";
+
+/// How a file's bytes were read.
+struct FileReading {
+  /// A regular file opened by its name: reading it again shows whether it changed. A pipe,
+  /// FIFO, device or standard input was read once, and that reading is all there is.
+  bool rereadable = true;
+  /// The bytes are the file's to its end; false when reading stopped at a NUL byte (a pipe or
+  /// device is read no further), the NUL then being the last byte held.
+  bool toEnd = true;
+};
+
 /// The bytes of a file in a page block.
 struct FileText {
   PageBlock block;  ///< the bytes, then at least the asked padding, zeroed
   size_t size = 0;  ///< number of bytes of the file
+  FileReading reading;
 };
 
 /// Reads the whole file, followed by `padding` zero bytes. Throws FileError "Cannot open

@@ -30,13 +30,14 @@ std::shared_ptr<const WordList> ReadDictionaryFile(const std::string& path, Dict
                                                    DictionaryEncoding& readAs) {
   if (encoding == DictionaryEncoding::Utf8) {
     readAs = DictionaryEncoding::Utf8;
-    return WordList::Parse(Utf8ToCp1251(ReadFileBytes(path)));
+    const FileText text = ReadFileText(path, 0);
+    return WordList::Parse(Utf8ToCp1251({text.block.data(), text.size}), text.reading);
   }
   auto list = WordList::ReadFile(path);
   readAs = DictionaryEncoding::Cp1251;
   if (encoding == DictionaryEncoding::Detect && DetectEncoding(list->Bytes()) == DictionaryEncoding::Utf8) {
     readAs = DictionaryEncoding::Utf8;
-    return WordList::Parse(Utf8ToCp1251(list->Bytes()));
+    return WordList::Parse(Utf8ToCp1251(list->Bytes()), list->Reading());
   }
   return list;
 }
@@ -130,6 +131,11 @@ void SearchEngine::SortSpisok_3(uint32_t length) {
 
 void SearchEngine::SortSpisok_4() {
   Spisok.Clear();
+  // A pipe, FIFO or device was read once, and that reading is the dictionary.
+  if (!Slovar->Reading().rereadable) {
+    Spisok.SetAll(Slovar);
+    return;
+  }
   // An unchanged file gives the list already indexed; only new content is indexed anew. A
   // file read as UTF-8 is compared after decoding, as it was loaded.
   if (SlovarEncoding == DictionaryEncoding::Utf8) {

@@ -112,7 +112,7 @@ class SearchEngine {
   void SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
-  void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile
+  void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile when that is a regular file
 
   /// Builds the condition lists from the state (replacing them).
   void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }

@@ -156,8 +156,9 @@ std::vector<uint32_t> WordList::StartingWith(LetterSet first, uint32_t length) c
   return Select(count_, [&](size_t i) { return (Length(i) == length) & ((first >> FirstLetter(i)) & 1); });
 }
 
-std::shared_ptr<const WordList> WordList::Parse(std::string bytes) {
+std::shared_ptr<const WordList> WordList::Parse(std::string bytes, FileReading reading) {
   auto list = std::make_shared<WordList>();
+  list->reading_ = reading;
   list->text_ = PageBlock(bytes.size() + kPadding);
   std::memcpy(list->text_.data(), bytes.data(), bytes.size());
   std::memset(list->text_.data() + bytes.size(), 0, kPadding);
@@ -171,6 +172,7 @@ std::shared_ptr<const WordList> WordList::ReadFile(const std::string& path) {
   auto list = std::make_shared<WordList>();
   list->text_ = std::move(text.block);
   list->textSize_ = text.size;
+  list->reading_ = text.reading;
   list->Index();
   return list;
 }
@@ -228,7 +230,7 @@ std::optional<WordList::NulCut> WordList::CutAtNul() const {
   // that word's line (the word then ends at the NUL).
   const char before = textEnd_ > 0 ? text_.data()[textEnd_ - 1] : '\n';
   const bool startsLine = before == '\r' || before == '\n';
-  return NulCut{count_ + (startsLine ? 1 : 0), textSize_ - textEnd_};
+  return NulCut{count_ + (startsLine ? 1 : 0), textSize_ - textEnd_, !reading_.toEnd};
 }
 
 std::shared_ptr<const WordList> WordList::Empty() {

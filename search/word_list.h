@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_read.h"
 #include "letter_set.h"
 #include "page_block.h"
 
@@ -37,8 +38,9 @@ class WordList {
  public:
   /// Cuts bytes into words by the dictionary format: a line ends at CR LF, CR or LF (one
   /// CR, then one LF, is skipped); a last line without a line end is a word; a line end
-  /// at the very end adds no empty word; a NUL byte ends the text.
-  static std::shared_ptr<const WordList> Parse(std::string bytes);
+  /// at the very end adds no empty word; a NUL byte ends the text. `reading` tells how the
+  /// bytes were read, when they are a file's (decoded, perhaps).
+  static std::shared_ptr<const WordList> Parse(std::string bytes, FileReading reading = {});
   /// Reads a dictionary file and cuts it as Parse does, without a copy of its bytes.
   /// Throws FileError as ReadFileBytes.
   static std::shared_ptr<const WordList> ReadFile(const std::string& path);
@@ -69,12 +71,16 @@ class WordList {
   std::vector<uint32_t> StartingWith(LetterSet first, uint32_t length) const;
   /// The bytes the list was cut from.
   std::string_view Bytes() const { return {text_.data(), textSize_}; }
+  /// How its file was read: whether a search of the whole list may read the file again.
+  FileReading Reading() const { return reading_; }
 
   /// Where a NUL byte ended the text: the line (from 1) it stands in, and the bytes from it
-  /// to the end, which hold no word.
+  /// to the end, which hold no word. A pipe or device is read no further than the NUL: then
+  /// the rest is not known, and unreadBytes counts the NUL alone.
   struct NulCut {
     size_t line = 0;
     size_t unreadBytes = 0;
+    bool restUnknown = false;
   };
   /// The NUL that ended the text before its end, if one did.
   std::optional<NulCut> CutAtNul() const;
@@ -99,6 +105,7 @@ class WordList {
   size_t textSize_ = 0;
   size_t textEnd_ = 0;     // where the words end: the first NUL, or textSize_
   size_t count_ = 0;
+  FileReading reading_;
   static constexpr uint8_t kYoFlag = 0x80;  // in firsts_, beside the first letter's index
 
   PageBlock index_;        // the columns below, one after the other

@@ -14,6 +14,8 @@
 #include "test_support.h"
 #ifdef _WIN32
 #include "windows_support.h"
+#else
+#include "fifo_writer.h"
 #endif
 
 namespace lexivor {
@@ -24,9 +26,9 @@ using test::W;
 
 const std::string kExample = LEXIVOR_DATA_DIR "/worked_example.txt";
 
-test::ProgramResult Cli(std::vector<std::string> args) {
+test::ProgramResult Cli(std::vector<std::string> args, const std::string* input = nullptr) {
   args.insert(args.begin(), LEXIVOR_CLI);
-  return RunCli(args);
+  return RunCli(args, input);
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -172,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
         BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"},
+        BadCase{"StandardInputTwice", {"--meaning", "кот", "--thesaurus", "-", "-"},
+                "standard input (-) can be read only once: give it as one file only"},
         BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
                 "Cannot open file \"/nonexistent/th.idx\". No such file or directory"},
         BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: unknown order \"\\xFF\\xFE\" (length or dictionary)"},
@@ -503,6 +507,68 @@ TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
   EXPECT_EQ(r.out, "кот\nпёс\n");
   EXPECT_EQ(r.err, "lexivor-cli: " + path + ": reading stopped at line 2, a NUL byte; 13 bytes left unread\n");
 }
+
+// A search of the whole list (no first letter, no length) reads a regular file again; a
+// pipe was read once, and that reading is the dictionary.
+TEST(Cli, ADashReadsStandardInputOnceEvenForAWholeListSearch) {
+  const std::string cp1251 = W("кот\r\nобъём\r\nдом\r\nподъезд\r\n");
+  const std::string utf8 = "кот\nобъём\nдом\nподъезд\n";
+  std::vector<std::string> names = {"-"};
+#ifndef _WIN32
+  names.push_back("/dev/stdin");  // as `cat list | lexivor-cli … /dev/stdin` names it
+#endif
+  for (const std::string& name : names)
+    for (const std::string* bytes : {&cp1251, &utf8}) {
+      SCOPED_TRACE(name + (bytes == &utf8 ? ", UTF-8" : ", Windows-1251"));
+      auto r = Cli({"--has", "ъ", name}, bytes);
+      EXPECT_EQ(r.status, 0) << r.err;
+      EXPECT_EQ(r.out, "объём\nподъезд\n");
+      EXPECT_EQ(r.err, "");
+    }
+  auto report = Cli({"--has", "ъ", "--report", "-"}, &cp1251);
+  EXPECT_NE(report.out.find(" => использовать весь словарь"), std::string::npos) << report.out;
+}
+
+#ifndef _WIN32
+TEST(Cli, AFifoWithAWriterIsReadOnce) {
+  test::TempDir dir;
+  const std::string fifo = test::MakeFifo(dir.Path());
+  ASSERT_FALSE(fifo.empty());
+  test::FifoWriter writer(fifo, W("кот\r\nобъём\r\nдом\r\nподъезд\r\n"));
+  auto r = Cli({"--has", "ъ", fifo});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "объём\nподъезд\n");
+}
+
+// Each list the tool reads is refused after the short wait, instead of hanging the tool.
+TEST(Cli, AFifoWithoutAWriterIsRefused) {
+  test::TempDir dir;
+  const std::string fifo = test::MakeFifo(dir.Path());
+  ASSERT_FALSE(fifo.empty());
+  const std::string message = "lexivor-cli: Cannot open file \"" + fifo + "\". Никто не пишет в канал\n";
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--has", "к", fifo},
+                                               {"--meaning", "кот", "--thesaurus", fifo, kExample},
+                                               {"--length", "5", "--suggest", "3", "--guesses", fifo, kExample}}) {
+    auto r = Cli(args);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.err, message) << args[0];
+    EXPECT_EQ(r.out, "") << args[0];
+  }
+}
+
+// An endless device is read up to its first NUL byte, as the list's text ends there.
+TEST(Cli, DevZeroEndsAtItsFirstByte) {
+  auto list = Cli({"--has", "к", "/dev/zero"});
+  EXPECT_EQ(list.status, 1);
+  EXPECT_EQ(list.err, "lexivor-cli: /dev/zero: reading stopped at line 1, a NUL byte; the rest was not read\n");
+  auto thesaurus = Cli({"--meaning", "кот", "--thesaurus", "/dev/zero", kExample});
+  EXPECT_EQ(thesaurus.status, 2);
+  EXPECT_EQ(thesaurus.err, "lexivor-cli: Файл «/dev/zero» не является словарём синонимов\n");
+  auto guesses = Cli({"--length", "5", "--suggest", "3", "--guesses", "/dev/zero", kExample});
+  EXPECT_EQ(guesses.status, 2);
+  EXPECT_EQ(guesses.err, "lexivor-cli: --guesses: \"/dev/zero\" holds no word of 5 letters\n");
+}
+#endif
 
 TEST(Cli, WholeDictionarySearchReadsTheFileAgainWithTheSameEncoding) {
   test::TempDir dir;

@@ -36,9 +36,10 @@ inline std::string WithLfLineEnds(const std::string& text, const char* stream) {
   return lf;
 }
 
-/// Runs ARGV (argv[0] the tool) as RunProgram does; the two streams with LF line ends.
-inline ProgramResult RunCli(const std::vector<std::string>& argv) {
-  ProgramResult r = RunProgram(argv);
+/// Runs ARGV (argv[0] the tool) as RunProgram does, with `input` on standard input when
+/// given; the two streams with LF line ends.
+inline ProgramResult RunCli(const std::vector<std::string>& argv, const std::string* input = nullptr) {
+  ProgramResult r = RunProgram(argv, input);
   r.out = WithLfLineEnds(r.out, "standard output");
   r.err = WithLfLineEnds(r.err, "standard error");
   return r;

@@ -72,9 +72,10 @@ inline std::string ReadAndRemove(const std::wstring& name) {
 
 }  // namespace detail
 
-/// Runs argv[0] with the arguments argv[1..] (UTF-8), standard input empty. The command line
-/// is built with the quoting that the C library's splitting undoes.
-inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
+/// Runs argv[0] with the arguments argv[1..] (UTF-8); standard input is NUL, or a pipe that
+/// holds `input` when one is given (up to some tens of kilobytes, written before the program
+/// starts). The command line is built with the quoting that the C library's splitting undoes.
+inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std::string* input = nullptr) {
   wchar_t folder[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   GetTempFileNameW(folder, L"lxo", 0, outName);
@@ -86,7 +87,15 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  if (input) {
+    HANDLE writeEnd = nullptr;
+    CreatePipe(&startup.hStdInput, &writeEnd, &inherit, static_cast<DWORD>(input->size() + 4096));
+    DWORD wrote = 0;
+    WriteFile(writeEnd, input->data(), static_cast<DWORD>(input->size()), &wrote, nullptr);
+    CloseHandle(writeEnd);
+  } else {
+    startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  }
   startup.hStdOutput = open(outName, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = open(errName, GENERIC_WRITE, CREATE_ALWAYS);
 
@@ -109,13 +118,30 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
   return result;
 }
 #else
-/// Runs argv[0] with the arguments argv[1..], standard input empty.
-inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
+/// Runs argv[0] with the arguments argv[1..]; standard input is /dev/null, or a pipe that
+/// holds `input` when one is given (up to a pipe's buffer, 64 KiB: it is written before the
+/// program starts).
+inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std::string* input = nullptr) {
   char outName[] = "/tmp/lexivor-out-XXXXXX", errName[] = "/tmp/lexivor-err-XXXXXX";
   int outFd = mkstemp(outName), errFd = mkstemp(errName);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  int inputFd = -1;
+  if (input) {
+    int ends[2] = {-1, -1};
+    if (pipe(ends) == 0) {
+      for (size_t done = 0; done < input->size();) {
+        const ssize_t wrote = write(ends[1], input->data() + done, input->size() - done);
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
+      }
+      close(ends[1]);
+      inputFd = ends[0];
+    }
+    posix_spawn_file_actions_adddup2(&actions, inputFd, 0);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, outFd, 1);
   posix_spawn_file_actions_adddup2(&actions, errFd, 2);
   std::vector<char*> args;
@@ -129,6 +155,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv) {
     result.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
   }
   posix_spawn_file_actions_destroy(&actions);
+  if (inputFd >= 0) close(inputFd);
   auto slurp = [](const char* name) {
     std::ifstream in(name, std::ios::binary);
     std::stringstream text;
