@@ -185,6 +185,7 @@ void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bo
 }
 
 void TSortForm::PoiskKnopkaClick() {
+  if (reading_) return;  // "Найти" is disabled; Enter and the games dialog's search wait as well
   liveTrigger_->stop();  // this search reads the conditions a live one would
   QString refusal;
   const std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);

@@ -58,6 +58,10 @@ void TSortForm::ConditionChanged() {
 }
 
 void TSortForm::LivePoisk() {
+  if (reading_) {
+    livePending_ = true;  // searched when the read ends
+    return;
+  }
   QString refusal;
   std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
   if (plan && plan->Refused() != SearchPlan::Refusal::None) refusal = FromCp1251(plan->Message());
