@@ -241,6 +241,10 @@ class TSortForm : public QMainWindow {
   bool SearchesNouns() const;
   /// After a search with the board's guesses: the dialog told what is left.
   void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+  /// A refused search: the games dialog, if open, forgets what the last search left.
+  void ForgetGamesSearched();
+  /// A refusal of "Найти" in its message box.
+  void ShowRefusal(const QString& message);
 
   /// A condition changed: with "Искать сразу" on, a search once the event loop turns, one
   /// for every change made until then.

@@ -80,6 +80,7 @@ void TSortForm::LivePoisk() {
 }
 
 void TSortForm::ShowLiveRefusal(const QString& message) {
+  ForgetGamesSearched();
   // A box shows the check's messages a line each; the status bar has one line.
   liveRefusal_ = message.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QStringLiteral("  "));
   StatusInfo->showMessage(liveRefusal_);
