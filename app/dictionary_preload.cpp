@@ -4,22 +4,21 @@
 
 namespace lexivor {
 
-DictionaryPreload::DictionaryPreload(std::string path) : path_(std::move(path)) {
-  if (path_.empty()) return;
-  read_ = std::async(std::launch::async, [path = path_] {
-    Words words;
+BackgroundRead<DictionaryWords> ReadAside(const std::string& path) {
+  return BackgroundRead<DictionaryWords>([path] {
+    DictionaryWords words;
     words.list = ReadDictionaryFile(path, DictionaryEncoding::Detect, words.readAs);
     return words;
   });
 }
 
-DictionaryPreload::~DictionaryPreload() {
-  if (read_.valid()) read_.wait();
+DictionaryPreload::DictionaryPreload(std::string path) : path_(std::move(path)) {
+  if (!path_.empty()) read_.emplace(ReadAside(path_));
 }
 
-std::optional<DictionaryPreload::Words> DictionaryPreload::Take(const std::string& path) {
-  if (!read_.valid() || path != path_) return std::nullopt;
-  return read_.get();
+std::optional<BackgroundRead<DictionaryWords>> DictionaryPreload::Take(const std::string& path) {
+  if (!read_ || path != path_) return std::nullopt;
+  return std::exchange(read_, std::nullopt);
 }
 
 }  // namespace lexivor

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text the error box shows for an error a handler raised. The window speaks Russian
 // whatever the system's language: the system's own description of a failed file access is
-// given in Russian words for the common causes (a Russian Windows gives its own), and a UTF-8
-// list that Windows-1251 cannot hold is told in Russian too.
+// given in Russian words for the causes a user meets opening or saving a file (a Russian
+// Windows gives its own), and a UTF-8 list that Windows-1251 cannot hold is told in Russian
+// too.
 #pragma once
 
 #include <QString>

@@ -286,6 +286,12 @@ void GamesDialog::ShowSearched(const QString& listName, const SearchResult& resu
     Suggestions->Start(result.source, result.accepted, YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart);
 }
 
+void GamesDialog::ForgetSearched() {
+  remaining_.clear();
+  DropSuggestions();
+  RemainingLabel->clear();
+}
+
 void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best) {
   RemainingLabel->setText(remaining_ + (best.empty() ? QString()
                                                      : QStringLiteral(" Рядом с доской — лучшие попытки и сколько слов "

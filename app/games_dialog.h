@@ -66,6 +66,9 @@ class GamesDialog : public QDialog {
   /// After a search with the board in use: which list it searched (`listName`), how many
   /// words are left, and the ranking of the next guesses started.
   void ShowSearched(const QString& listName, const SearchResult& result);
+  /// After a search that was refused: the words left by the last one no longer stand under
+  /// the board, nor its next guesses.
+  void ForgetSearched();
 
  signals:
   /// "Найти" or Enter, with at least one page in use (or after the shown page's box was asked

@@ -184,21 +184,28 @@ void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bo
     Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
 }
 
+void TSortForm::ForgetGamesSearched() {
+  if (Games && Games->isVisible()) Games->ForgetSearched();
+}
+
+void TSortForm::ShowRefusal(const QString& message) {
+  ForgetGamesSearched();  // the count under the board was the last search's, not of these conditions
+  ShowMessage(this, message);
+}
+
 void TSortForm::PoiskKnopkaClick() {
+  if (reading_) return;  // "Найти" is disabled; Enter and the games dialog's search wait as well
   liveTrigger_->stop();  // this search reads the conditions a live one would
   QString refusal;
   const std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
-  if (!plan) return ShowMessage(this, refusal);
+  if (!plan) return ShowRefusal(refusal);
   if (plan->Refused() == SearchPlan::Refusal::None) StopLiveFill();
   PaneSink sink(PaneSink::Words::AtOnce, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
   // The board's guesses are searched among the nouns unless it asks for the window's list.
   const bool nouns = SearchesNouns();
   SearchEngine& engine = nouns ? NounsEngine() : engine_;
   const SearchResult result = engine.Run(*plan, sink);
-  if (result.outcome != SearchResult::Outcome::Done) {
-    ShowMessage(this, FromCp1251(result.message));
-    return;
-  }
+  if (result.outcome != SearchResult::Outcome::Done) return ShowRefusal(FromCp1251(result.message));
   emit searchRun();
   // The report goes after the words as one more line, as the pane appends a line.
   OknoSort->AppendUtf8(ShownText(MakeReport(result, *plan) + "\r\n"));

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "background_read.h"
 #include "condition_state.h"
+#include "dictionary_preload.h"
 #include "search_engine.h"
 
 class QAction;
@@ -29,7 +31,6 @@ class QTimer;
 
 namespace lexivor {
 
-class DictionaryPreload;
 class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
@@ -205,6 +206,11 @@ class TSortForm : public QMainWindow {
   /// Loads the dictionary file `path` (in the system's encoding) and makes the window ready
   /// for it; a load that fails throws before anything has changed.
   void OpenDictionary(const std::string& path);
+  /// While a file is read on a thread of its own (sort_form_files.cpp).
+  class Reading;
+  /// Waits for `read` with the event loop turning, the window Reading meanwhile; nothing
+  /// when the program was told to close first.
+  std::optional<DictionaryWords> WaitFor(BackgroundRead<DictionaryWords> read);
   /// After a successful load: the button, the count, the caption and, once, the switches.
   void ShowLoaded();
   /// The "Словари" items: their word counts, and a check on the one that is loaded.
@@ -237,6 +243,10 @@ class TSortForm : public QMainWindow {
   bool SearchesNouns() const;
   /// After a search with the board's guesses: the dialog told what is left.
   void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+  /// A refused search: the games dialog, if open, forgets what the last search left.
+  void ForgetGamesSearched();
+  /// A refusal of "Найти" in its message box.
+  void ShowRefusal(const QString& message);
 
   /// A condition changed: with "Искать сразу" on, a search once the event loop turns, one
   /// for every change made until then.
@@ -257,6 +267,9 @@ class TSortForm : public QMainWindow {
   EnterKeyPreview* keyPreview_ = nullptr;
   bool shown_ = false;
   bool checksEnabled_ = false;
+  /// A file is being read (Reading); a live search asked for meanwhile waits for its end.
+  bool reading_ = false;
+  bool livePending_ = false;
   int selCol_ = 0;
   int selRow_ = 0;
   /// The row each editor lies over, -1 while hidden.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a dictionary from the dialog or the command line, and saving it under a free
 // ".poisk" name. A load that fails throws before anything of the window has changed; a
-// save that fails throws before the status bar names the file.
+// save that fails throws before the status bar names the file. The file is read on a thread
+// of its own while the window waits with its event loop turning.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -10,9 +11,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QStatusBar>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "busy_cursor.h"
 
 #include "command_line.h"
 #include "cp1251_text.h"
@@ -75,8 +83,53 @@ void TSortForm::OpenKnopkaClick() {
   OpenDictionary(LocalPath(OpenFile->selectedFiles().first()));
 }
 
+// The commands that would read a file, search or replace the list are disabled while a
+// file is read; the conditions stay editable. A command whose click started the read keeps
+// the focus, unless the user has put it elsewhere meanwhile.
+class TSortForm::Reading {
+ public:
+  explicit Reading(TSortForm& form) : form_(form), focus_(QApplication::focusWidget()) {
+    // Only what is enabled now is disabled, and only that enabled again: a hidden action
+    // reads as disabled, and disabling it would keep it so once it shows.
+    for (QWidget* command : {static_cast<QWidget*>(form.PoiskKnopka), static_cast<QWidget*>(form.OpenKnopka)})
+      if (command->isEnabled()) widgets_.push_back(command);
+    for (QAction* command : {form.MenuOpen, form.MenuSaveAs, form.N8->menuAction()})
+      if (command->isEnabled()) actions_.push_back(command);
+    for (QWidget* widget : widgets_) widget->setEnabled(false);
+    for (QAction* action : actions_) action->setEnabled(false);
+    movedTo_ = QApplication::focusWidget();
+    form_.reading_ = true;
+  }
+  ~Reading() {
+    form_.reading_ = false;
+    for (QWidget* widget : widgets_) widget->setEnabled(true);
+    for (QAction* action : actions_) action->setEnabled(true);
+    if (focus_ && focus_ != movedTo_ && QApplication::focusWidget() == movedTo_ && focus_->isEnabled())
+      focus_->setFocus();
+    // A change made during the read searches now, on the list the read left.
+    if (std::exchange(form_.livePending_, false)) form_.ConditionChanged();
+  }
+  Reading(const Reading&) = delete;
+  Reading& operator=(const Reading&) = delete;
+
+ private:
+  TSortForm& form_;
+  BusyCursor cursor_;
+  std::vector<QWidget*> widgets_;
+  std::vector<QAction*> actions_;
+  QPointer<QWidget> focus_;
+  QPointer<QWidget> movedTo_;
+};
+
+std::optional<DictionaryWords> TSortForm::WaitFor(BackgroundRead<DictionaryWords> read) {
+  const Reading reading(*this);
+  return read.Wait();
+}
+
 void TSortForm::OpenDictionary(const std::string& path) {
-  engine_.LoadSlovar(path);
+  std::optional<DictionaryWords> words = WaitFor(ReadAside(path));
+  if (!words) return;  // the program is closing
+  engine_.SetSlovar(std::move(words->list), words->readAs);
   SetSlovarFile(path);
   PoiskKnopka->setEnabled(true);
   ShowLoaded();
@@ -88,11 +141,11 @@ void TSortForm::RunFromFile() {
     return;
   }
   SetSlovarFile(DictionaryFromArguments(arguments_));
+  // Before the window appears: an error is shown first, and the window then shows empty.
   auto preloaded = preload_ ? preload_->Take(engine_.SlovarFile) : std::nullopt;
-  if (preloaded)
-    engine_.SetSlovar(std::move(preloaded->list), preloaded->readAs);
-  else
-    engine_.LoadSlovar(engine_.SlovarFile);
+  std::optional<DictionaryWords> words = WaitFor(preloaded ? std::move(*preloaded) : ReadAside(engine_.SlovarFile));
+  if (!words) return;
+  engine_.SetSlovar(std::move(words->list), words->readAs);
   PoiskKnopka->setEnabled(true);
   MenuSaveAs->setVisible(true);
   ShowLoaded();
@@ -107,10 +160,13 @@ QString LoadNotes(const SearchEngine& engine) {
   QStringList notes;
   if (engine.SlovarEncoding == DictionaryEncoding::Utf8)
     notes << QStringLiteral("Файл в кодировке UTF-8: слова перекодированы в Windows-1251.");
+  // A pipe or device is read no further than its NUL, so how much it held after it is unknown.
   if (const auto cut = engine.Slovar->CutAtNul())
-    notes << QStringLiteral("Чтение остановлено в строке %1 (нулевой байт), не прочитано байт: %2.")
-                 .arg(cut->line)
-                 .arg(cut->unreadBytes);
+    notes << (cut->restUnknown
+                  ? QStringLiteral("Чтение остановлено в строке %1 (нулевой байт), остаток не прочитан.").arg(cut->line)
+                  : QStringLiteral("Чтение остановлено в строке %1 (нулевой байт), не прочитано байт: %2.")
+                        .arg(cut->line)
+                        .arg(cut->unreadBytes));
   return notes.join(QStringLiteral("  "));
 }
 

@@ -58,6 +58,10 @@ void TSortForm::ConditionChanged() {
 }
 
 void TSortForm::LivePoisk() {
+  if (reading_) {
+    livePending_ = true;  // searched when the read ends
+    return;
+  }
   QString refusal;
   std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
   if (plan && plan->Refused() != SearchPlan::Refusal::None) refusal = FromCp1251(plan->Message());
@@ -76,6 +80,7 @@ void TSortForm::LivePoisk() {
 }
 
 void TSortForm::ShowLiveRefusal(const QString& message) {
+  ForgetGamesSearched();
   // A box shows the check's messages a line each; the status bar has one line.
   liveRefusal_ = message.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).join(QStringLiteral("  "));
   StatusInfo->showMessage(liveRefusal_);

@@ -5,6 +5,7 @@
 // options, and a later search of the window is the grid's alone again.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -125,6 +127,36 @@ TEST(GamesDialog, FiveLettersPositionByKeysFindsWhatTheToolFinds) {
   KeyClickThroughWindow(form.get(), Qt::Key_Return);
   ASSERT_EQ(answerer.Seen().size(), 1u);
   EXPECT_EQ(answerer.Seen()[0].text, "Задайте условие сортировки !!!");
+}
+
+// After a row the search refuses (о yellow after о grey), the line under the board still said
+// how many words the search before had left: by "Найти" with its box, and by "Искать сразу"
+// with the status bar.
+TEST(GamesDialog, ARefusedRowNoLongerLeavesTheLastCountUnderTheBoard) {
+  for (const bool live : {false, true}) {
+    SCOPED_TRACE(live ? "Искать сразу" : "Найти");
+    auto form = ShowForm({kDictionary});
+    GamesDialog* games = OpenGames(*form);
+    ASSERT_TRUE(games) << "Ctrl+G did not open the dialog";
+    KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+    games->WindowListCheck->setChecked(true);
+    games->Board->setFocus();
+    Keys(games, QStringLiteral("словоH22212"));
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    ASSERT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «small_russian_words»: осталось слов — "))
+        << games->RemainingLabel->text().toStdString();
+
+    BoxAnswerer answerer(games);
+    form->MenuLiveSearch->setChecked(live);
+    Keys(games, QStringLiteral("словоH11112"));
+    if (!live) KeyClickThroughWindow(games, Qt::Key_Return);
+    QTest::qWait(50);
+    EXPECT_EQ(answerer.Seen().size(), live ? 0u : 1u);
+    if (live) EXPECT_FALSE(form->StatusInfo->currentMessage().isEmpty()) << "the refusal is told in the status bar";
+    EXPECT_TRUE(games->RemainingLabel->text().isEmpty()) << games->RemainingLabel->text().toStdString();
+    EXPECT_TRUE(games->SuggestionsTitle->isHidden());
+    form->MenuLiveSearch->setChecked(false);
+  }
 }
 
 // By default the board searches the nouns, whatever list the window holds, and says so; the

@@ -87,6 +87,13 @@ TEST(OpenFromCommandLine, ANulByteThatEndsTheListEarlyIsToldInTheStatusBar) {
   EXPECT_EQ(form->StatusInfo->currentMessage(), "Чтение остановлено в строке 2 (нулевой байт), не прочитано байт: 9.");
 }
 
+// A device is read no further than its first NUL, so the note cannot count the bytes after it.
+TEST(OpenFromCommandLine, ADeviceCutAtItsNulDoesNotClaimACountOfUnreadBytes) {
+  auto form = ShowForm({"/dev/zero"});
+  EXPECT_EQ(form->StatusPanel0->text(), "Всего в списке - 0");
+  EXPECT_EQ(form->StatusInfo->currentMessage(), "Чтение остановлено в строке 1 (нулевой байт), остаток не прочитан.");
+}
+
 // The program reads the dictionary named on its command line on a thread of its own while the
 // window is built; the window takes that list when it names the same file, and reads the
 // file itself otherwise.
