@@ -63,7 +63,7 @@ inline std::string ReadAndRemove(const std::wstring& name) {
   if (file != INVALID_HANDLE_VALUE) {
     char buffer[65536];
     DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    while (::ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
     CloseHandle(file);
   }
   DeleteFileW(name.c_str());
@@ -91,7 +91,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
     HANDLE writeEnd = nullptr;
     CreatePipe(&startup.hStdInput, &writeEnd, &inherit, static_cast<DWORD>(input->size() + 4096));
     DWORD wrote = 0;
-    WriteFile(writeEnd, input->data(), static_cast<DWORD>(input->size()), &wrote, nullptr);
+    ::WriteFile(writeEnd, input->data(), static_cast<DWORD>(input->size()), &wrote, nullptr);
     CloseHandle(writeEnd);
   } else {
     startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
