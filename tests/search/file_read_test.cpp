@@ -66,7 +66,8 @@ TEST_F(WholeListSearch, ARegularFileWithANulInsideIsReadWholeAndComparedWholeWhe
       SCOPED_TRACE("lines " + std::to_string(lines) + ", NUL at " + std::to_string(nul));
       std::string bytes = words;
       bytes[nul] = '\0';
-      Load(dir.Write("nul.txt", bytes));
+      // Not "nul.txt": Windows takes that name for its NUL device.
+      Load(dir.Write("with-zero-byte.txt", bytes));
       ASSERT_EQ(engine.Slovar->Bytes(), bytes) << "read to its end, past the NUL";
       ASSERT_TRUE(engine.Slovar->Reading().rereadable);
       const auto cut = engine.Slovar->CutAtNul();
@@ -81,7 +82,7 @@ TEST_F(WholeListSearch, ARegularFileWithANulInsideIsReadWholeAndComparedWholeWhe
       // Changed only after the NUL: the words are the same, but the file is read anew.
       bytes.back() = bytes.back() == 'x' ? 'y' : 'x';
       if (nul == bytes.size() - 1) continue;
-      dir.Write("nul.txt", bytes);
+      dir.Write("with-zero-byte.txt", bytes);
       EXPECT_EQ(WordsWith(kYo), before);
       EXPECT_EQ(result.source->Bytes(), bytes);
     }
