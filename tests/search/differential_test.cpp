@@ -193,7 +193,8 @@ bool Glob(std::string_view mask, std::string_view lw, GlobTried& tried, size_t w
 }
 
 bool Glob(std::string_view mask, std::string_view lw) {
-  GlobTried tried((mask.size() + 1) * (lw.size() + 1), -1);
+  static thread_local GlobTried tried;  // kept from word to word: a million words, no allocation each
+  tried.assign((mask.size() + 1) * (lw.size() + 1), -1);
   return Glob(mask, lw, tried, lw.size());
 }
 
