@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark for the engine on the default dictionary of all word forms: the load
 // (read, split, index) and one search run per query class, measured up to the point where
-// the words would be shown (a sink that shows nothing). Run with repetitions to get medians.
+// the words would be shown (a sink that shows nothing), and the worst masks (worst_masks.h).
+// Run with repetitions to get medians.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include "query_classes.h"
 #include "search_engine.h"
 #include "word_key_index.h"
+#include "worst_masks.h"
 
 namespace {
 
@@ -147,6 +149,7 @@ void RegisterAll() {
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
 #endif
+  bench::RegisterWorstMasks();
 }
 
 }  // namespace

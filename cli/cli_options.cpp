@@ -372,7 +372,8 @@ Conditions:
   --mask MASK         the whole word matches MASK: letters, ? for one letter, * for any
                       run of letters (none too), @ for a vowel, # for a consonant (ъ and
                       ь are neither), [ао] for one of the letters in brackets, [^ао] for
-                      any other letter; e.g. к??т?а, *ость, п*к, [кл]??т?а, #@#@#
+                      any other letter; at most 64 marks; e.g. к??т?а, *ость, п*к,
+                      [кл]??т?а, #@#@#
   --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
                       may be given with several positions (а=1,а=3)
   --from LETTERS      the word uses only LETTERS, each at most as often as given; not

@@ -53,6 +53,7 @@ std::optional<CharSet> MarkPlace(char c) {
 MaskReading ReadMask(std::string_view text) {
   MaskReading reading;
   for (size_t i = 0; i < text.size(); ++i) {
+    if (reading.places.size() == kMaskMostPlaces) return {{}, Fault(Kind::TooLong, text, i)};
     CharSet place = 0;
     if (text[i] == kMaskSetOpen) {
       if (auto fault = ReadSet(text, i, place)) return {{}, fault};
@@ -79,6 +80,9 @@ std::string MaskErrorText(const MaskError& error) {
     case Kind::Unclosed: what = Literal("скобка ") + shown + Literal(" не закрыта"); break;
     case Kind::EmptySet: what = Literal("в скобках нет ни одной буквы"); break;
     case Kind::NothingLeft: what = Literal("скобки исключают все буквы"); break;
+    case Kind::TooLong:
+      what = Literal("в маске может быть не больше ") + std::to_string(kMaskMostPlaces) + Literal(" знаков");
+      break;
   }
   return Literal("Маска, позиция ") + std::to_string(error.at) + ": " + what;
 }

@@ -4,7 +4,7 @@
 // letters in brackets, "[ао]" for one of them and "[^ао]" for any other letter. Every mark
 // but '*' stands for exactly one place. The mask is kept as its text, which the report shows,
 // and read into places where it is searched for; a text that does not read is refused,
-// naming the place where it breaks.
+// naming the place where it breaks, and so is one of more places than any word needs.
 #pragma once
 
 #include <optional>
@@ -30,6 +30,11 @@ inline constexpr LetterSet kVowels = SetOf("\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\xFE
 /// The letters that are neither vowels nor the signs ъ and ь.
 inline constexpr LetterSet kConsonants = kEveryLetter & ~kVowels & ~SetOf("\xFA\xFC");
 
+/// The most places a mask may have (a '*' and brackets with all they hold are one place each):
+/// well beyond the longest words a list holds, and short enough that every place of the mask
+/// fits in a bit of a machine word when it is searched for.
+inline constexpr size_t kMaskMostPlaces = 64;
+
 /// The place of a '*' among a mask's places: a run of characters rather than one character.
 /// No character falls under it.
 inline constexpr CharSet kMaskRun = CharSet{1} << 63;
@@ -44,6 +49,7 @@ struct MaskError {
     Unclosed,     ///< a '[' that no ']' closes
     EmptySet,     ///< "[]" or "[^]": no letter named
     NothingLeft,  ///< a "[^…]" that names every letter
+    TooLong,      ///< the first place beyond kMaskMostPlaces
   };
   Kind kind = Kind::NotAMark;
   size_t at = 0;

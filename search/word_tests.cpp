@@ -31,26 +31,21 @@ bool TailDecides(const TailBits& tail, size_t j) { return j < 4 && ((tail.mask >
 
 bool LetterChecks::MatchesMiddle(std::string_view word) const {
   if (word.size() < middleFrom + middleTo) return false;
-  const std::string_view part = word.substr(middleFrom, word.size() - middleFrom - middleTo);
-  // The last run seen is the one place to take back a character from when a later part
-  // fails, which is enough while every other place stands for exactly one character.
-  size_t w = 0, m = 0, starAt = std::string_view::npos, resumeFrom = 0;
-  while (w < part.size()) {
-    if (m < middle.size() && middle[m] == kMaskRun) {
-      starAt = m++;
-      resumeFrom = w;
-    } else if (m < middle.size() && ((middle[m] >> CharClass(static_cast<unsigned char>(part[w]))) & 1)) {
-      ++m;
-      ++w;
-    } else if (starAt != std::string_view::npos) {
-      m = starAt + 1;
-      w = ++resumeFrom;
-    } else {
-      return false;
-    }
+  return middle->FoundIn(word.substr(middleFrom, word.size() - middleFrom - middleTo));
+}
+
+bool LetterChecks::CountsPass(const CountCheck* countAt, size_t countCount, std::string_view word) {
+  const auto within = [&](const CountCheck& c, uint32_t n) { return n >= c.least && n <= c.most; };
+  if (countCount == 1) {
+    uint32_t n = 0;
+    for (char ch : word) n += CharClass(static_cast<unsigned char>(ch)) == countAt->letter;
+    return within(*countAt, n);
   }
-  while (m < middle.size() && middle[m] == kMaskRun) ++m;
-  return m == middle.size();
+  // Several letters are counted in one reading of the word, which a long line (and a mask of
+  // many letters, each a count) would otherwise be read for again and again.
+  std::array<uint32_t, kOtherChar + 1> n{};
+  for (char ch : word) ++n[CharClass(static_cast<unsigned char>(ch))];
+  return std::all_of(countAt, countAt + countCount, [&](const CountCheck& c) { return within(c, n[c.letter]); });
 }
 
 LocalLetterChecks::LocalLetterChecks(const LetterChecks& checks) : rest(checks) {
@@ -122,13 +117,13 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
       counts_.push_back({static_cast<uint8_t>(l), r.least, r.most});
   }
   lettersOnly_ = !(shape.everywhere & kOtherBit);
-  middle_ = shape.middle;
+  middle_ = MaskPieces(shape.middle);
   middleFrom_ = shape.middleFrom;
   middleTo_ = shape.middleTo;
   words_ = shape.words;
   bits_.meaning = words_.get();
   readsLetters_ =
-      !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.empty() || words_;
+      !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.Empty() || words_;
   splitsWalk_ = readsLetters_ && (shape.everywhere & kOtherBit);
 }
 

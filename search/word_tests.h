@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "mask_pieces.h"
 #include "meaning_words.h"
 #include "pre_filter.h"
 #include "tail_bits.h"
@@ -106,7 +107,7 @@ struct LetterChecks {
   std::span<const PlaceCheck> heads, tails;
   std::span<const CountCheck> counts;
   bool lettersOnly = false;  ///< every character must be a letter (a rack's word)
-  std::span<const CharSet> middle;  ///< a mask's floating places, a run at both ends (empty: none)
+  const MaskPieces* middle = nullptr;  ///< a mask's floating places (null: none)
   uint32_t middleFrom = 0, middleTo = 0;
   const MeaningWords* meaning = nullptr;  ///< the word must be one of these (null: any)
 
@@ -126,19 +127,16 @@ struct LetterChecks {
       if (!headAt[k].Allows(classAt(headAt[k].at))) return false;
     for (size_t k = 0; k < tailCount; ++k)
       if (!tailAt[k].Allows(classAt(size - 1 - tailAt[k].at))) return false;
-    for (size_t k = 0; k < countCount; ++k) {
-      uint32_t n = 0;
-      for (char ch : word) n += CharClass(static_cast<unsigned char>(ch)) == countAt[k].letter;
-      if (n < countAt[k].least || n > countAt[k].most) return false;
-    }
+    if (countCount > 0 && !CountsPass(countAt, countCount, word)) return false;
     if (lettersOnly)
       for (char ch : word)
         if (CharClass(static_cast<unsigned char>(ch)) == kOtherChar) return false;
-    return middle.empty() || MatchesMiddle(word);
+    return !middle || MatchesMiddle(word);
   }
 
  private:
   bool MatchesMiddle(std::string_view word) const;
+  static bool CountsPass(const CountCheck* countAt, size_t countCount, std::string_view word);
 };
 
 /// LetterChecks with their lists held in the value itself, for a walk to keep a copy of (see
@@ -169,7 +167,8 @@ class WordTests {
 
   const BitTests& Bits() const { return bits_; }
   LetterChecks Letters() const {
-    return {heads_, tails_, counts_, lettersOnly_, middle_, middleFrom_, middleTo_, words_.get()};
+    const MaskPieces* middle = middle_.Empty() ? nullptr : &middle_;
+    return {heads_, tails_, counts_, lettersOnly_, middle, middleFrom_, middleTo_, words_.get()};
   }
   /// Whether some word needs reading letter by letter after the bit tests.
   bool ReadsLetters() const { return readsLetters_; }
@@ -195,7 +194,7 @@ class WordTests {
   std::vector<PlaceCheck> heads_, tails_;
   std::vector<CountCheck> counts_;
   bool lettersOnly_ = false;
-  std::vector<CharSet> middle_;
+  MaskPieces middle_;
   uint32_t middleFrom_ = 0, middleTo_ = 0;
   std::shared_ptr<const MeaningWords> words_;  ///< kept for the tests that point to them
   bool readsLetters_ = false;

@@ -498,6 +498,17 @@ TEST(GamesDialog, MaskFaultIsToldAtItsPlaceAndRefused) {
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()),
             WithoutTime(QString::fromStdString(Cli({"--report", "--mask", "к[ао]*@"}))));
   EXPECT_TRUE(PaneWords(*form).contains("кошка")) << form->OknoSort->toPlainText().toStdString();
+  // More places than any word needs are told the same way, with the bound.
+  mask->setText(QString(65, '?'));
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->text(), "Маска, позиция 65: в маске может быть не больше 64 знаков.");
+  {
+    BoxAnswerer answerer(form);
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_TRUE(answerer.Seen()[0].text.startsWith("Маска, позиция 65: в маске может быть не больше 64 знаков !!!"))
+        << answerer.Seen()[0].text.toStdString();
+  }
   // Emptied from code, the field shows no note of what it held.
   mask->setText(QStringLiteral("[]"));
   EXPECT_TRUE(note->isVisible());

@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--mask: Маска, позиция 2: скобки исключают все буквы"},
         BadCase{"MaskStarInASet", {"--mask", "к[а*]", kExample},
                 "--mask: Маска, позиция 4: «*» — в скобках только русские буквы"},
+        // The place of the first mark beyond the bound: a set counts as one.
+        BadCase{"MaskOfMorePlacesThanAnyWordNeeds", {"--mask", "*[ао]" + std::string(61, '?') + "*?", kExample},
+                "--mask: Маска, позиция 68: в маске может быть не больше 64 знаков"},
         BadCase{"MaskStrayBracket", {"--mask", "ко]т", kExample}, "--mask: Маска, позиция 3: скобка «]» без открывающей «[»"},
         BadCase{"NotAtZero", {"--not-at", "а=0", kExample}, "--not-at: \"0\" is not a number from 1 to 25"},
         BadCase{"NotAtWithoutNumber", {"--not-at", "а", kExample}, "--not-at: \"а\" is not of the form LETTER=NUMBER"},

@@ -172,11 +172,30 @@ bool MarkHolds(std::string_view mark, char c) {
   }
 }
 
+// Every way of letting each '*' take a run is tried, in turn, until one fits. What is left of
+// the mask and of the word decides the answer, so each such pair is tried once: a long line
+// takes the product of its length and the mask's, not every split of it.
+using GlobTried = std::vector<signed char>;  // by what is left of both: -1 not yet, else the answer
+bool Glob(std::string_view mask, std::string_view lw, GlobTried& tried, size_t wordSize) {
+  signed char& answer = tried[mask.size() * (wordSize + 1) + lw.size()];
+  if (answer >= 0) return answer;
+  bool fits = false;
+  if (mask.empty()) {
+    fits = lw.empty();
+  } else if (mask[0] == '*') {
+    fits = Glob(mask.substr(1), lw, tried, wordSize) || (!lw.empty() && Glob(mask, lw.substr(1), tried, wordSize));
+  } else {
+    const size_t n = MarkLength(mask);
+    fits = !lw.empty() && MarkHolds(mask.substr(0, n), lw[0]) && Glob(mask.substr(n), lw.substr(1), tried, wordSize);
+  }
+  answer = fits;
+  return fits;
+}
+
 bool Glob(std::string_view mask, std::string_view lw) {
-  if (mask.empty()) return lw.empty();
-  if (mask[0] == '*') return Glob(mask.substr(1), lw) || (!lw.empty() && Glob(mask, lw.substr(1)));
-  const size_t n = MarkLength(mask);
-  return !lw.empty() && MarkHolds(mask.substr(0, n), lw[0]) && Glob(mask.substr(n), lw.substr(1));
+  static thread_local GlobTried tried;  // kept from word to word: a million words, no allocation each
+  tried.assign((mask.size() + 1) * (lw.size() + 1), -1);
+  return Glob(mask, lw, tried, lw.size());
 }
 
 // The number of characters a word of a mask without '*' has: one a mark.
@@ -712,6 +731,53 @@ TEST(Differential, MaskPatterns) {
       ExpectSameAsReference(engine, ref, c);
     }
   }
+}
+
+// Masks of several '*' among letters, '?' and sets, over words of few letters, so that a piece
+// between two '*' stands in a word in many places and overlapping ones: where it is taken
+// decides what is left to the pieces after it. Some words are long lines, some hold capitals,
+// ё beside е or a character that is no letter.
+std::string RandomMaskWord(std::mt19937& rng) {
+  static const char* const kCharacters[] = {"а", "а", "а", "б", "б", "А", "Б", "е", "ё", "Ё", "-"};
+  const size_t length = rng() % 10 == 0 ? 30 + rng() % 60 : rng() % 9;
+  std::string word;
+  while (word.size() < length) word += W(kCharacters[rng() % std::size(kCharacters)]);
+  return word;
+}
+
+std::string RandomMask(std::mt19937& rng) {
+  static const char* const kMarks[] = {"*", "*", "*", "а", "а", "б", "б", "аб", "ба", "А",
+                                       "?", "?", "@", "#", "[аб]", "[^а]", "ё", "е", "[её]", "[^её]"};
+  std::string mask;
+  for (size_t marks = 1 + rng() % 7; marks > 0; --marks) mask += W(kMarks[rng() % std::size(kMarks)]);
+  return mask;
+}
+
+TEST(Differential, MasksOfSeveralStarsOnRepeatedLetters) {
+  std::mt19937 rng(41);
+  std::string text = W("абба\r\nабаба\r\nааба\r\nбаба\r\nабаб\r\nа\r\nаб\r\nба\r\nбааб\r\nАББА\r\nёе\r\n");
+  for (int i = 0; i < 400; ++i) text += RandomMaskWord(rng) + "\r\n";
+  // A long line, kept short enough for the reference's depth of calls on a thread of 1 MB.
+  text += std::string(1200, W("а")[0]) + W("бба") + std::string(800, W("б")[0]) + "\r\n";
+  test::TempDir dir;
+  const std::string path = dir.Write("repeated-letters.txt", text);
+  const Reference ref(path);
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  std::vector<std::string> masks = {W("*аб*ба*"), W("*ба*аб*"), W("*аба*аба*"), W("?*?"), W("*а*а*а*"),
+                                    W("а*а"),     W("*?*"),     W("*а?а*"),     W("а*б*а"), W("*б*б*б*б*")};
+  for (int i = 0; i < (kManySets ? 1500 : 400); ++i) masks.push_back(RandomMask(rng));
+  size_t finding = 0;
+  for (const std::string& mask : masks) {
+    SCOPED_TRACE(U(mask));
+    Conditions c;
+    c.extra.Mask = mask;
+    ExpectSameAsReference(engine, ref, c);
+    if (testing::Test::HasFatalFailure()) return;
+    finding += !ref.Run(c.state, c.settings, c.extra).words.empty();
+  }
+  EXPECT_GT(finding, masks.size() / 2) << "too few masks find a word to compare";
 }
 
 TEST(Differential, GeneratedHeadWords) {

@@ -21,7 +21,13 @@ using test::W;
 constexpr int kK = 11, kO = 15, kT = 19, kSoft = 29;
 
 NotAt N(const char* utf8Letter, uint8_t place) { return {W(utf8Letter)[0], place}; }
-GameConditions Mask(const char* utf8) { return {W(utf8), {}, "", "", ""}; }
+GameConditions Mask(std::string_view utf8) { return {W(utf8), {}, "", "", ""}; }
+
+std::string Times(std::string_view text, int n) {
+  std::string repeated;
+  for (; n > 0; --n) repeated += text;
+  return repeated;
+}
 GameConditions NotAtPlaces(std::vector<NotAt> places) { return {"", std::move(places), "", "", ""}; }
 GameConditions From(const char* utf8) { return {"", {}, W(utf8), "", ""}; }
 GameConditions Anagram(const char* utf8) { return {"", {}, "", W(utf8), ""}; }
@@ -189,7 +195,7 @@ TEST_F(GameSearch, ContradictionsAreRefused) {
 TEST_F(GameSearch, MaskThatDoesNotReadIsRefusedAtItsPlace) {
   using Kind = MaskError::Kind;
   const struct {
-    const char* mask;
+    std::string mask;
     Kind kind;
     size_t at;
     const char* message;
@@ -206,6 +212,11 @@ TEST_F(GameSearch, MaskThatDoesNotReadIsRefusedAtItsPlace) {
       {"кoт", Kind::NotAMark, 2, "Маска, позиция 2: «o» — не русская буква и не знак маски"},
       {"к-то", Kind::NotAMark, 2, "Маска, позиция 2: «-» — не русская буква и не знак маски"},
       {"[ао]]", Kind::StrayClose, 5, "Маска, позиция 5: скобка «]» без открывающей «[»"},
+      // More places than any word needs, brackets one place each; the first fault is told.
+      {std::string(65, '?'), Kind::TooLong, 65, "Маска, позиция 65: в маске может быть не больше 64 знаков"},
+      {Times("[ао]", 64) + "к", Kind::TooLong, 257, "Маска, позиция 257: в маске может быть не больше 64 знаков"},
+      {Times("*", 64) + "[", Kind::TooLong, 65, "Маска, позиция 65: в маске может быть не больше 64 знаков"},
+      {Times("к", 63) + "[", Kind::Unclosed, 64, "Маска, позиция 64: скобка «[» не закрыта"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mask);
@@ -220,6 +231,8 @@ TEST_F(GameSearch, MaskThatDoesNotReadIsRefusedAtItsPlace) {
     EXPECT_EQ(U(result.message), std::string(c.message) + " !!!\r\n");
   }
   EXPECT_EQ(NormalMask(W("[^АО]К@#*Ё")), W("[^ао]к@#*ё"));
+  EXPECT_EQ(ReadMask(W("*" + Times("[ао]", 62) + "*")).places.size(), kMaskMostPlaces);
+  EXPECT_EQ(Run(Mask("*" + Times("?", 62) + "*")).outcome, SearchResult::Outcome::Done);
   EXPECT_EQ(ReadMask(W("[^ао]")).places, (std::vector<CharSet>{kEveryLetter & ~SetOf(W("ао"))}));
 }
 
