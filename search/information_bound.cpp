@@ -67,18 +67,17 @@ double InformationBound::Entropy(const uint32_t (&sizes)[Size]) const {
 }
 
 // A place whose letter the guess holds once is green, yellow or grey as the candidate has the
-// letter there, elsewhere or not at all. Of a repeated letter only the greens are counted; the
-// rest may split into yellow and grey, at most one bit more.
+// letter there, elsewhere or not at all. For a repeated letter, the candidates that are not
+// green may be yellow or grey, at most one bit more for them; or only those that hold the
+// letter elsewhere may, at most one bit more for those: whichever bound is lower.
 double InformationBound::PlaceEntropy(int place, int letter, bool once) const {
   const uint32_t n = static_cast<uint32_t>(count_);
-  const uint32_t green = at_[place * kinds_ + letter];
-  if (!once) {
-    const uint32_t split[2] = {green, n - green};
-    return Entropy(split) + double(n - green) / double(n);
-  }
-  const uint32_t held = in_[letter];
+  const uint32_t green = at_[place * kinds_ + letter], held = in_[letter];
   const uint32_t colours[3] = {green, held - green, n - held};
-  return Entropy(colours);
+  if (once) return Entropy(colours);
+  const uint32_t greenOrNot[2] = {green, n - green};
+  return std::min(Entropy(greenOrNot) + double(n - green) / double(n),
+                  Entropy(colours) + double(held - green) / double(n));
 }
 
 // The nine joint colours of places i < j holding letters x and y once each: from the words
