@@ -255,7 +255,14 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
           scored[k] = 1;
         }
       bestSoFar.Add(std::span(scores).subspan(from, to - from), std::span(scored).subspan(from, to - from));
-      if (caller && options.progress) options.progress(to, total);
+      if (caller && options.progress) {
+        // The guesses still to go through end where the bounds fall below the best found.
+        const double threshold = bestSoFar.Threshold();
+        const auto end = std::partition_point(order.bounds.begin(), order.bounds.end(),
+                                              [&](double bound) { return bound >= threshold; });
+        const size_t of = std::max(to, static_cast<size_t>(end - order.bounds.begin()));
+        options.progress(to, of);
+      }
     }
   };
   InParallel([&] { work(true); }, [&] { work(false); }, options.bothCores && total > kChunk);

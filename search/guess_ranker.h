@@ -63,7 +63,8 @@ struct RankOptions {
   const std::atomic<bool>* cancel = nullptr;   ///< when it turns true the ranking stops soon
   bool bothCores = true;                       ///< false: all on the calling thread (for measuring)
   /// When set, called on the calling thread now and then with the guesses gone through so
-  /// far and their number (Ranking::scored); the end may come before all are gone through.
+  /// far and how many are to be gone through in all as far as is known then: at most
+  /// Ranking::scored, fewer as the best guesses found rule out the others.
   std::function<void(size_t done, size_t of)> progress = nullptr;
 };
 
