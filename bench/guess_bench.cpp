@@ -3,9 +3,9 @@
 // word form as a guess against about 3,000 answers) and one after a guess (the largest group
 // the first suggestion leaves), by the ranking on both cores and on one, side by side with
 // the two plain ways: colouring every pair and counting, and a table of every pair's pattern
-// made first and then counted. The plain ways run on one core. Then longer words: every
-// word form of six to eight letters against all of them, as `lexivor-cli --suggest 5
-// --length N` ranks them on the word forms.
+// made first and then counted. The plain ways run on one core. Then every word form of
+// five to eight letters against all of them, as `lexivor-cli --suggest 5 --length N` ranks
+// them on the word forms.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
   Register("BM_PairTableMade/first", BM_PairTableMade, kSlowRepetitions);
   Register("BM_PairTableCounted/first", BM_PairTableCounted, kSlowRepetitions, false);
   Register("BM_PairTableCounted/after_one", BM_PairTableCounted, kRepetitions, true);
-  for (size_t length : {6, 7, 8})
+  for (size_t length : {5, 6, 7, 8})
     Register(("BM_EveryForm/length_" + std::to_string(length)).c_str(), BM_EveryForm, kRepetitions, length);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

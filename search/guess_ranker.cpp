@@ -27,7 +27,7 @@ namespace {
 
 constexpr size_t kChunk = 64;  // guesses a core takes at a time
 // Fewer candidates than this are coloured faster than the bounds are worked out.
-constexpr size_t kBoundFrom = 256;
+constexpr size_t kBoundFrom = 64;
 // How far below the best found a guess's bound must be to be left: far above the rounding
 // of the bound and of Σ n log2 n, so no guess that could tie with the best is left out.
 constexpr double kBoundMargin = 1e-6;
@@ -165,6 +165,7 @@ class BestSoFar {
 struct ScoringOrder {
   std::vector<uint32_t> guesses;
   std::vector<double> bounds;
+  bool bounded = false;  ///< some bound was worked out, so the best found so far are kept
 };
 
 ScoringOrder OrderOf(std::vector<uint32_t> guesses, std::span<const std::string_view> pool,
@@ -174,10 +175,18 @@ ScoringOrder OrderOf(std::vector<uint32_t> guesses, std::span<const std::string_
   if (options.by != RankBy::Information || letters.size() < kBoundFrom) return order;
   const InformationBound bound(letters);
   if (!bound.Usable()) return order;
-  std::vector<std::pair<double, uint32_t>> ranked;
-  for (uint32_t guess : order.guesses) ranked.emplace_back(bound.Of(GameLetters(pool[guess], options.fold)), guess);
-  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::pair<double, uint32_t>> ranked(order.guesses.size());
+  const auto bounds = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k)
+      ranked[k] = {bound.Of(GameLetters(pool[order.guesses[k]], options.fold)), order.guesses[k]};
+  };
+  const size_t half = ranked.size() / 2;
+  InParallel([&] { bounds(0, half); }, [&] { bounds(half, ranked.size()); }, options.bothCores && half > kChunk);
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
   for (size_t k = 0; k < ranked.size(); ++k) std::tie(order.bounds[k], order.guesses[k]) = ranked[k];
+  order.bounded = true;
   return order;
 }
 
@@ -254,7 +263,8 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
           scores[k] = scorer.Score(order.guesses[k], pool[order.guesses[k]]);
           scored[k] = 1;
         }
-      bestSoFar.Add(std::span(scores).subspan(from, to - from), std::span(scored).subspan(from, to - from));
+      if (order.bounded)
+        bestSoFar.Add(std::span(scores).subspan(from, to - from), std::span(scored).subspan(from, to - from));
       if (caller && options.progress) {
         // The guesses still to go through end where the bounds fall below the best found.
         const double threshold = bestSoFar.Threshold();

@@ -33,6 +33,7 @@ InformationBound::InformationBound(std::span<const std::string> candidates) : co
   if (places * places * kinds * kinds > kMostEntries) return;
   usable_ = true;
 
+  log2Count_ = std::log2(double(count_));
   nLogN_.resize(count_ + 1);
   for (size_t n = 0; n <= count_; ++n) nLogN_[n] = n < 2 ? 0.0 : double(n) * std::log2(double(n));
   at_.assign(places * kinds, 0);
@@ -63,7 +64,7 @@ template <size_t Size>
 double InformationBound::Entropy(const uint32_t (&sizes)[Size]) const {
   double sum = 0;
   for (uint32_t n : sizes) sum += NLogN(n);
-  return std::log2(double(count_)) - sum / double(count_);
+  return log2Count_ - sum / double(count_);
 }
 
 // A place whose letter the guess holds once is green, yellow or grey as the candidate has the

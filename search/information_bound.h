@@ -42,6 +42,7 @@ class InformationBound {
   int length_ = 0;
   int kinds_ = 0;                        ///< letters that occur, and one for every other letter
   std::vector<int> kindOf_;              ///< by byte
+  double log2Count_ = 0;
   std::vector<double> nLogN_;            ///< n log2 n for n = 0..count_
   std::vector<uint32_t> at_;             ///< [place][letter]: words with the letter at the place
   std::vector<uint32_t> in_;             ///< [letter]: words that hold it
