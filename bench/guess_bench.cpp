@@ -3,7 +3,9 @@
 // word form as a guess against about 3,000 answers) and one after a guess (the largest group
 // the first suggestion leaves), by the ranking on both cores and on one, side by side with
 // the two plain ways: colouring every pair and counting, and a table of every pair's pattern
-// made first and then counted. The plain ways run on one core.
+// made first and then counted. The plain ways run on one core. Then every word form of
+// five to eight letters against all of them, as `lexivor-cli --suggest 5 --length N` ranks
+// them on the word forms.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +16,8 @@
 #include "game_lists.h"
 #include "guess_ranker.h"
 #include "heap_policy.h"
+#include "query_classes.h"
+#include "word_list.h"
 
 namespace {
 
@@ -131,6 +135,18 @@ void BM_PairTableCounted(benchmark::State& st, bool afterOne) {
   Describe(st, Of(afterOne));
 }
 
+// Every distinct word form of `length` letters as the guesses and as the candidates.
+void BM_EveryForm(benchmark::State& st, size_t length) {
+  static const std::shared_ptr<const WordList> list = WordList::ReadFile(bench::DictionaryPath());
+  const std::vector<std::string_view> words = GuessPool(*list, length, YoFold::Apart);
+  for (auto _ : st) {
+    auto ranking = RankGuesses(words, words, {.best = 5});
+    benchmark::DoNotOptimize(ranking->best.data());
+  }
+  st.counters["guesses"] = st.counters["candidates"] = double(words.size());
+  st.counters["pairs"] = double(words.size()) * double(words.size());
+}
+
 void Register(const char* name, auto function, int repetitions, auto... args) {
   benchmark::RegisterBenchmark(name, function, args...)
       ->Unit(benchmark::kMillisecond)
@@ -152,6 +168,8 @@ int main(int argc, char** argv) {
   Register("BM_PairTableMade/first", BM_PairTableMade, kSlowRepetitions);
   Register("BM_PairTableCounted/first", BM_PairTableCounted, kSlowRepetitions, false);
   Register("BM_PairTableCounted/after_one", BM_PairTableCounted, kRepetitions, true);
+  for (size_t length : {5, 6, 7, 8})
+    Register(("BM_EveryForm/length_" + std::to_string(length)).c_str(), BM_EveryForm, kRepetitions, length);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -9,6 +9,7 @@
 
 #include "dictionary_encoding.h"
 #include "guess_ranker.h"
+#include "ranking_progress.h"
 #include "system_text.h"
 
 namespace lexivor::cli {
@@ -76,8 +77,13 @@ std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const Se
       throw SuggestError("--guesses: \"" + o.guesses + "\" holds no word of " + std::to_string(candidates[0].size()) +
                          " letters");
     const HardModeRule hard = HardModeFromPlan(plan);
-    const auto ranking =
-        RankGuesses(pool, candidates, {.fold = fold, .hard = o.hard ? &hard : nullptr, .best = o.suggest});
+    RankingProgress progress;
+    const auto ranking = RankGuesses(pool, candidates,
+                                     {.fold = fold,
+                                      .hard = o.hard ? &hard : nullptr,
+                                      .best = o.suggest,
+                                      .progress = [&](size_t done, size_t of) { progress.Update(done, of); }});
+    progress.Finish();
     for (const GuessScore& score : ranking->best) {
       text += pool[score.guess];
       text += '\t' + ExpectedLeftText(score, candidates.size()) + '\t' + (score.candidate ? '+' : '-') + '\n';

@@ -1,25 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Ranking the pool: words of up to five letters are coloured sixteen candidates at a time
-// (PackedAnswers) into a table of 243 counts; longer words one pair at a time, their
-// patterns sorted into groups. The two cores take the pool's guesses in small chunks from
-// a shared counter, which also balances them when one core is busy with something else,
-// and look at the cancel flag between chunks (a chunk is well under a millisecond).
+// Ranking the pool: words of up to ten letters are coloured sixteen candidates at a time
+// (PackedAnswers) into a table of 3^length counts; longer words one pair at a time, their
+// patterns gathered into groups in a hash table. Ranked by information, the guesses go
+// from the highest bound down, so the best are found early and the rest, once their bound
+// falls below the best found, are left: most of a large pool. The two cores take the
+// guesses in small chunks from a shared counter, which also balances them when one core is
+// busy with something else, and look at the cancel flag between chunks (a chunk is well
+// under a millisecond).
 #include "guess_ranker.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
 
 #include "in_parallel.h"
+#include "information_bound.h"
 #include "packed_answers.h"
 
 namespace lexivor {
 namespace {
 
 constexpr size_t kChunk = 64;  // guesses a core takes at a time
+// Fewer candidates than this are coloured faster than the bounds are worked out.
+constexpr size_t kBoundFrom = 64;
+// How far below the best found a guess's bound must be to be left: far above the rounding
+// of the bound and of Σ n log2 n, so no guess that could tie with the best is left out.
+constexpr double kBoundMargin = 1e-6;
+constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // The scores of one ranking's guesses from the sizes of the groups they split the candidates into.
 class GroupScorer {
@@ -117,6 +129,67 @@ class GuessScorer {
   std::vector<uint32_t> sizes_;
 };
 
+// The information of the `keep`-th best guess scored so far, shared by the cores, less the
+// margin: a guess whose bound is below it cannot be among the best.
+class BestSoFar {
+ public:
+  BestSoFar(size_t keep, size_t candidates) : keep_(std::max<size_t>(keep, 1)), candidates_(candidates) {}
+
+  void Add(std::span<const GuessScore> scores, std::span<const uint8_t> scored) {
+    std::lock_guard lock(mutex_);
+    for (size_t k = 0; k < scores.size(); ++k) {
+      if (!scored[k]) continue;
+      sums_.push_back(scores[k].sumOfNLogN);  // a max-heap of the smallest sums
+      std::push_heap(sums_.begin(), sums_.end());
+      if (sums_.size() > keep_) {
+        std::pop_heap(sums_.begin(), sums_.end());
+        sums_.pop_back();
+      }
+    }
+    if (sums_.size() == keep_)
+      threshold_.store(Information({.sumOfNLogN = sums_.front()}, candidates_) - kBoundMargin,
+                       std::memory_order_relaxed);
+  }
+
+  double Threshold() const { return threshold_.load(std::memory_order_relaxed); }
+
+ private:
+  std::mutex mutex_;
+  std::vector<uint64_t> sums_;
+  size_t keep_, candidates_;
+  std::atomic<double> threshold_{-kNoBound};
+};
+
+// The guesses in the order they are scored, with the bound of each (kNoBound when none is
+// worked out): ranked by information, highest bound first, else in the pool's order.
+struct ScoringOrder {
+  std::vector<uint32_t> guesses;
+  std::vector<double> bounds;
+  bool bounded = false;  ///< some bound was worked out, so the best found so far are kept
+};
+
+ScoringOrder OrderOf(std::vector<uint32_t> guesses, std::span<const std::string_view> pool,
+                     std::span<const std::string> letters, const RankOptions& options) {
+  ScoringOrder order{std::move(guesses), {}};
+  order.bounds.assign(order.guesses.size(), kNoBound);
+  if (options.by != RankBy::Information || letters.size() < kBoundFrom) return order;
+  const InformationBound bound(letters);
+  if (!bound.Usable()) return order;
+  std::vector<std::pair<double, uint32_t>> ranked(order.guesses.size());
+  const auto bounds = [&](size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k)
+      ranked[k] = {bound.Of(GameLetters(pool[order.guesses[k]], options.fold)), order.guesses[k]};
+  };
+  const size_t half = ranked.size() / 2;
+  InParallel([&] { bounds(0, half); }, [&] { bounds(half, ranked.size()); }, options.bothCores && half > kChunk);
+  std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  for (size_t k = 0; k < ranked.size(); ++k) std::tie(order.bounds[k], order.guesses[k]) = ranked[k];
+  order.bounded = true;
+  return order;
+}
+
 // Better first: the chosen measure, then a guess that may be the answer, then the pool's order.
 bool Better(const GuessScore& a, const GuessScore& b, RankBy by) {
   if (by == RankBy::ExpectedLeft && a.sumOfSquares != b.sumOfSquares) return a.sumOfSquares < b.sumOfSquares;
@@ -160,20 +233,21 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
   for (std::string_view word : candidates)
     if (word.size() != length || length == 0 || length > kMaxGuessLength)
       throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
-  const std::vector<uint32_t> guesses = Eligible(pool, length, options.hard);
-  ranking.scored = guesses.size();
+  std::vector<std::string> letters;
+  for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
+  const ScoringOrder order = OrderOf(Eligible(pool, length, options.hard), pool, letters, options);
+  const size_t total = order.guesses.size();
+  ranking.scored = total;
 
   std::optional<PackedAnswers> packed;
-  std::vector<std::string> letters;
-  if (length <= PackedAnswers::kMaxLength)
-    packed.emplace(candidates, options.fold);
-  else
-    for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
+  if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
   const GroupScorer groups(candidates.size());
-  std::vector<GuessScore> scores(guesses.size());
+  BestSoFar bestSoFar(options.best, candidates.size());
+  std::vector<GuessScore> scores(total);
+  std::vector<uint8_t> scored(total, 0);
   std::atomic<size_t> next{0};
   std::atomic<bool> cancelled{false};
-  const auto work = [&] {
+  const auto work = [&](bool caller) {
     GuessScorer scorer(letters, packed ? &*packed : nullptr, groups, options.fold);
     for (;;) {
       if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
@@ -181,13 +255,32 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
         return;
       }
       const size_t from = next.fetch_add(kChunk);
-      if (from >= guesses.size()) return;
-      for (size_t k = from; k < std::min(from + kChunk, guesses.size()); ++k)
-        scores[k] = scorer.Score(guesses[k], pool[guesses[k]]);
+      if (from >= total) return;
+      if (order.bounds[from] < bestSoFar.Threshold()) return;  // and so are all after it
+      const size_t to = std::min(from + kChunk, total);
+      for (size_t k = from; k < to; ++k)
+        if (order.bounds[k] >= bestSoFar.Threshold()) {
+          scores[k] = scorer.Score(order.guesses[k], pool[order.guesses[k]]);
+          scored[k] = 1;
+        }
+      if (order.bounded)
+        bestSoFar.Add(std::span(scores).subspan(from, to - from), std::span(scored).subspan(from, to - from));
+      if (caller && options.progress) {
+        // The guesses still to go through end where the bounds fall below the best found.
+        const double threshold = bestSoFar.Threshold();
+        const auto end = std::partition_point(order.bounds.begin(), order.bounds.end(),
+                                              [&](double bound) { return bound >= threshold; });
+        const size_t of = std::max(to, static_cast<size_t>(end - order.bounds.begin()));
+        options.progress(to, of);
+      }
     }
   };
-  InParallel(work, work, options.bothCores && guesses.size() > kChunk);
+  InParallel([&] { work(true); }, [&] { work(false); }, options.bothCores && total > kChunk);
   if (cancelled) return std::nullopt;
+  size_t kept = 0;
+  for (size_t k = 0; k < total; ++k)
+    if (scored[k]) scores[kept++] = scores[k];
+  scores.resize(kept);
 
   const size_t best = std::min(options.best, scores.size());
   const auto better = [&](const GuessScore& a, const GuessScore& b) { return Better(a, b, options.by); };

@@ -8,11 +8,14 @@
 // point), compared exactly, so equally good guesses are equal whatever the order of their
 // groups; among equals a guess that may itself be the answer comes first, then the pool's
 // order. The ranking runs on both cores and stops early when asked to, so a window can run
-// it on a thread of its own and drop it when the board changes.
+// it on a thread of its own and drop it when the board changes. Ranked by information, the
+// guesses that cannot reach the best ones found so far (InformationBound) are not coloured
+// at all; the result is the same as if they were.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -59,12 +62,16 @@ struct RankOptions {
   size_t best = 5;                             ///< how many of the best guesses to keep
   const std::atomic<bool>* cancel = nullptr;   ///< when it turns true the ranking stops soon
   bool bothCores = true;                       ///< false: all on the calling thread (for measuring)
+  /// When set, called on the calling thread now and then with the guesses gone through so
+  /// far and how many are to be gone through in all as far as is known then: at most
+  /// Ranking::scored, fewer as the best guesses found rule out the others.
+  std::function<void(size_t done, size_t of)> progress = nullptr;
 };
 
 struct Ranking {
   std::vector<GuessScore> best;  ///< the best guesses, best first
   size_t candidates = 0;
-  size_t scored = 0;             ///< guesses of the pool that were scored
+  size_t scored = 0;             ///< guesses of the pool that were ranked (some need no colouring)
 };
 
 /// Ranks the guesses of `pool` that have the candidates' length (and that hard mode allows)

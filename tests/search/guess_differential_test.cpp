@@ -3,16 +3,22 @@
 // coloured against every guess and compared): random answers and guesses drawn from real
 // five-letter words, repeated letters often, one to three guesses, over the generated word
 // forms (or the small fixture where they are not generated), with е and ё apart and as one
-// letter. Seeds are fixed.
+// letter. Then the ranking of next guesses against a plain one (every pair coloured letter by
+// letter, the groups counted in a map) over random real words of four to eight letters and
+// of eleven, enough candidates that most guesses are left out by their bound. Seeds are fixed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
+#include "guess_ranker.h"
 #include "possible_answers.h"
 #include "search_engine.h"
+#include "game_words.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -42,12 +48,13 @@ bool AllLetters(std::string_view word) {
   return std::all_of(word.begin(), word.end(), [](char c) { return LetterIndex(static_cast<unsigned char>(c)) >= 0; });
 }
 
-// The five-letter words of a list made of letters alone (a guess is), and those of them with
+// The words of a length of a list made of letters alone (a guess is), and those of them with
 // a letter twice or more.
-struct FiveLetterWords {
-  explicit FiveLetterWords(const WordList& list) {
+struct GameWords {
+  GameWords(const WordList& list, size_t length) {
     for (size_t i = 0; i < list.size(); ++i)
-      if (list.Length(i) == 5 && AllLetters(list[i])) (RepeatsALetter(list[i]) ? repeating : all).push_back(list[i]);
+      if (list.Length(i) == length && AllLetters(list[i]))
+        (RepeatsALetter(list[i]) ? repeating : all).push_back(list[i]);
     all.insert(all.end(), repeating.begin(), repeating.end());
   }
   // Half the time a word with a repeated letter.
@@ -75,7 +82,7 @@ void CompareOver(const std::string& searched, const std::string& drawnFrom, YoFo
   SearchEngine engine;
   engine.LoadSlovar(searched);
   const auto source = WordList::ReadFile(drawnFrom);
-  const FiveLetterWords words(*source);
+  const GameWords words(*source, 5);
   ASSERT_FALSE(words.all.empty());
   std::mt19937 random(seed);
   for (int trial = 0; trial < kTrials; ++trial) {
@@ -112,6 +119,65 @@ TEST(GuessDifferential, GuessesOnTheEdgeCaseFixture) {
   const std::string fixture = LEXIVOR_DATA_DIR "/edge-case-words.txt";
   CompareOver(fixture, fixture, YoFold::Apart, 13);
   CompareOver(fixture, fixture, YoFold::AsYe, 14);
+}
+
+// A guess scored plainly: Σ n² and Σ n log2 n (in the ranking's fixed point) of the groups.
+GuessScore PlainScore(uint32_t position, std::string_view guess, std::span<const std::string_view> candidates,
+                      YoFold fold) {
+  std::map<ColourPattern, uint64_t> groups;
+  for (std::string_view answer : candidates) ++groups[Colour(guess, answer, fold)];
+  GuessScore score{position, 0, 0, groups.count(AllGreen(static_cast<int>(guess.size()))) > 0};
+  for (auto [pattern, n] : groups) {
+    score.sumOfSquares += n * n;
+    if (n > 1) score.sumOfNLogN += static_cast<uint64_t>(std::llround(double(n) * std::log2(double(n)) * kNLogNUnit));
+  }
+  return score;
+}
+
+// The best `best` of the pool by the plain scores: the measure, a guess that may be the
+// answer, the pool's order.
+std::vector<GuessScore> PlainRanking(std::span<const std::string_view> pool, std::span<const std::string_view> candidates,
+                                     YoFold fold, RankBy by, size_t best) {
+  std::vector<GuessScore> scores;
+  for (size_t g = 0; g < pool.size(); ++g) scores.push_back(PlainScore(static_cast<uint32_t>(g), pool[g], candidates, fold));
+  const auto key = [by](const GuessScore& s) {
+    return std::tuple(by == RankBy::Information ? s.sumOfNLogN : s.sumOfSquares, !s.candidate, s.guess);
+  };
+  std::sort(scores.begin(), scores.end(), [&](const GuessScore& a, const GuessScore& b) { return key(a) < key(b); });
+  scores.resize(std::min(best, scores.size()));
+  return scores;
+}
+
+std::vector<std::string> Spelled(std::span<const GuessScore> scores, std::span<const std::string_view> pool) {
+  std::vector<std::string> words;
+  for (const GuessScore& s : scores)
+    words.push_back(U(pool[s.guess]) + " " + std::to_string(s.sumOfSquares) + " " + std::to_string(s.sumOfNLogN) +
+                    (s.candidate ? " +" : " -"));
+  return words;
+}
+
+// The candidates and pool drawn from real words of one length (half of them with a letter
+// twice), some of the candidates in the pool, ranked both ways and both ways of reading ё.
+TEST(GuessDifferential, TheRankingOfRealWordsOfEveryLengthEqualsThePlainOne) {
+  const auto source = WordList::ReadFile(ListPath("russian-forms.txt", "small_russian_words.txt"));
+  std::mt19937 random(15);
+  for (size_t length : {4, 5, 6, 7, 8, 11}) {
+    const GameWords words(*source, length);
+    if (words.all.empty()) continue;  // the small fixture has no words of some lengths
+    for (YoFold fold : {YoFold::Apart, YoFold::AsYe}) {
+      SCOPED_TRACE(testing::Message() << "length " << length << ", fold " << (fold == YoFold::AsYe));
+      std::vector<std::string> answers, guesses;
+      for (int k = 0; k < 600; ++k) answers.push_back(words.Pick(random));
+      for (int k = 0; k < 150; ++k) guesses.push_back(k % 3 ? words.Pick(random) : answers[random() % answers.size()]);
+      const std::vector<std::string_view> candidates = DistinctWords(test::Views(answers), fold);
+      const std::vector<std::string_view> pool = DistinctWords(test::Views(guesses), fold);
+      for (RankBy by : {RankBy::Information, RankBy::ExpectedLeft}) {
+        const auto ranking = RankGuesses(pool, candidates, {.fold = fold, .by = by, .best = 8});
+        ASSERT_TRUE(ranking.has_value());
+        EXPECT_EQ(Spelled(ranking->best, pool), Spelled(PlainRanking(pool, candidates, fold, by, 8), pool));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking of next guesses against a plain re-computation (colour every pair, count the
-// groups) on small random lists of five and of seven letters, its order among equal guesses,
+// groups) on small random lists of five, seven and twelve letters, its order among equal guesses,
 // hard mode, the printed expected count, and a cancelled ranking.
 #include "guess_ranker.h"
 
@@ -48,7 +48,7 @@ PlainScore ScorePlainly(const std::string& guess, const std::vector<std::string_
 
 TEST(GuessRanker, EveryScoreEqualsThePlainCountAndTheOrderIsTheRanking) {
   std::mt19937 random(11);
-  for (int length : {5, 7})  // the packed colouring, and the plain one for longer words
+  for (int length : {5, 7, 12})  // the packed colouring (one byte, two bytes), and the plain one for longer words
     for (YoFold fold : {YoFold::Apart, YoFold::AsYe}) {
       SCOPED_TRACE(testing::Message() << "length " << length << ", fold " << (fold == YoFold::AsYe));
       const std::vector<std::string> pool = test::RandomWords(random, 300, length, kLetters);  // more than one chunk per core

@@ -31,9 +31,9 @@ TEST(PackedAnswers, ColoursEveryAnswerAsThePlainColouring) {
         const std::vector<std::string> answers = test::RandomWords(random, count, length, kLetters);
         const PackedAnswers packed(Views(answers), fold);
         for (const std::string& guess : test::RandomWords(random, 30, length, kLetters)) {
-          std::vector<uint8_t> patterns(count);
+          std::vector<uint16_t> patterns(count);
           packed.Colours(guess, patterns.data());
-          PatternCounts counts{};
+          PatternCounts counts;
           packed.CountColours(guess, counts);
           std::map<ColourPattern, uint32_t> expected;
           for (size_t a = 0; a < count; ++a) {
@@ -50,7 +50,7 @@ TEST(PackedAnswers, ColoursEveryAnswerAsThePlainColouring) {
 TEST(PackedAnswers, AGuessLetterNoAnswerHoldsIsGrey) {
   const std::vector<std::string> answers = {W("арбат"), W("алмаз")};
   const PackedAnswers packed(Views(answers), YoFold::Apart);
-  uint8_t patterns[2];
+  uint16_t patterns[2];
   packed.Colours(W("щщщщщ"), patterns);
   EXPECT_EQ(patterns[0], 0);
   EXPECT_EQ(patterns[1], 0);
