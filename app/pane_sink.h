@@ -3,10 +3,13 @@
 // counts in the status bar. A search shown at once also sets the busy cursor from the moment
 // the checks have passed and puts the accepted words into the pane in one piece; a search
 // shown as the user clicks ("Искать сразу") leaves the words to PaneFill and the cursor alone.
+// A search that found the dictionary file changed on disk, and took its new content, says so.
 #pragma once
 
 #include <optional>
 #include <string>
+
+#include <QString>
 
 #include "busy_cursor.h"
 #include "search_engine.h"
@@ -27,6 +30,10 @@ class PaneSink : public SearchSink {
 
   void ClearPane() override;
   void Present(const SearchResult& result, const std::string& status0, const std::string& status1) override;
+
+  /// The status bar's note of a search that read a changed dictionary file again.
+  static QString RereadNote();
+  static constexpr int kRereadNoteShownMs = 5000;
 
  private:
   Words words_;

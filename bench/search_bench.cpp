@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Google Benchmark for the engine on the default dictionary of all word forms: the load
-// (read, split, index) and one search run per query class, measured up to the point where
-// the words would be shown (a sink that shows nothing), and the worst masks (worst_masks.h).
-// Run with repetitions to get medians.
+// (read, split, index), one read of the file as the yardstick of the searches that read it
+// again, one search run per query class, measured up to the point where the words would be
+// shown (a sink that shows nothing), and the worst masks (worst_masks.h). Run with
+// repetitions to get medians.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -41,6 +44,26 @@ void BM_ReadDevice(benchmark::State& st, const char* device) {
     benchmark::DoNotOptimize(list.get());
   }
   st.counters["bytes"] = static_cast<double>(bytes);
+}
+
+// The whole file read from the page cache into memory already touched: the least a search
+// that compares the file with the loaded words can cost, with nothing split or indexed.
+void BM_ReadFile(benchmark::State& st) {
+  const std::string path = bench::DictionaryPath();
+  std::string buffer(std::filesystem::file_size(path) + 1, '\0');  // one byte more sees the end
+  size_t size = 0;
+  for (auto _ : st) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+      st.SkipWithError("the dictionary cannot be opened");
+      return;
+    }
+    std::setvbuf(file, nullptr, _IONBF, 0);  // straight into the buffer, no stdio copy
+    size = std::fread(buffer.data(), 1, buffer.size(), file);
+    std::fclose(file);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  st.counters["bytes"] = static_cast<double>(size);
 }
 
 // One engine loaded once for every search benchmark.
@@ -112,6 +135,10 @@ void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
 
 void RegisterAll() {
   benchmark::RegisterBenchmark("BM_LoadSlovar", BM_LoadSlovar)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_ReadFile", BM_ReadFile)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);

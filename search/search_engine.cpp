@@ -8,6 +8,7 @@
 #include "criteria_check.h"
 #include "file_error.h"
 #include "file_read.h"
+#include "in_parallel.h"
 #include "matcher_rules.h"
 #include "meaning_words.h"
 #include "select.h"
@@ -136,30 +137,49 @@ void SearchEngine::SortSpisok_4() {
     Spisok.SetAll(Slovar);
     return;
   }
-  // An unchanged file gives the list already indexed; only new content is indexed anew. A
-  // file read as UTF-8 is compared after decoding, as it was loaded.
+  // An unchanged file gives the list already indexed; new content is indexed anew and
+  // becomes the dictionary. A file read as UTF-8 is compared after decoding, as it was loaded.
   if (SlovarEncoding == DictionaryEncoding::Utf8) {
     std::string bytes = Utf8ToCp1251(ReadFileBytes(SlovarFile));
-    if (bytes == Slovar->Bytes())
-      Spisok.SetAll(Slovar);
-    else
-      Spisok.SetAll(WordList::Parse(std::move(bytes)));
+    if (bytes != Slovar->Bytes()) Slovar = WordList::Parse(std::move(bytes));
+    Spisok.SetAll(Slovar);
     return;
   }
   // Compared piece by piece as it is read, so an unchanged file is never held twice.
   std::optional<std::string> changed = ReadFileIfChanged(SlovarFile, Slovar->Bytes());
-  if (!changed) {
-    Spisok.SetAll(Slovar);
-    return;
+  if (changed) {
+    if (encoding_ == DictionaryEncoding::Detect && DetectEncoding(*changed) == DictionaryEncoding::Utf8) {
+      *changed = Utf8ToCp1251(*changed);
+      SlovarEncoding = DictionaryEncoding::Utf8;
+    }
+    Slovar = WordList::Parse(std::move(*changed));
   }
-  if (encoding_ == DictionaryEncoding::Detect && DetectEncoding(*changed) == DictionaryEncoding::Utf8)
-    *changed = Utf8ToCp1251(*changed);
-  Spisok.SetAll(WordList::Parse(std::move(*changed)));
+  Spisok.SetAll(Slovar);
 }
 
 std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFilter& filter) {
+  if (SpisokMode == 4) return MatchWhole(tests);
   std::vector<uint32_t> accepted;
   LoadSpisok(filter);
+  MatchWords(tests, Spisok, Lists, accepted);
+  return accepted;
+}
+
+std::vector<uint32_t> SearchEngine::MatchWhole(const MatcherTests& tests) {
+  // The file is nearly always unchanged: Slovar is walked here while SortSpisok_4 reads and
+  // compares the file on the other thread, and walked again only when that replaced it. The
+  // walk keeps to its own copies of the list and the condition lists meanwhile.
+  const std::shared_ptr<const WordList> loaded = Slovar;
+  WorkingList whole;
+  whole.SetAll(loaded);
+  ConditionLists walked = Lists;
+  std::vector<uint32_t> accepted;
+  InParallel([&] { MatchWords(tests, whole, walked, accepted); }, [&] { SortSpisok_4(); });
+  if (Slovar == loaded) {
+    Lists = std::move(walked);
+    return accepted;
+  }
+  accepted.clear();
   MatchWords(tests, Spisok, Lists, accepted);
   return accepted;
 }
@@ -226,6 +246,7 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
     return result;
   }
   Spisok.Clear();
+  const std::shared_ptr<const WordList> searched = Slovar;
   const auto start = std::chrono::steady_clock::now();
   sink.ClearPane();
   SpisokMode = plan.SpisokMode();
@@ -239,6 +260,7 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   OrderResult(*result.source, result.accepted, order_);
   result.SpisokMode = SpisokMode;
   result.PoiskMode = PoiskMode;
+  result.slovarReread = Slovar != searched;
   result.slovarCount = Slovar->size();
   sink.Present(result, SlovarCountText(result.slovarCount), ResultCountText(result.AcceptedCount()));
   result.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);

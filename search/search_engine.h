@@ -39,6 +39,9 @@ struct SearchResult {
   int SpisokMode = 0;
   int PoiskMode = 0;
   size_t slovarCount = 0;                 ///< number of words in Slovar
+  /// The search read the dictionary file again, found it changed on disk and made its new
+  /// content Slovar (the count above is the new one's).
+  bool slovarReread = false;
   std::chrono::milliseconds elapsed{0};
 
   size_t AcceptedCount() const { return accepted.size(); }
@@ -71,7 +74,7 @@ class SearchEngine {
  public:
   SearchEngine();
 
-  std::shared_ptr<const WordList> Slovar;  ///< the dictionary as loaded
+  std::shared_ptr<const WordList> Slovar;  ///< the dictionary, as loaded or as last read again
   WorkingList Spisok;                      ///< candidates of the last search
   std::string SlovarFile;                  ///< path of the dictionary file
   int SpisokMode = 0;                      ///< pre-filter mode of the last search
@@ -112,7 +115,11 @@ class SearchEngine {
   void SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
-  void SortSpisok_4();  ///< the whole dictionary, read again from SlovarFile when that is a regular file
+  /// The whole dictionary, read again from SlovarFile when that is a regular file: a file
+  /// whose bytes changed becomes Slovar (the later searches, the indexes made from Slovar and
+  /// a save take it). Throws FileError, leaving Spisok empty and Slovar as it was, when the
+  /// file cannot be read.
+  void SortSpisok_4();
 
   /// Builds the condition lists from the state (replacing them).
   void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }
@@ -145,7 +152,8 @@ class SearchEngine {
   /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
   /// the plan, run the matcher, put the words in the engine's order (SetOrder), present them
   /// and the status texts; then empty the lists. A dictionary file that cannot be read again
-  /// (mode 4) throws FileError after the pane was emptied. A plan that folds ё into е walks
+  /// (mode 4) throws FileError after the pane was emptied; one that changed replaces Slovar
+  /// (SearchResult::slovarReread). A plan that folds ё into е walks
   /// Slovar folded (see YoFoldedList), made once for each Slovar; the words found are Slovar's.
   SearchResult Run(const SearchPlan& plan, SearchSink& sink);
   /// The run of the plan for these conditions.
@@ -156,6 +164,9 @@ class SearchEngine {
  private:
   /// LoadSpisok by `filter`, then the walk with `tests` over Spisok.
   std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
+  /// Mode 4's: SortSpisok_4, the walk over Slovar done meanwhile and again only when it
+  /// changed Slovar.
+  std::vector<uint32_t> MatchWhole(const MatcherTests& tests);
   /// The same over Slovar folded, the words found given as positions in Slovar. A plan that
   /// folds holds guesses, which name the length, so the file is never read again here.
   std::vector<uint32_t> MatchFolded(const MatcherTests& tests, const PreFilter& filter);

@@ -189,4 +189,14 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+DesktopFolders::DesktopFolders() : old_data_(qgetenv("XDG_DATA_HOME")), old_config_(qgetenv("XDG_CONFIG_HOME")) {
+  qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder_.File("data")));
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder_.File("config")));
+}
+
+DesktopFolders::~DesktopFolders() {
+  qputenv("XDG_DATA_HOME", old_data_);
+  qputenv("XDG_CONFIG_HOME", old_config_);
+}
+
 }  // namespace lexivor::test

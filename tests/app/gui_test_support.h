@@ -128,4 +128,19 @@ class TempFolder {
 /// Writes `bytes` to `path`.
 void WriteFile(const std::string& path, const std::string& bytes);
 
+/// The desktop's data and configuration folders pointed at a temporary folder while it
+/// lives, so that a save, which registers the file type, never touches the user's own.
+class DesktopFolders {
+ public:
+  DesktopFolders();
+  ~DesktopFolders();
+  std::string DataFolder() const { return folder_.File("data"); }
+  std::string Data(const std::string& name) const { return folder_.File("data/" + name); }
+  std::string Config(const std::string& name) const { return folder_.File("config/" + name); }
+
+ private:
+  TempFolder folder_;
+  QByteArray old_data_, old_config_;
+};
+
 }  // namespace lexivor::test

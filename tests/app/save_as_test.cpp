@@ -34,28 +34,6 @@ std::string Read(const std::string& path) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The desktop's data and configuration folders pointed at a temporary folder for a test.
-class DesktopFolders {
- public:
-  DesktopFolders() {
-    old_data_ = qgetenv("XDG_DATA_HOME");
-    old_config_ = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(folder_.File("data")));
-    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(folder_.File("config")));
-  }
-  ~DesktopFolders() {
-    qputenv("XDG_DATA_HOME", old_data_);
-    qputenv("XDG_CONFIG_HOME", old_config_);
-  }
-  std::string DataFolder() const { return folder_.File("data"); }
-  std::string Data(const std::string& name) const { return folder_.File("data/" + name); }
-  std::string Config(const std::string& name) const { return folder_.File("config/" + name); }
-
- private:
-  TempFolder folder_;
-  QByteArray old_data_, old_config_;
-};
-
 TEST(SaveAs, CancelledDialogStillLeavesTheFileTypeRegistered) {
   DesktopFolders desktop;
   auto form = ShowForm({DataFile(kWords)});

@@ -241,6 +241,7 @@ struct RefRun {
   int PoiskMode = 0;
   std::vector<std::string> words;
   RefLists lists;  // after the matcher, Match fields included
+  bool reread = false;  // mode 4 found the file changed and took its content as the dictionary
 };
 
 class Reference {
@@ -250,7 +251,7 @@ class Reference {
   size_t size() const { return slovar_.size(); }
   const CutText& Slovar() const { return slovar_; }
 
-  RefRun Run(const ConditionState& state, const PoiskSettings& s, const GameConditions& x) const {
+  RefRun Run(const ConditionState& state, const PoiskSettings& s, const GameConditions& x) {
     RefRun run;
     if (!Guard(state, s) && x.Empty()) return run;
     run.failedChecks = FailedChecks(state, s);
@@ -268,14 +269,18 @@ class Reference {
     run.SpisokMode = byFirst ? (byLength ? 2 : 1) : (byLength ? 3 : 4);
     run.PoiskMode = Matcher(s);
     run.lists = BuildLists(state);
-    // Mode 4 reads the file again; it is cut anew only when it changed, since cutting a
-    // million words is what would make this test slow.
-    std::optional<CutText> changed;
+    // Mode 4 reads the file again, and its content as it is now is the dictionary from then
+    // on; it is cut anew only when it changed, since cutting a million words is what would
+    // make this test slow.
     if (run.SpisokMode == 4) {
-      const std::string bytes = ReadBytes(path_);
-      if (bytes != bytes_) changed.emplace(bytes);
+      std::string bytes = ReadBytes(path_);
+      run.reread = bytes != bytes_;
+      if (run.reread) {
+        bytes_ = std::move(bytes);
+        slovar_ = CutText(bytes_);
+      }
     }
-    const CutText& spisok = changed ? *changed : slovar_;
+    const CutText& spisok = slovar_;
     std::string lw;
     for (size_t i = 0; i < spisok.size(); ++i) {
       const std::string_view w = spisok[i];
@@ -601,7 +606,7 @@ void ExpectSameEntries(const std::vector<TBukvaNumber>& engine, const std::vecto
 }
 
 // The whole run, then the chosen matcher alone, so that the Match fields it leaves are seen.
-void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Conditions& c) {
+void ExpectSameAsReference(SearchEngine& engine, Reference& ref, const Conditions& c) {
   SCOPED_TRACE(Describe(c));
   const RefRun expected = ref.Run(c.state, c.settings, c.extra);
   SearchSink sink;
@@ -620,6 +625,7 @@ void ExpectSameAsReference(SearchEngine& engine, const Reference& ref, const Con
   if (expected.outcome != SearchResult::Outcome::Done) return;
   EXPECT_EQ(result.SpisokMode, expected.SpisokMode);
   EXPECT_EQ(result.PoiskMode, expected.PoiskMode);
+  EXPECT_EQ(result.slovarReread, expected.reread);
   EXPECT_EQ(result.slovarCount, ref.size());
   ASSERT_EQ(AcceptedWords(result.source, result.accepted), expected.words);
 
@@ -646,7 +652,7 @@ void ExpectWorkingListIsTheFile(const SearchEngine& engine, const std::string& p
 
 // Loads `path` into an engine and compares `sets` random condition sets with the reference.
 void CompareOver(const std::string& path, int sets, uint32_t seed) {
-  const Reference ref(path);
+  Reference ref(path);
   SearchEngine engine;
   engine.SlovarFile = path;
   engine.LoadSlovar(path);
@@ -720,7 +726,7 @@ TEST(Differential, MaskPatterns) {
   std::vector<std::string> paths = {kEdgeCases};
   if (const std::string forms = LEXIVOR_DICT_DIR "/russian-forms.txt"; std::ifstream(forms).good()) paths.push_back(forms);
   for (const std::string& path : paths) {
-    const Reference ref(path);
+    Reference ref(path);
     SearchEngine engine;
     engine.SlovarFile = path;
     engine.LoadSlovar(path);
@@ -761,7 +767,7 @@ TEST(Differential, MasksOfSeveralStarsOnRepeatedLetters) {
   text += std::string(1200, W("а")[0]) + W("бба") + std::string(800, W("б")[0]) + "\r\n";
   test::TempDir dir;
   const std::string path = dir.Write("repeated-letters.txt", text);
-  const Reference ref(path);
+  Reference ref(path);
   SearchEngine engine;
   engine.SlovarFile = path;
   engine.LoadSlovar(path);
@@ -792,10 +798,11 @@ TEST(Differential, GeneratedWordForms) {
   CompareOver(path, kManySets ? 25 : 1, 4);
 }
 
-// A search over the whole dictionary reads the file again: after the file changed on disk it
-// works on the new content, however it changed, while Slovar stays as loaded.
+// A search over the whole dictionary reads the file again: after the file changed on disk, the
+// new content, however it changed, is the dictionary of that search and of every later one.
 // A dictionary loaded from `original`, whose file was then overwritten with `changed`; the
-// reference keeps the loaded content.
+// reference starts from the loaded content and, as the engine, takes the new one on the
+// first search that reads the file again.
 struct LoadedThenChanged {
   LoadedThenChanged(const std::string& original, const std::string& changed)
       : path(dir.Write("dict.txt", original)), loaded(path) {
@@ -823,12 +830,12 @@ TEST(Differential, FileChangedAfterLoading) {
     SCOPED_TRACE("change " + std::to_string(n));
     LoadedThenChanged file(original, changes[n]);
     SearchEngine& engine = file.engine;
-    const Reference& loaded = file.loaded;
+    Reference& loaded = file.loaded;
     const std::string& path = file.path;
     ConditionMaker maker(loaded.Slovar(), 5 + static_cast<uint32_t>(n));
     for (int i = 0; i < (kManySets ? 200 : 60) && !testing::Test::HasFatalFailure(); ++i) {
       Conditions c = maker.Next();
-      // The reference takes its Slovar from the file as loaded and its mode-4 list from disk.
+      // The reference's Slovar is the file as loaded until its first mode-4 search.
       ExpectSameAsReference(engine, loaded, c);
       if (engine.SpisokMode == 4) ExpectWorkingListIsTheFile(engine, path);
     }
@@ -850,7 +857,7 @@ TEST(Differential, LargeFileChangedAfterLoading) {
     SCOPED_TRACE("change " + std::to_string(n));
     LoadedThenChanged file(original, changes[n]);
     SearchEngine& engine = file.engine;
-    const Reference& loaded = file.loaded;
+    Reference& loaded = file.loaded;
     const std::string& path = file.path;
     ConditionMaker maker(loaded.Slovar(), 11 + static_cast<uint32_t>(n));
     for (int sets = 0; sets < (kManySets ? 6 : 1) && !testing::Test::HasFatalFailure();) {
@@ -897,7 +904,7 @@ Conditions ManyEntriesOf(const std::string& word, std::mt19937& rng) {
 }
 
 void CompareManyEntriesOver(const std::string& path, int sets, uint32_t seed) {
-  const Reference ref(path);
+  Reference ref(path);
   std::vector<std::string> words;
   for (size_t i = 0; i < ref.size(); ++i) {
     const std::string lower = LowerWord(ref.Slovar()[i]);
@@ -933,7 +940,7 @@ TEST(Differential, ListLongEnoughForTwoThreads) {
   for (auto n = 300'000 / lines + 1; n > 0; --n) text += fixture;
   test::TempDir dir;
   const std::string path = dir.Write("long.txt", text);
-  const Reference ref(path);
+  Reference ref(path);
   SearchEngine engine;
   engine.SlovarFile = path;
   engine.LoadSlovar(path);

@@ -14,7 +14,7 @@ using test::U;
 using test::W;
 using V = std::vector<std::string>;
 
-constexpr int kK = 11;  // к
+constexpr int kK = 11, kS = 18;  // к, с
 
 V Candidates(const WorkingList& spisok) {
   V words;
@@ -58,7 +58,7 @@ TEST_F(Prefilter, Mode3KeepsWordsOfTheLengthWhateverTheirFirstLetter) {
   EXPECT_EQ(Candidates(engine.Spisok), (V{"Ёж"}));
 }
 
-TEST_F(Prefilter, Mode4ReadsTheFileAgainAndWorksOnItsEditedContent) {
+TEST_F(Prefilter, Mode4ReadsTheFileAgainAndMakesItsEditedContentTheDictionary) {
   engine.SpisokMode = 4;
   engine.LoadSpisok(values);
   EXPECT_EQ(engine.Spisok.Source(), engine.Slovar) << "an unchanged file reuses the loaded list";
@@ -67,15 +67,24 @@ TEST_F(Prefilter, Mode4ReadsTheFileAgainAndWorksOnItsEditedContent) {
   dir.Write("dict.txt", W("новое\r\n\r\nслово"));
   engine.LoadSpisok(values);
   EXPECT_EQ(Candidates(engine.Spisok), (V{"новое", "", "слово"}));
-  EXPECT_EQ(engine.Slovar->size(), 10u) << "the dictionary stays as loaded";
+  EXPECT_EQ(engine.Spisok.Source(), engine.Slovar) << "the new content is the dictionary now";
+  EXPECT_EQ(engine.Slovar->size(), 3u);
+
+  // A search by first letter, which never reads the file, takes the new words too.
+  engine.SpisokMode = 1;
+  values.first = LetterBit(kK) | LetterBit(kS);
+  engine.LoadSpisok(values);
+  EXPECT_EQ(Candidates(engine.Spisok), (V{"слово"}));
 }
 
-TEST_F(Prefilter, Mode4WithAnUnreadableFileThrowsAndLeavesTheListEmpty) {
+TEST_F(Prefilter, Mode4WithAnUnreadableFileThrowsAndLeavesTheListEmptyAndTheDictionaryAsItWas) {
   engine.SpisokMode = 4;
   engine.LoadSpisok(values);
+  const auto loaded = engine.Slovar;
   std::filesystem::remove(engine.SlovarFile);
   EXPECT_THROW(engine.LoadSpisok(values), FileError);
   EXPECT_TRUE(engine.Spisok.empty());
+  EXPECT_EQ(engine.Slovar, loaded);
 }
 
 TEST_F(Prefilter, AnyOtherModeLeavesTheListAlone) {

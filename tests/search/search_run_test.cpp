@@ -15,7 +15,7 @@ namespace {
 using test::U;
 using test::W;
 
-constexpr int kA = 0, kK = 11, kO = 15, kT = 19;
+constexpr int kA = 0, kK = 11, kO = 15, kS = 18, kT = 19;
 
 // Records what the run shows, in order.
 struct RecordingSink : SearchSink {
@@ -218,15 +218,32 @@ TEST_F(SearchRun, NoAcceptedWordStartsThePaneWithTheReport) {
   EXPECT_EQ(PaneText(result, Report(result)).substr(0, 2), "\r\n");
 }
 
-TEST_F(SearchRun, DictionaryCountStaysThatOfTheLoadedFileWhenTheFileChanged) {
+// After a whole-dictionary search found the file changed, every search, status text and
+// report is of the file's new content, not of the list loaded before.
+TEST_F(SearchRun, AFileChangedOnDiskBecomesTheDictionaryOfTheSearchThatReadItAgain) {
   LoadWords("кот\r\nдом\r\n");
-  dir.Write("dict.txt", W("кот\r\nдом\r\nсом\r\n"));
   settings.YesCheck = true;
   state.SetMark(kYesCol, kO, true);
+  EXPECT_FALSE(Run().slovarReread) << "the file as loaded";
+
+  dir.Write("dict.txt", W("кот\r\nдом\r\nсом\r\n"));
   SearchResult result = Run();
+  EXPECT_TRUE(result.slovarReread);
   EXPECT_EQ(result.AcceptedCount(), 3u) << "the whole-dictionary mode reads the edited file";
-  EXPECT_EQ(sink.status0, "Всего в списке - 2");
-  EXPECT_EQ(Lines(Report(result)).back(), "Всего слов в словаре - 2");
+  EXPECT_EQ(result.source, engine.Slovar);
+  EXPECT_EQ(result.slovarCount, 3u);
+  EXPECT_EQ(sink.status0, "Всего в списке - 3");
+  EXPECT_EQ(Lines(Report(result)).back(), "Всего слов в словаре - 3");
+  EXPECT_FALSE(Run().slovarReread) << "read again, the file is the dictionary's content";
+
+  // A search by first letter does not read the file, and searches the same dictionary.
+  settings.FirstCheck = true;
+  state.SetMark(kFirstCol, kS, true);
+  result = Run();
+  EXPECT_FALSE(result.slovarReread);
+  ASSERT_EQ(result.AcceptedCount(), 1u);
+  EXPECT_EQ(U(result.Word(0)), "сом");
+  EXPECT_EQ(sink.status0, "Всего в списке - 3");
 }
 
 TEST_F(SearchRun, NumberLinesListEveryNonZeroRecordEvenWithoutPresence) {
