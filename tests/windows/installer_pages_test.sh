@@ -5,7 +5,7 @@
 # controls' texts, read with window_texts.exe), checked for its own texts, for the branding
 # line "Lexivor <version>" where NSIS would name itself, and that Nullsoft is named nowhere,
 # and photographed; the pictures are put
-# together into one, OUTDIR/installer-pages.png (the README's, kept in docs/).
+# together into one, OUTDIR/installer-pages.png (the picture of docs/windows.md, kept in docs/).
 #   installer_pages_test.sh SETUP.EXE WINDOW_TEXTS.EXE LOCALE_DIR OUTDIR VERSION
 set -euo pipefail
 setup=$1 texts=$2 locale_dir=$3 outdir=$4 version=$5
