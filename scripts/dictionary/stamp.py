@@ -11,9 +11,11 @@ import subprocess
 
 
 def script_files(generator, folder):
-    """The generator and the files of its module folder (not the folder's caches)."""
+    """The generator and the files of its module folder, but for Python's caches and hidden
+    files (an editor's), which change nothing that is made."""
     modules = [os.path.join(folder, name) for name in os.listdir(folder)
-               if os.path.isfile(os.path.join(folder, name)) and not name.endswith((".pyc", ".tmp"))]
+               if os.path.isfile(os.path.join(folder, name)) and not name.endswith(".pyc")
+               and not name.startswith(".")]
     return [generator] + sorted(modules)
 
 
