@@ -61,6 +61,7 @@ class Stamp(unittest.TestCase):
                                                    os.path.join(g.modules, "names.py")), True),
             ("Python's cache rewritten",
              lambda: write(os.path.join(g.modules, "__pycache__", "word_file.cpython-311.pyc"), "cache 2"), False),
+            ("an editor's hidden file", lambda: write(os.path.join(g.modules, ".word_file.py.swp"), "x"), False),
             ("a package upgraded", lambda: g.versions.update({"hunspell-ru": "1:7.6.0-1"}), True),
             ("a package added to the inputs", lambda: g.versions.update({"az": "0.2.3"}), True),
             ("the file deleted", lambda: os.remove(g.output), True),
