@@ -349,12 +349,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
   return o;
 }
 
+// The options, their values, defaults and ranges stand also in the manual page and in the
+// README's option block; tests/cli/cli_reference_test.py fails when the three part.
 const char* HelpText() {
   return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
        lexivor-cli [OPTIONS] --builtin forms|words|nouns
 
-Prints every word of DICTIONARY (one word a line, Windows-1251 by default) that meets all the
-conditions given, in dictionary order and exactly as the word stands in the file.
+Prints every word of DICTIONARY (one word a line, Windows-1251 or UTF-8, see --encoding) that
+meets all the conditions given, in dictionary order and exactly as the word stands in the file.
 DICTIONARY - is standard input (so is FILE - of --guesses and --thesaurus, one of them only).
 A pipe, FIFO or device is read once, up to its first NUL byte, and refused when it gives
 no first bytes within two seconds.
@@ -415,9 +417,9 @@ Dictionary:
 
 Output:
   --report                       print the search report after the words
-  --sort length|dictionary       order of the words: the longest first, in dictionary order
-                                 within a length, or as they stand (the default); the
-                                 report is the same either way
+  --sort length|dictionary       order of the words: length, the longest first, in dictionary
+                                 order within a length; dictionary (the default), as they
+                                 stand; the report is the same either way
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file opens
                                  with the byte-order mark or its Russian letters read as
                                  UTF-8, else cp1251)
