@@ -25,6 +25,7 @@
 #include "local_path.h"
 #include "message_boxes.h"
 #include "thesaurus.h"
+#include "word_mask.h"
 
 namespace lexivor {
 namespace {
@@ -72,7 +73,7 @@ QString MaskFault(const QString& text) {
 }
 
 bool IsMaskCharacter(QChar c) {
-  return IsRussianLetter(c) || QStringLiteral("?*@#[]^").contains(c);
+  return IsRussianLetter(c) || QLatin1String(kMaskMarks.data(), static_cast<qsizetype>(kMaskMarks.size())).contains(c);
 }
 
 // The letters of a box, lower case (a rack, the word asked about by meaning).

@@ -221,10 +221,8 @@ SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings&
 SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   SearchResult result;
   result.message = plan.Message();
-  if (plan.Refused() != SearchPlan::Refusal::None) {
-    if (plan.Refused() == SearchPlan::Refusal::Check) result.outcome = SearchResult::Outcome::CheckFailed;
-    return result;
-  }
+  result.outcome = plan.Outcome();
+  if (result.outcome != SearchOutcome::Done) return result;
   Spisok.Clear();
   const auto start = std::chrono::steady_clock::now();
   sink.ClearPane();
@@ -233,7 +231,6 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   Lists = plan.Lists();
   std::vector<uint32_t> accepted =
       plan.Game().FoldsYo() ? MatchFolded(plan.Tests(), plan.Filter()) : Match(plan.Tests(), plan.Filter());
-  result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);
   OrderResult(*result.source, result.accepted, order_);

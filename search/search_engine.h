@@ -31,7 +31,7 @@ namespace lexivor {
 
 /// What a search run ended with.
 struct SearchResult {
-  enum class Outcome { GuardFailed, CheckFailed, Done };
+  using Outcome = SearchOutcome;
   Outcome outcome = Outcome::GuardFailed;
   std::string message;                    ///< the message box's text when not Done (Windows-1251)
   std::shared_ptr<const WordList> source; ///< the list the accepted words stand in
