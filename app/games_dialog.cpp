@@ -278,13 +278,13 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
 
 bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
 
-void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result) {
+void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result, YoFold fold) {
   DropSuggestions();
   remaining_ = QStringLiteral("Поиск в списке «%1»: осталось слов — %2.")
                    .arg(listName, QLocale(QLocale::Russian).toString(static_cast<qulonglong>(result.AcceptedCount())));
   RemainingLabel->setText(remaining_ + (result.AcceptedCount() ? QStringLiteral(" Лучшие попытки считаются…") : QString()));
   if (result.AcceptedCount() > 0)
-    Suggestions->Start(result.source, result.accepted, YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart);
+    Suggestions->Start(result.source, result.accepted, fold);
 }
 
 void GamesDialog::ForgetSearched() {

@@ -160,7 +160,7 @@ void SearchEngine::SortSpisok_4() {
 std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFilter& filter) {
   std::vector<uint32_t> accepted;
   LoadSpisok(filter);
-  MatchWords(tests, Spisok, Lists, accepted);
+  MatchWords(tests, Spisok, accepted);
   return accepted;
 }
 
@@ -179,7 +179,7 @@ std::vector<uint32_t> SearchEngine::MatchFolded(const MatcherTests& tests, const
   else
     Spisok.SetSelected(folded.words, Narrowed(*folded.words, filter));
   std::vector<uint32_t> accepted;
-  MatchWords(tests, Spisok, Lists, accepted);
+  MatchWords(tests, Spisok, accepted);
   for (uint32_t& at : accepted) at = folded.origin[at];
   Spisok.Clear();
   return accepted;
@@ -205,7 +205,9 @@ SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionS
   ConditionShapes shapes;
   shapes.AddMatcher(kMatcherRules[mode].tests, Lists, settings.LastText);
   shapes.AddGame(game);
-  outcome.accepted = Match(MatcherTests(mode, shapes, Lists, settings.LastText, used), used);
+  const MatcherTests tests(mode, shapes, Lists, settings.LastText, used);
+  outcome.accepted = Match(tests, used);
+  WriteMatches(tests, Spisok, Lists);
   return outcome;
 }
 
