@@ -16,18 +16,16 @@ namespace lexivor {
 namespace {
 
 // The game's own colours: grey, yellow and green cells with white letters.
-QColor MarkColour(Clue mark) {
+QColor MarkColour(ClueColour mark) {
   switch (mark) {
-    case Clue::Green: return QColor(0x6a, 0xaa, 0x64);
-    case Clue::Yellow: return QColor(0xc9, 0xb4, 0x58);
-    case Clue::Grey: break;
+    case kGreen: return QColor(0x6a, 0xaa, 0x64);
+    case kYellow: return QColor(0xc9, 0xb4, 0x58);
+    case kGrey: break;
   }
   return QColor(0x78, 0x7c, 0x7e);
 }
 
-Clue NextMark(Clue mark) {
-  return mark == Clue::Grey ? Clue::Yellow : mark == Clue::Yellow ? Clue::Green : Clue::Grey;
-}
+ClueColour NextMark(ClueColour mark) { return mark == kGrey ? kYellow : mark == kYellow ? kGreen : kGrey; }
 
 // The Russian letter on the same key of the ЙЦУКЕН layout as a Latin character of QWERTY,
 // so that a player on an English layout types by the keys' places.
@@ -67,13 +65,16 @@ std::vector<Guess> FiveLettersBoard::Guesses() const {
 }
 
 std::vector<GuessClue> FiveLettersBoard::Clues() const {
-  static constexpr int kDigit[] = {kGrey, kYellow, kGreen};  // by Clue
   std::vector<GuessClue> clues;
   for (const Guess& guess : cells_) {
     if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva == 0; })) continue;
     GuessClue clue;
-    for (int i = kFiveLetters; i-- > 0;) clue.colours = clue.colours * 3 + static_cast<ColourPattern>(kDigit[static_cast<int>(guess[i].Mark)]);
-    for (const GuessCell& cell : guess) clue.guess += cell.Bukva;
+    std::array<ClueColour, kFiveLetters> colours{};
+    for (int i = 0; i < kFiveLetters; ++i) {
+      clue.guess += guess[i].Bukva;
+      colours[i] = guess[i].Mark;
+    }
+    clue.colours = PatternOf(colours);
     clues.push_back(std::move(clue));
   }
   return clues;
@@ -83,7 +84,7 @@ void FiveLettersBoard::TypeGuess(const std::string& word) {
   int row = 0;
   while (row < kRows - 1 && std::any_of(cells_[row].begin(), cells_[row].end(), [](const GuessCell& c) { return c.Bukva != 0; }))
     ++row;
-  for (int i = 0; i < kFiveLetters; ++i) cells_[row][i] = {i < static_cast<int>(word.size()) ? word[i] : '\0', Clue::Grey};
+  for (int i = 0; i < kFiveLetters; ++i) cells_[row][i] = {i < static_cast<int>(word.size()) ? word[i] : '\0', kGrey};
   MoveTo(row, 0);
   setFocus(Qt::OtherFocusReason);
   emit changed();
@@ -113,7 +114,7 @@ void FiveLettersBoard::Advance() {
     MoveTo(row_ + 1, 0);
 }
 
-void FiveLettersBoard::SetMark(Clue mark) {
+void FiveLettersBoard::SetMark(ClueColour mark) {
   if (!Current().Bukva) return;
   Current().Mark = mark;
   update();
@@ -164,7 +165,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Space: SetMark(NextMark(Current().Mark)); return;
     case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: {
       if (!Current().Bukva) return;
-      SetMark(event->key() == Qt::Key_1 ? Clue::Grey : event->key() == Qt::Key_2 ? Clue::Yellow : Clue::Green);
+      SetMark(*ColourOfKey(static_cast<char>(event->key())));  // Qt's keys of the digits are their characters
       Advance();
       return;
     }
@@ -178,7 +179,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
   if (const char letter = LetterOf(event->text()); letter && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     // A letter after a row typed to its end starts the next guess.
     if (rowTyped && row_ + 1 < kRows) MoveTo(row_ + 1, 0);
-    Current() = {letter, Clue::Grey};
+    Current() = {letter, kGrey};
     emit changed();
     // The row's last letter keeps the cursor, so Home then leads to the marks of this guess.
     const bool last = column_ == kFiveLetters - 1;

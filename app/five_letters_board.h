@@ -17,12 +17,10 @@
 
 namespace lexivor {
 
-enum class Clue { Grey, Yellow, Green };
-
-/// One cell of the board: a lower-case letter (0 while empty) and its mark.
+/// One cell of the board: a lower-case letter (0 while empty) and its mark, in the game's colours.
 struct GuessCell {
   char Bukva = 0;
-  Clue Mark = Clue::Grey;
+  ClueColour Mark = kGrey;
 };
 
 inline constexpr int kFiveLetters = 5;
@@ -66,7 +64,7 @@ class FiveLettersBoard : public QWidget {
   void MoveTo(int row, int column);
   /// One cell on in reading order (from a row's last cell to the next row's first).
   void Advance();
-  void SetMark(Clue mark);
+  void SetMark(ClueColour mark);
   void ClearCurrent();
 
   std::array<Guess, kRows> cells_{};

@@ -25,6 +25,7 @@
 #include "local_path.h"
 #include "message_boxes.h"
 #include "thesaurus.h"
+#include "word_mask.h"
 
 namespace lexivor {
 namespace {
@@ -72,7 +73,7 @@ QString MaskFault(const QString& text) {
 }
 
 bool IsMaskCharacter(QChar c) {
-  return IsRussianLetter(c) || QStringLiteral("?*@#[]^").contains(c);
+  return IsRussianLetter(c) || QLatin1String(kMaskMarks.data(), static_cast<qsizetype>(kMaskMarks.size())).contains(c);
 }
 
 // The letters of a box, lower case (a rack, the word asked about by meaning).
@@ -277,13 +278,13 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
 
 bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
 
-void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result) {
+void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result, YoFold fold) {
   DropSuggestions();
   remaining_ = QStringLiteral("Поиск в списке «%1»: осталось слов — %2.")
                    .arg(listName, QLocale(QLocale::Russian).toString(static_cast<qulonglong>(result.AcceptedCount())));
   RemainingLabel->setText(remaining_ + (result.AcceptedCount() ? QStringLiteral(" Лучшие попытки считаются…") : QString()));
   if (result.AcceptedCount() > 0)
-    Suggestions->Start(result.source, result.accepted, YoCheck->isChecked() ? YoFold::AsYe : YoFold::Apart);
+    Suggestions->Start(result.source, result.accepted, fold);
 }
 
 void GamesDialog::ForgetSearched() {

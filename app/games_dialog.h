@@ -64,8 +64,9 @@ class GamesDialog : public QDialog {
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;
   /// After a search with the board in use: which list it searched (`listName`), how many
-  /// words are left, and the ranking of the next guesses started.
-  void ShowSearched(const QString& listName, const SearchResult& result);
+  /// words are left, and the ranking of the next guesses started, е and ё taken as the search
+  /// took them (`fold`, which Conditions read from the page).
+  void ShowSearched(const QString& listName, const SearchResult& result, YoFold fold);
   /// After a search that was refused: the words left by the last one no longer stand under
   /// the board, nor its next guesses.
   void ForgetSearched();

@@ -4,7 +4,6 @@
 #include "program_start.h"
 
 #include "fonts.h"
-#include "heap_policy.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -47,8 +46,6 @@ class MissingQtTexts : public QTranslator {
 }  // namespace
 
 void SetUpApplication() {
-  KeepLargeBlocksInHeap();
-
   QIcon icon;
   for (int size : {16, 24, 32, 48, 64})
     icon.addFile(QStringLiteral(":/lexivor/icons/lexivor-%1.png").arg(size), QSize(size, size));

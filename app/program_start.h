@@ -5,9 +5,10 @@
 
 namespace lexivor {
 
-/// The heap's policy for large blocks (heap_policy.h), the application's icon for every window, and Qt's own texts in Russian: the standard
+/// The application's icon for every window, and Qt's own texts in Russian: the standard
 /// dialogs, message box buttons and edit menus speak the language of the program's captions,
-/// whatever the user's locale.
+/// whatever the user's locale. (The heap's policy, heap_policy.h, is set before this, first of
+/// all in main(), as the dictionary's read starts beside Qt's.)
 void SetUpApplication();
 
 }  // namespace lexivor

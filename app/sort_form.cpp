@@ -158,13 +158,7 @@ void TSortForm::FormKeyUp(int key) {
 
 PoiskSettings TSortForm::ReadSettings() const {
   PoiskSettings settings;
-  settings.FirstCheck = FirstCheck->isChecked();
-  settings.YesCheck = YesCheck->isChecked();
-  settings.NoCheck = NoCheck->isChecked();
-  settings.VsegoCheck = VsegoCheck->isChecked();
-  settings.PosCheck = PosCheck->isChecked();
-  settings.DlinaCheck = DlinaCheck->isChecked();
-  settings.LastCheck = LastCheck->isChecked();
+  for (Switch s : kSwitches) settings.*RuleOf(s).setting = SwitchBox(s)->isChecked();
   settings.Dlina = DlinaBox->currentText().toInt();
   settings.LastText = ToCp1251(LastOkno->text());
   return settings;
@@ -181,7 +175,8 @@ bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Ga
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
   if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
-    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
+    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result,
+                        plan.Game().Fold);
 }
 
 void TSortForm::ForgetGamesSearched() {
@@ -199,16 +194,15 @@ void TSortForm::PoiskKnopkaClick() {
   QString refusal;
   const std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
   if (!plan) return ShowRefusal(refusal);
-  if (plan->Refused() == SearchPlan::Refusal::None) StopLiveFill();
+  if (plan->Outcome() != SearchOutcome::Done) return ShowRefusal(FromCp1251(plan->Message()));
+  StopLiveFill();
   PaneSink sink(PaneSink::Words::AtOnce, OknoSort, StatusInfo, StatusPanel0, StatusPanel1);
   // The board's guesses are searched among the nouns unless it asks for the window's list.
   const bool nouns = SearchesNouns();
   SearchEngine& engine = nouns ? NounsEngine() : engine_;
   const SearchResult result = engine.Run(*plan, sink);
-  if (result.outcome != SearchResult::Outcome::Done) return ShowRefusal(FromCp1251(result.message));
   emit searchRun();
-  // The report goes after the words as one more line, as the pane appends a line.
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, *plan) + "\r\n"));
+  OknoSort->AppendUtf8(ShownText(ReportLine(MakeReport(result, *plan))));
   TellGames(*plan, result, nouns);
   emit resultShown();
 }

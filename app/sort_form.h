@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "background_read.h"
+#include "condition_rules.h"
 #include "condition_state.h"
 #include "dictionary_preload.h"
 #include "search_engine.h"
@@ -231,6 +232,16 @@ class TSortForm : public QMainWindow {
   /// column's conditions erased.
   void ColumnSwitchClick(const QCheckBox* check, QLabel* band, const QColor& colour, int column);
   static void SetTextColour(QLabel* label, const QColor& colour);
+  /// The check box of a switch, and its label.
+  QCheckBox* SwitchBox(Switch s) const;
+  QLabel* SwitchLabel(Switch s) const;
+  /// The switches that are checked.
+  SwitchSet SwitchesChecked() const;
+  /// Turns the switches of `set` off and makes them unusable, their columns erased, as a
+  /// switch that excludes them, or one they need, goes on or off (condition_rules.h).
+  void LockSwitches(SwitchSet set);
+  /// Makes the switches of `set` usable where the table lets them be now.
+  void FreeSwitches(SwitchSet set);
   bool ColumnOn(int column) const;
   void GridRowChanged(int row);
   void GridChanged();

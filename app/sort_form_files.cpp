@@ -182,7 +182,9 @@ void TSortForm::ShowLoaded() {
                  QStringLiteral(" - "));
   CheckLoadedBuiltInDictionary();
   if (checksEnabled_) return;
-  for (QCheckBox* check : {FirstCheck, YesCheck, NoCheck, DlinaCheck, LastCheck}) check->setEnabled(true);
+  // Every switch that needs no other is usable from the first dictionary on.
+  for (Switch s : kSwitches)
+    if (!RuleOf(s).needs) SwitchBox(s)->setEnabled(true);
   checksEnabled_ = true;
 }
 

@@ -65,14 +65,9 @@ void TSortForm::ColColor() {
 }
 
 bool TSortForm::ColumnOn(int column) const {
-  switch (column) {
-    case kFirstCol: return FirstCheck->isChecked();
-    case kYesCol: return YesCheck->isChecked();
-    case kNoCol: return NoCheck->isChecked();
-    case kVsegoCol: return VsegoCheck->isChecked();
-    case kPosCol: return PosCheck->isChecked();
-    default: return false;
-  }
+  for (Switch s : kSwitches)
+    if (RuleOf(s).column == column) return SwitchBox(s)->isChecked();
+  return false;
 }
 
 void TSortForm::GridRowChanged(int row) {
@@ -98,8 +93,8 @@ void TSortForm::PlaceEditor(NumberBox* box, int column, const QCheckBox* on) {
   const QModelIndex current = MyTable->currentIndex();
   const QWidget* focus = focusWidget();
   const bool focused = focus == MyTable || focus == box || box->IsListOpen();
-  const bool over = current.isValid() && current.column() == column && state_.Rec(current.row()).Yes &&
-                    on->isChecked() && focused;
+  const bool over = current.isValid() && current.column() == column &&
+                    state_.Marked(*MarkOver(column), current.row()) && on->isChecked() && focused;
   if (!over) {
     editorRow = -1;
     box->hide();

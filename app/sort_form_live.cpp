@@ -35,8 +35,7 @@ void TSortForm::SetUpLiveSearch() {
   connect(paneFill_, &PaneFill::filled, this, [this] { LiveFilled(); });
   connect(MenuLiveSearch, &QAction::toggled, this, [this] { MenuLiveSearchClick(); });
   // The grid's marks and numbers call ConditionChanged where they are stored.
-  for (QCheckBox* check : {FirstCheck, YesCheck, NoCheck, VsegoCheck, PosCheck, DlinaCheck, LastCheck})
-    connect(check, &QCheckBox::toggled, this, [this] { ConditionChanged(); });
+  for (Switch s : kSwitches) connect(SwitchBox(s), &QCheckBox::toggled, this, [this] { ConditionChanged(); });
   connect(DlinaBox, &QComboBox::currentIndexChanged, this, [this] { ConditionChanged(); });
   connect(LastOkno, &QLineEdit::textChanged, this, [this] { ConditionChanged(); });
   connect(MenuLongFirst, &QAction::toggled, this, [this] { ConditionChanged(); });
@@ -64,7 +63,7 @@ void TSortForm::LivePoisk() {
   }
   QString refusal;
   std::unique_ptr<SearchPlan> plan = PlanSearch(refusal);
-  if (plan && plan->Refused() != SearchPlan::Refusal::None) refusal = FromCp1251(plan->Message());
+  if (plan && plan->Outcome() != SearchOutcome::Done) refusal = FromCp1251(plan->Message());
   // A fill under way goes on, so that the pane ends with the last whole result.
   if (!refusal.isEmpty()) return ShowLiveRefusal(refusal);
   StopLiveFill();
@@ -92,7 +91,7 @@ void TSortForm::LiveFilled() {
   SearchResult& result = *liveRun_->result;
   result.elapsed += std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                           liveRun_->searched);
-  OknoSort->AppendUtf8(ShownText(MakeReport(result, *liveRun_->plan) + "\r\n"));
+  OknoSort->AppendUtf8(ShownText(ReportLine(MakeReport(result, *liveRun_->plan))));
   liveRun_.reset();
   emit resultShown();
 }

@@ -2,6 +2,7 @@
 // The seven condition switches. Each handler runs on every change of its switch, made by
 // the user or by another handler, and does the on or the off steps in their order; turning
 // a switch off from here runs that switch's own off steps at once, which is the cascade.
+// Which switches a switch turns off or frees is the engine's table (condition_rules.h).
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,20 +44,56 @@ void TSortForm::FirstCheckClick() {
   ColumnSwitchClick(FirstCheck, FirstL, colours::kCornflowerBlue, kFirstCol);
 }
 
+QCheckBox* TSortForm::SwitchBox(Switch s) const {
+  static constexpr QCheckBox* TSortForm::*kBoxes[kSwitchCount] = {
+      &TSortForm::FirstCheck, &TSortForm::YesCheck, &TSortForm::NoCheck,  &TSortForm::VsegoCheck,
+      &TSortForm::PosCheck,   &TSortForm::DlinaCheck, &TSortForm::LastCheck};
+  return this->*kBoxes[static_cast<int>(s)];
+}
+
+QLabel* TSortForm::SwitchLabel(Switch s) const {
+  static constexpr QLabel* TSortForm::*kLabels[kSwitchCount] = {&TSortForm::FirstL, &TSortForm::YesL,   &TSortForm::NoL,
+                                                                &TSortForm::VsegoL, &TSortForm::PosL,   &TSortForm::DlinaL,
+                                                                &TSortForm::LastL};
+  return this->*kLabels[static_cast<int>(s)];
+}
+
+SwitchSet TSortForm::SwitchesChecked() const {
+  SwitchSet on = 0;
+  for (Switch s : kSwitches)
+    if (SwitchBox(s)->isChecked()) on |= SwitchBit(s);
+  return on;
+}
+
+void TSortForm::LockSwitches(SwitchSet set) {
+  // All are unusable before any goes off, so that no off step of one frees another.
+  for (Switch s : kSwitches)
+    if (set & SwitchBit(s)) SwitchBox(s)->setEnabled(false);
+  for (Switch s : kSwitches)
+    if (set & SwitchBit(s)) SwitchBox(s)->setChecked(false);
+  for (Switch s : kSwitches)
+    if (set & SwitchBit(s) && RuleOf(s).column) state_.ClearColumn(*RuleOf(s).column);
+}
+
+void TSortForm::FreeSwitches(SwitchSet set) {
+  const SwitchSet on = SwitchesChecked();
+  for (Switch s : kSwitches)
+    if (set & SwitchBit(s)) SwitchBox(s)->setEnabled(Usable(s, on));
+}
+
 void TSortForm::YesCheckClick() {
+  const SwitchSet needing = SwitchesNeeding(Switch::Yes);
   if (YesCheck->isChecked()) {
     SetBand(YesL, true, colours::kSkyBlue);
-    VsegoCheck->setEnabled(true);
-    PosCheck->setEnabled(true);
+    FreeSwitches(needing);
     ColColor();
     return;
   }
-  VsegoCheck->setEnabled(false);
-  PosCheck->setEnabled(false);
-  VsegoCheck->setChecked(false);
-  PosCheck->setChecked(false);
-  for (QLabel* band : {YesL, VsegoL, PosL}) SetBand(band, false, {});
-  for (int column : {kYesCol, kVsegoCol, kPosCol}) state_.ClearColumn(column);
+  LockSwitches(needing);
+  SetBand(YesL, false, {});
+  for (Switch s : kSwitches)
+    if (needing & SwitchBit(s)) SetBand(SwitchLabel(s), false, {});
+  state_.ClearColumn(kYesCol);
   GridChanged();
 }
 
@@ -76,17 +113,14 @@ void TSortForm::DlinaCheckClick() {
 void TSortForm::LastCheckClick() {
   if (LastCheck->isChecked()) {
     SetTextColour(LastL, colours::kRed);
-    for (QCheckBox* check : {YesCheck, NoCheck, VsegoCheck, PosCheck}) check->setEnabled(false);
-    for (QCheckBox* check : {YesCheck, NoCheck, VsegoCheck, PosCheck}) check->setChecked(false);
-    for (int column : {kYesCol, kNoCol, kVsegoCol, kPosCol}) state_.ClearColumn(column);
+    LockSwitches(RuleOf(Switch::Last).excludes);
     GridChanged();
     LastOkno->setEnabled(true);
     LastOkno->setFocus();
     return;
   }
   SetTextColour(LastL, colours::kBlack);
-  YesCheck->setEnabled(true);
-  NoCheck->setEnabled(true);
+  FreeSwitches(RuleOf(Switch::Last).excludes);
   LastOkno->clear();
   LastOkno->setEnabled(false);
 }

@@ -15,21 +15,21 @@ namespace {
 int Row(const char* utf8Letter) { return LetterIndex(static_cast<unsigned char>(cp1251::Literal(utf8Letter)[0])); }
 
 QueryClass FirstLetterOnly() {
-  QueryClass q{"first_letter_k", {}, {}, false};
+  QueryClass q{"first_letter_k", {}, {}};
   q.settings.FirstCheck = true;
   q.state.SetMark(kFirstCol, Row("к"), true);
   return q;
 }
 
 QueryClass LengthOnly() {
-  QueryClass q{"length_7", {}, {}, false};
+  QueryClass q{"length_7", {}, {}};
   q.settings.DlinaCheck = true;
   q.settings.Dlina = 7;
   return q;
 }
 
 QueryClass TwoLettersPresent() {
-  QueryClass q{"present_o_t", {}, {}, true};
+  QueryClass q{"present_o_t", {}, {}};
   q.settings.YesCheck = true;
   q.state.SetMark(kYesCol, Row("о"), true);
   q.state.SetMark(kYesCol, Row("т"), true);
@@ -38,7 +38,7 @@ QueryClass TwoLettersPresent() {
 
 // First letter К; О and Т present; А absent; О twice; Т at position 3; length 5; ending "ок".
 QueryClass EverySwitch() {
-  QueryClass q{"every_switch", {}, {}, false};
+  QueryClass q{"every_switch", {}, {}};
   PoiskSettings& s = q.settings;
   s.FirstCheck = s.YesCheck = s.NoCheck = s.VsegoCheck = s.PosCheck = s.DlinaCheck = s.LastCheck = true;
   s.Dlina = 5;
@@ -53,14 +53,14 @@ QueryClass EverySwitch() {
 }
 
 QueryClass Ending() {
-  QueryClass q{"ending_ost", {}, {}, true};
+  QueryClass q{"ending_ost", {}, {}};
   q.settings.LastCheck = true;
   q.settings.LastText = cp1251::Literal("ость");
   return q;
 }
 
 QueryClass ThreeVowelsAbsent() {
-  QueryClass q{"absent_a_o_e", {}, {}, true};
+  QueryClass q{"absent_a_o_e", {}, {}};
   q.settings.NoCheck = true;
   for (const char* letter : {"а", "о", "е"}) q.state.SetMark(kNoCol, Row(letter), true);
   return q;
@@ -68,7 +68,7 @@ QueryClass ThreeVowelsAbsent() {
 
 // О exactly twice and Т at position 3 (matcher 5: presence, count, position).
 QueryClass CountAndPosition() {
-  QueryClass q{"count_o2_pos_t3", {}, {}, true};
+  QueryClass q{"count_o2_pos_t3", {}, {}};
   PoiskSettings& s = q.settings;
   s.YesCheck = s.VsegoCheck = s.PosCheck = true;
   q.state.SetMark(kYesCol, Row("о"), true);
@@ -78,8 +78,8 @@ QueryClass CountAndPosition() {
   return q;
 }
 
-QueryClass Game(const char* name, bool rereads, GameConditions game) {
-  QueryClass q{name, {}, {}, rereads, std::move(game)};
+QueryClass Game(const char* name, GameConditions game) {
+  QueryClass q{name, {}, {}, std::move(game)};
   return q;
 }
 
@@ -87,7 +87,7 @@ NotAt NotAtOf(const char* utf8Letter, uint8_t place) { return {cp1251::Literal(u
 
 // р third, о in the word but not first, к and т absent: a position after three guesses.
 QueryClass FiveLetters() {
-  QueryClass q = Game("five_letters", false, {cp1251::Literal("??р??"), {NotAtOf("о", 1)}, "", "", ""});
+  QueryClass q = Game("five_letters", {cp1251::Literal("??р??"), {NotAtOf("о", 1)}, "", "", ""});
   q.settings.NoCheck = true;
   for (const char* letter : {"к", "т"}) q.state.SetMark(kNoCol, Row(letter), true);
   return q;
@@ -98,27 +98,27 @@ QueryClass Guesses(const char* name, std::vector<std::pair<const char*, const ch
   GameConditions game;
   for (auto [word, marks] : rows) game.Guesses.push_back({cp1251::Literal(word), *ParseMarks(marks)});
   game.Fold = fold;
-  return Game(name, false, std::move(game));
+  return Game(name, std::move(game));
 }
 
 }  // namespace
 
 std::vector<QueryClass> GameQueryClasses() {
   using cp1251::Literal;
-  return {Game("mask_k??t?a", false, {Literal("к??т?а"), {}, "", "", ""}),
-          Game("mask_?????", false, {Literal("?????"), {}, "", "", ""}),
-          Game("mask_p*k", false, {Literal("п*к"), {}, "", "", ""}),
-          Game("mask_*ost", true, {Literal("*ость"), {}, "", "", ""}),
+  return {Game("mask_k??t?a", {Literal("к??т?а"), {}, "", "", ""}),
+          Game("mask_?????", {Literal("?????"), {}, "", "", ""}),
+          Game("mask_p*k", {Literal("п*к"), {}, "", "", ""}),
+          Game("mask_*ost", {Literal("*ость"), {}, "", "", ""}),
           // Sets of letters: first letters from a set; a length, first letters all consonants;
           // a set at a place from the end, the file read again.
-          Game("mask_[kp]*ka", false, {Literal("[кп]*ка"), {}, "", "", ""}),
-          Game("mask_#@#@#", false, {Literal("#@#@#"), {}, "", "", ""}),
-          Game("mask_?[ao]??[^aeiou]", false, {Literal("?[ао]??[^аеиоу]"), {}, "", "", ""}),
-          Game("mask_*[^n]ost", true, {Literal("*[^н]ость"), {}, "", "", ""}),
-          Game("not_at_a2_a3", true, {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
+          Game("mask_[kp]*ka", {Literal("[кп]*ка"), {}, "", "", ""}),
+          Game("mask_#@#@#", {Literal("#@#@#"), {}, "", "", ""}),
+          Game("mask_?[ao]??[^aeiou]", {Literal("?[ао]??[^аеиоу]"), {}, "", "", ""}),
+          Game("mask_*[^n]ost", {Literal("*[^н]ость"), {}, "", "", ""}),
+          Game("not_at_a2_a3", {"", {NotAtOf("а", 2), NotAtOf("а", 3)}, "", "", ""}),
           FiveLetters(),
-          Game("from_aeklmo", false, {"", {}, Literal("аеклмо"), "", ""}),
-          Game("anagram_aeklmo", false, {"", {}, "", Literal("аеклмо"), ""}),
+          Game("from_aeklmo", {"", {}, Literal("аеклмо"), "", ""}),
+          Game("anagram_aeklmo", {"", {}, "", Literal("аеклмо"), ""}),
           // Both а yellow: two а at least, neither second nor last.
           Guesses("guess_karta_12112", {{"карта", "12112"}}),
           Guesses("guesses_slovo_karta_metro", {{"слово", "11121"}, {"карта", "11221"}, {"метро", "13321"}}),
@@ -132,7 +132,7 @@ std::vector<QueryClass> MeaningQueryClasses() {
     GameConditions game;
     game.Meaning = LookUpMeaning(*thesaurus, cp1251::Literal(word));
     game.Mask = cp1251::Literal(mask);
-    return Game(name, false, std::move(game));
+    return Game(name, std::move(game));
   };
   // сон relates 22 words of 12 first letters, хороший 52 of 17: many candidates by the first
   // letters; смелый with a crossword's length.
@@ -144,7 +144,7 @@ std::vector<QueryClass> OrderedQueryClasses() {
   // The words of first letter к, some sixty thousand, and the words of a rack, which have no
   // one length: the first is the larger sort, the second the search that wants it.
   QueryClass many = FirstLetterOnly();
-  QueryClass rack = Game("from_aeklmo", false, {"", {}, cp1251::Literal("аеклмо"), "", ""});
+  QueryClass rack = Game("from_aeklmo", {"", {}, cp1251::Literal("аеклмо"), "", ""});
   for (QueryClass* q : {&many, &rack}) {
     q->name += "_longest_first";
     q->order = ResultOrder::LongestFirst;

@@ -14,12 +14,11 @@
 
 namespace lexivor::bench {
 
-/// One query class: its name, the conditions, and the lexivor-cli options that set them.
+/// One query class: its name, the conditions, and the order its words are shown in.
 struct QueryClass {
   std::string name;
   ConditionState state;
   PoiskSettings settings;
-  bool rereadsFile;  ///< no first letter and no length: the pre-filter reads the file again
   GameConditions game{};  ///< mask, letters not at a place, rack
   ResultOrder order = ResultOrder::Dictionary;  ///< how the words are put before they are shown
 };

@@ -29,6 +29,7 @@
 #include "cp1251.h"
 #include "five_letters_board.h"
 #include "games_dialog.h"
+#include "heap_policy.h"
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -259,8 +260,9 @@ void Print(const char* name, double value, const char* unit) { std::printf("%s: 
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  lexivor::KeepLargeBlocksInHeap();  // as the program starts
   QApplication app(argc, argv);
-  lexivor::SetUpApplication();  // as the program starts, the heap's policy included
+  lexivor::SetUpApplication();
   int runs = 7;
   std::string dictionary = lexivor::bench::DictionaryPath();
   for (int i = 1; i < argc; ++i) {

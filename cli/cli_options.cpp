@@ -3,12 +3,14 @@
 #include "cli_options.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
 
 #include "built_in_dictionaries.h"
+#include "condition_rules.h"
 #include "cp1251.h"
 #include "escaped_text.h"
 #include "thesaurus.h"
@@ -141,27 +143,38 @@ struct Request {
   bool firstOn = false, hasOn = false, notOn = false;
 };
 
-void Refuse(const std::vector<int>& a, const std::vector<int>& b, const char* what) {
-  for (int x : a)
-    for (int y : b)
-      if (x == y) throw BadOption{"the letter " + LetterName(x) + " " + what};
+// What the options make of a letter with the mark of `column`, for the message of a conflict.
+const char* MarkNamed(int column) {
+  switch (column) {
+    case kFirstCol: return "a first letter (--first)";
+    case kYesCol: return "present (--has, --count, --pos)";
+    default: return "absent (--not)";
+  }
 }
 
 void Apply(const Request& r, CliOptions& o) {
-  std::vector<int> present = r.has;
-  for (auto [letter, n] : r.counts) present.push_back(letter);
-  for (auto [letter, n] : r.positions) present.push_back(letter);
-  Refuse(present, r.absent, "cannot be both present (--has, --count, --pos) and absent (--not)");
-  Refuse(r.first, r.absent, "cannot be both a first letter (--first) and absent (--not)");
+  // The letters of each mark; a letter given a count or a position has the mark they stand under.
+  std::array<std::vector<int>, kGridColumns> marked;
+  marked[kFirstCol] = r.first;
+  marked[kYesCol] = r.has;
+  marked[kNoCol] = r.absent;
+  for (auto [letter, n] : r.counts) marked[*MarkOver(kVsegoCol)].push_back(letter);
+  for (auto [letter, n] : r.positions) marked[*MarkOver(kPosCol)].push_back(letter);
+  for (const ExclusiveMarks& pair : kExclusiveMarks)
+    for (int x : marked[pair.mark])
+      for (int y : marked[pair.other])
+        if (x == y)
+          throw BadOption{"the letter " + LetterName(x) + " cannot be both " + MarkNamed(pair.mark) + " and " +
+                          MarkNamed(pair.other)};
 
   o.settings.FirstCheck = r.firstOn;
-  o.settings.YesCheck = r.hasOn || !r.counts.empty() || !r.positions.empty();
+  o.settings.YesCheck = r.hasOn;
   o.settings.NoCheck = r.notOn;
   o.settings.VsegoCheck = !r.counts.empty();
   o.settings.PosCheck = !r.positions.empty();
-  for (int l : r.first) o.state.SetMark(kFirstCol, l, true);
-  for (int l : present) o.state.SetMark(kYesCol, l, true);
-  for (int l : r.absent) o.state.SetMark(kNoCol, l, true);
+  SwitchOnNeeded(o.settings);
+  for (int column : {kFirstCol, kYesCol, kNoCol})
+    for (int l : marked[column]) o.state.SetMark(column, l, true);
   for (auto [l, n] : r.counts) o.state.SetNumber(kVsegoCol, l, static_cast<uint8_t>(n));
   for (auto [l, n] : r.positions) o.state.SetNumber(kPosCol, l, static_cast<uint8_t>(n));
 }

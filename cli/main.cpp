@@ -34,8 +34,8 @@ int Fail(const std::string& message) {
   return kError;
 }
 
-// The search's refusal (Windows-1251, lines ending in CR LF): each of its lines as one of the
-// tool's own errors.
+// The search's refusal (Windows-1251, its lines closed by CR LF but the start guard's single
+// line): each of its lines as one of the tool's own errors.
 int FailEach(const std::string& cp1251Lines) {
   const std::string text = CrLfToLf(cp1251::ToUtf8(cp1251Lines));
   for (size_t at = 0; at < text.size();) {

@@ -38,7 +38,7 @@ ColourPattern Colour(std::string_view guess, std::string_view answer, YoFold fol
 
 ColourPattern ColourOfGameLetters(std::string_view guess, std::string_view answer) {
   const size_t length = guess.size();
-  std::array<int, kMaxGuessLength> digit{};
+  std::array<ClueColour, kMaxGuessLength> digit{};
   uint8_t unmatched[256];  // copies in the answer not yet matched, by letter; only the word's letters are read
   for (size_t i = 0; i < length; ++i) {
     unmatched[static_cast<unsigned char>(guess[i])] = 0;
@@ -57,8 +57,12 @@ ColourPattern ColourOfGameLetters(std::string_view guess, std::string_view answe
       --copies;
     }
   }
+  return PatternOf({digit.data(), length});
+}
+
+ColourPattern PatternOf(std::span<const ClueColour> colours) {
   ColourPattern pattern = 0;
-  for (size_t i = length; i-- > 0;) pattern = pattern * 3 + static_cast<ColourPattern>(digit[i]);
+  for (size_t i = colours.size(); i-- > 0;) pattern = pattern * 3 + static_cast<ColourPattern>(colours[i]);
   return pattern;
 }
 
@@ -70,9 +74,14 @@ ColourPattern PatternCount(int length) {
 
 ColourPattern AllGreen(int length) { return PatternCount(length) - 1; }
 
-int ColourAt(ColourPattern pattern, int i) {
+ClueColour ColourAt(ColourPattern pattern, int i) {
   for (int k = 0; k < i; ++k) pattern /= 3;
-  return static_cast<int>(pattern % 3);
+  return static_cast<ClueColour>(pattern % 3);
+}
+
+std::optional<ClueColour> ColourOfKey(char key) {
+  if (key < '1' || key > '3') return std::nullopt;
+  return static_cast<ClueColour>(key - '1');
 }
 
 std::string MarksText(ColourPattern pattern, int length) {
@@ -83,12 +92,13 @@ std::string MarksText(ColourPattern pattern, int length) {
 
 std::optional<ColourPattern> ParseMarks(std::string_view marks) {
   if (marks.empty() || marks.size() > kMaxGuessLength) return std::nullopt;
-  ColourPattern pattern = 0;
-  for (size_t i = marks.size(); i-- > 0;) {
-    if (marks[i] < '1' || marks[i] > '3') return std::nullopt;
-    pattern = pattern * 3 + static_cast<ColourPattern>(marks[i] - '1');
+  std::array<ClueColour, kMaxGuessLength> colours{};
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const std::optional<ClueColour> colour = ColourOfKey(marks[i]);
+    if (!colour) return std::nullopt;
+    colours[i] = *colour;
   }
-  return pattern;
+  return PatternOf({colours.data(), marks.size()});
 }
 
 }  // namespace lexivor

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ using ColourPattern = uint64_t;
 /// The longest word a guess may be: 3^25 still fits in a ColourPattern.
 inline constexpr int kMaxGuessLength = 25;
 
-inline constexpr int kGrey = 0, kYellow = 1, kGreen = 2;
+/// The colour of one place of a guess; its value is the place's base-3 digit in a pattern.
+enum ClueColour : int { kGrey = 0, kYellow = 1, kGreen = 2 };
 
 /// Whether е and ё count as one letter (many word games write е for ё).
 enum class YoFold : bool { Apart, AsYe };
@@ -44,8 +46,14 @@ ColourPattern AllGreen(int length);
 /// 3^length: the number of patterns a word of that length can get.
 ColourPattern PatternCount(int length);
 
-/// The colour of place `i` (kGrey, kYellow or kGreen).
-int ColourAt(ColourPattern pattern, int i);
+/// The pattern of the colours of a guess's places, place 0 first (at most kMaxGuessLength).
+ColourPattern PatternOf(std::span<const ClueColour> colours);
+
+/// The colour of place `i`.
+ClueColour ColourAt(ColourPattern pattern, int i);
+
+/// The colour a board's key marks ('1' grey, '2' yellow, '3' green), or nothing for another.
+std::optional<ClueColour> ColourOfKey(char key);
 
 /// A pattern as the board's keys, one digit a place: "13321".
 std::string MarksText(ColourPattern pattern, int length);

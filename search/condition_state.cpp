@@ -4,7 +4,18 @@
 
 #include <cassert>
 
+#include "condition_rules.h"
+
 namespace lexivor {
+namespace {
+
+// The field of a mark column (1..3) in a row, const or not; null for another column.
+template <typename Rec>
+auto* MarkField(Rec& rec, int col) {
+  return col == kFirstCol ? &rec.First : col == kYesCol ? &rec.Yes : col == kNoCol ? &rec.No : nullptr;
+}
+
+}  // namespace
 
 ConditionState::ConditionState() : table_(InitialBukvaTable()) {
   for (int row = 0; row < kLetterCount; ++row) {
@@ -22,8 +33,7 @@ ConditionState ConditionState::FromRaw(const BukvaTable& table, const GridTexts&
 }
 
 void ConditionState::SetMark(int col, int row, bool on) {
-  TBukvaRec& rec = table_[row];
-  bool* field = col == kFirstCol ? &rec.First : col == kYesCol ? &rec.Yes : col == kNoCol ? &rec.No : nullptr;
+  bool* field = MarkField(table_[row], col);
   assert(field);
   *field = on;
   texts_[col][row] = on ? std::string(kMark) : std::string();
@@ -35,51 +45,30 @@ void ConditionState::SetNumber(int col, int row, uint8_t value) {
   texts_[col][row] = std::to_string(value);
 }
 
+bool ConditionState::Marked(int col, int row) const {
+  const bool* field = MarkField(table_[row], col);
+  return field && *field;
+}
+
 void ConditionState::ToggleMark(int col, int row) {
-  const TBukvaRec& rec = table_[row];
-  switch (col) {
-    case kFirstCol:
-      if (rec.First) {
-        SetMark(kFirstCol, row, false);
-      } else {
-        SetMark(kFirstCol, row, true);
-        SetMark(kNoCol, row, false);
-      }
-      break;
-    case kYesCol:
-      if (rec.Yes) {
-        // A letter that need not occur can have no count or position.
-        SetMark(kYesCol, row, false);
-        SetNumber(kVsegoCol, row, 0);
-        SetNumber(kPosCol, row, 0);
-      } else {
-        SetMark(kYesCol, row, true);
-        SetMark(kNoCol, row, false);
-      }
-      break;
-    case kNoCol:
-      if (rec.No) {
-        SetMark(kNoCol, row, false);
-      } else {
-        // Absent excludes first and present; count and position stay (they are ignored
-        // while the letter is not marked present).
-        SetMark(kNoCol, row, true);
-        SetMark(kFirstCol, row, false);
-        SetMark(kYesCol, row, false);
-      }
-      break;
-    default:
-      break;
-  }
+  if (!MarkField(table_[row], col)) return;
+  const bool on = !Marked(col, row);
+  SetMark(col, row, on);
+  // A mark set clears those it excludes; a mark cleared takes the numbers that stand under it.
+  const ColumnSet cleared = on ? MarksExcludedBy(col) : NumbersUnder(col);
+  for (int other = 0; other < kGridColumns; ++other)
+    if (cleared & ColumnBit(other)) ClearCell(other, row);
+}
+
+void ConditionState::ClearCell(int col, int row) {
+  if (col == kVsegoCol || col == kPosCol)
+    SetNumber(col, row, 0);
+  else if (col != kLetterCol)
+    SetMark(col, row, false);
 }
 
 void ConditionState::ClearColumn(int col) {
-  for (int row = 0; row < kLetterCount; ++row) {
-    if (col == kVsegoCol || col == kPosCol)
-      SetNumber(col, row, 0);
-    else if (col != kLetterCol)
-      SetMark(col, row, false);
-  }
+  for (int row = 0; row < kLetterCount; ++row) ClearCell(col, row);
 }
 
 }  // namespace lexivor

@@ -35,6 +35,8 @@ class ConditionState {
   const TBukvaRec& Rec(int row) const { return table_[row]; }
   const std::string& Cell(int col, int row) const { return texts_[col][row]; }
   const GridTexts& Texts() const { return texts_; }
+  /// Whether the mark of column `col` (1..3) is set in `row`; false for another column.
+  bool Marked(int col, int row) const;
 
   /// Sets or clears a mark (column 1, 2 or 3) in the field and its cell.
   void SetMark(int col, int row, bool on);
@@ -42,7 +44,8 @@ class ConditionState {
   void SetNumber(int col, int row, uint8_t value);
 
   /// The click on a mark cell: toggles the mark of column `col` (1..3) in `row` with the
-  /// exclusions between marks. The caller checks that the column's switch is on.
+  /// exclusions between marks and the numbers under them (condition_rules.h). The caller
+  /// checks that the column's switch is on.
   void ToggleMark(int col, int row);
 
   /// Erases one kind of condition from every row, as a switch going off does.
@@ -51,6 +54,9 @@ class ConditionState {
   bool operator==(const ConditionState&) const = default;
 
  private:
+  /// Clears the condition of one cell: a mark off, a number 0.
+  void ClearCell(int col, int row);
+
   BukvaTable table_;
   GridTexts texts_;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two checks that decide whether a search may start: the start guard (is any
 // condition set at all?) and ProverkaPoisk (does every switch that is on have something
-// to apply?). Messages are Windows-1251 texts, each line closed by CR LF.
+// to apply?). Messages are Windows-1251 texts: the start guard's one line stands alone, the
+// criteria check's lines are each closed by CR LF.
 #pragma once
 
 #include <string>

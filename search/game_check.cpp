@@ -25,8 +25,6 @@ enum class Aspect {
   Placement,   // a word of the fixed length has too few places for a letter it needs
 };
 
-bool NoLength(const WordShape& s) { return s.shortest > s.longest; }
-
 bool NothingFirst(const WordShape& s) { return (s.Head(0) & s.everywhere & ~s.Excluded()) == 0; }
 
 bool EmptyPlace(const WordShape& s) {
@@ -36,10 +34,6 @@ bool EmptyPlace(const WordShape& s) {
     return false;
   };
   return emptyWithin(s.head) || emptyWithin(s.tail);
-}
-
-bool CountsClash(const WordShape& s) {
-  return std::any_of(s.counts.begin(), s.counts.end(), [](const CountRange& r) { return r.least > r.most; });
 }
 
 bool TooFewPlaces(const WordShape& s) {
@@ -56,10 +50,10 @@ bool TooFewPlaces(const WordShape& s) {
 bool Leaves(Aspect aspect, const WordShape& shape) {
   const WordShape s = Normalized(shape);
   switch (aspect) {
-    case Aspect::Length: return NoLength(s);
+    case Aspect::Length: return s.NoLength();
     case Aspect::FirstPlace: return NothingFirst(s);
     case Aspect::Places: return EmptyPlace(s);
-    case Aspect::Counts: return CountsClash(s);
+    case Aspect::Counts: return s.CountsClash();
     case Aspect::Placement: return TooFewPlaces(s);
   }
   return false;

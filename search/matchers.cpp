@@ -3,7 +3,7 @@
 // without a branch per word, then only those are read letter by letter. Each word's result is
 // the same in any order of the tests; the Match fields, which the matchers' rules leave as
 // they were for the last word that reached them in the order count, position, are written
-// once at the end, by the rules as the condition lists state them.
+// apart, where a matcher runs on its own, by the rules as the condition lists state them.
 #include "matchers.h"
 
 #include <algorithm>
@@ -170,12 +170,31 @@ void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint
     WalkAll<kEveryColumn, kAll, LetterChecks>(tests, spisok, accepted);
 }
 
-// Leaves the Match fields as testing word by word in the order count, position would have:
-// the count entries as for the last word that reached the count test, the position entries as
-// for the last one that also passed it. Walks back from the end, so it usually reads a few
-// words; only a count that almost no word meets makes it read many.
+}  // namespace
+
+MatcherTests::MatcherTests(int mode, const ConditionShapes& shapes, const ConditionLists& lists,
+                           std::string_view ending, const PreFilter& filter)
+    : words_(GameShape(shapes, {K::Presence, K::Absence, K::Count, K::Position, K::Ending}),
+             !AnyGame(shapes) && EmptyLinePasses(kMatcherRules[mode], ~0u, lists, ending), filter),
+      beforeCount_(GameShape(shapes, {K::Presence, K::Absence}),
+                   !AnyGame(shapes) && EmptyLinePasses(kMatcherRules[mode], kPresence | kAbsence, lists, ending),
+                   filter),
+      count_(kMatcherRules[mode].tests & kCount),
+      position_(kMatcherRules[mode].tests & kPosition) {}
+
+void MatchWords(const MatcherTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+  if (spisok.empty() || tests.Words().Nothing()) return;
+  if (spisok.TakesAll())
+    WalkAll<true>(tests.Words(), spisok, accepted);
+  else
+    WalkAll<false>(tests.Words(), spisok, accepted);
+}
+
+// The count entries are left as for the last word that reached the count test, the position
+// entries as for the last one that also passed it. Walks back from the end, so it usually reads
+// a few words; only a count that almost no word meets makes it read many.
 void WriteMatches(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists) {
-  if (!tests.Count() && !tests.Position()) return;
+  if (spisok.empty() || (!tests.Count() && !tests.Position())) return;
   const WordList& list = *spisok.Source();
   bool countWritten = false;
   for (size_t i = spisok.size(); i-- > 0;) {
@@ -195,29 +214,6 @@ void WriteMatches(const MatcherTests& tests, const WorkingList& spisok, Conditio
   }
 }
 
-}  // namespace
-
-MatcherTests::MatcherTests(int mode, const ConditionShapes& shapes, const ConditionLists& lists,
-                           std::string_view ending, const PreFilter& filter)
-    : words_(GameShape(shapes, {K::Presence, K::Absence, K::Count, K::Position, K::Ending}),
-             !AnyGame(shapes) && EmptyLinePasses(kMatcherRules[mode], ~0u, lists, ending), filter),
-      beforeCount_(GameShape(shapes, {K::Presence, K::Absence}),
-                   !AnyGame(shapes) && EmptyLinePasses(kMatcherRules[mode], kPresence | kAbsence, lists, ending),
-                   filter),
-      count_(kMatcherRules[mode].tests & kCount),
-      position_(kMatcherRules[mode].tests & kPosition) {}
-
-void MatchWords(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists,
-                std::vector<uint32_t>& accepted) {
-  if (spisok.empty()) return;
-  if (!tests.Words().Nothing()) {
-    if (spisok.TakesAll())
-      WalkAll<true>(tests.Words(), spisok, accepted);
-    else
-      WalkAll<false>(tests.Words(), spisok, accepted);
-  }
-  WriteMatches(tests, spisok, lists);
-}
 
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
                 std::vector<uint32_t>& accepted, const GameConditions& game) {
@@ -225,7 +221,9 @@ void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std:
   ConditionShapes shapes;
   shapes.AddMatcher(kMatcherRules[mode].tests, lists, ending);
   shapes.AddGame(game);
-  MatchWords(MatcherTests(mode, shapes, lists, ending, PreFilter{}), spisok, lists, accepted);
+  const MatcherTests tests(mode, shapes, lists, ending, PreFilter{});
+  MatchWords(tests, spisok, accepted);
+  WriteMatches(tests, spisok, lists);
 }
 
 }  // namespace lexivor

@@ -2,8 +2,9 @@
 // The matchers' walk over the working list. Whatever the matcher and the game conditions, the
 // walk applies one pair of tests (WordTests: the bit tests on each word's record, then letter
 // by letter what the record cannot answer) and keeps the words that pass, in working-list
-// order. The Match fields of the count and position entries are then written as testing word
-// by word in the matchers' own order would have left them.
+// order. A matcher called on its own then writes the Match fields of the count and position
+// entries as testing word by word in the matchers' own order would have left them; a search
+// run does not, as it empties the lists after it and nothing reads them.
 #pragma once
 
 #include <cstdint>
@@ -42,12 +43,16 @@ class MatcherTests {
 };
 
 /// Appends to `accepted` the source positions of the words of `spisok` that pass `tests`, in
-/// order, and writes the Match fields of the count and position entries of `lists`.
-void MatchWords(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists,
-                std::vector<uint32_t>& accepted);
+/// order.
+void MatchWords(const MatcherTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted);
 
-/// The same for matcher `mode` (1..11) on `lists`, with `ending` the ending text for matcher
-/// 10 (Windows-1251) and the game conditions in `game`, over any working list.
+/// Writes the Match fields of the count and position entries of `lists` as testing the words of
+/// `spisok` one by one in the order count, position would have left them.
+void WriteMatches(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists);
+
+/// Matcher `mode` (1..11) on its own, on `lists`, with `ending` the ending text for matcher 10
+/// (Windows-1251) and the game conditions in `game`, over any working list: the words, then
+/// the Match fields.
 void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
                 std::vector<uint32_t>& accepted, const GameConditions& game = {});
 

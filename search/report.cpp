@@ -152,8 +152,10 @@ std::string CrLfToLf(std::string text) {
 
 std::string ShownText(std::string_view crLfText) { return CrLfToLf(cp1251::ToUtf8(crLfText)); }
 
+std::string ReportLine(std::string report) { return report += kCrLf; }
+
 std::string PaneText(const SearchResult& result, const std::string& report) {
-  return WordsText(result) + report + kCrLf;
+  return WordsText(result) + ReportLine(report);
 }
 
 }  // namespace lexivor

@@ -41,8 +41,11 @@ std::string CrLfToLf(std::string text);
 /// the terminal show the engine's texts.
 std::string ShownText(std::string_view crLfText);
 
-/// The whole result pane after a run: the words, then the report appended as one more
-/// line (so the text ends with CR LF CR LF).
+/// The report as the result pane appends it after the words: one more line, so that its
+/// text ends with CR LF CR LF.
+std::string ReportLine(std::string report);
+
+/// The whole result pane after a run: the words, then the report's line.
 std::string PaneText(const SearchResult& result, const std::string& report);
 
 }  // namespace lexivor

@@ -161,7 +161,7 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
   if (SpisokMode == 4) return MatchWhole(tests);
   std::vector<uint32_t> accepted;
   LoadSpisok(filter);
-  MatchWords(tests, Spisok, Lists, accepted);
+  MatchWords(tests, Spisok, accepted);
   return accepted;
 }
 
@@ -199,7 +199,7 @@ std::vector<uint32_t> SearchEngine::MatchFolded(const MatcherTests& tests, const
   else
     Spisok.SetSelected(folded.words, Narrowed(*folded.words, filter));
   std::vector<uint32_t> accepted;
-  MatchWords(tests, Spisok, Lists, accepted);
+  MatchWords(tests, Spisok, accepted);
   for (uint32_t& at : accepted) at = folded.origin[at];
   Spisok.Clear();
   return accepted;
@@ -225,7 +225,9 @@ SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionS
   ConditionShapes shapes;
   shapes.AddMatcher(kMatcherRules[mode].tests, Lists, settings.LastText);
   shapes.AddGame(game);
-  outcome.accepted = Match(MatcherTests(mode, shapes, Lists, settings.LastText, used), used);
+  const MatcherTests tests(mode, shapes, Lists, settings.LastText, used);
+  outcome.accepted = Match(tests, used);
+  WriteMatches(tests, Spisok, Lists);
   return outcome;
 }
 
@@ -241,10 +243,8 @@ SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings&
 SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   SearchResult result;
   result.message = plan.Message();
-  if (plan.Refused() != SearchPlan::Refusal::None) {
-    if (plan.Refused() == SearchPlan::Refusal::Check) result.outcome = SearchResult::Outcome::CheckFailed;
-    return result;
-  }
+  result.outcome = plan.Outcome();
+  if (result.outcome != SearchOutcome::Done) return result;
   Spisok.Clear();
   const std::shared_ptr<const WordList> searched = Slovar;
   const auto start = std::chrono::steady_clock::now();
@@ -254,7 +254,6 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   Lists = plan.Lists();
   std::vector<uint32_t> accepted =
       plan.Game().FoldsYo() ? MatchFolded(plan.Tests(), plan.Filter()) : Match(plan.Tests(), plan.Filter());
-  result.outcome = SearchResult::Outcome::Done;
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);
   OrderResult(*result.source, result.accepted, order_);

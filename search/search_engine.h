@@ -2,8 +2,8 @@
 // The search engine's state and its operations under the system's own names: the
 // dictionary Slovar, the working list Spisok, the pre-filter (LoadSpisok, SortSpisok_1..4),
 // the condition lists, the matchers PoiskVariant_1..11 and the search run, which carries out
-// a SearchPlan. The window and lexivor-cli each own one engine, make the plan and call the
-// same run; the engine knows nothing of them.
+// a SearchPlan. The window (an engine for its dictionary, another for the nouns of "5 букв")
+// and lexivor-cli (one) make the plan and call the same run; the engine knows nothing of them.
 #pragma once
 
 #include <chrono>
@@ -31,7 +31,7 @@ namespace lexivor {
 
 /// What a search run ended with.
 struct SearchResult {
-  enum class Outcome { GuardFailed, CheckFailed, Done };
+  using Outcome = SearchOutcome;
   Outcome outcome = Outcome::GuardFailed;
   std::string message;                    ///< the message box's text when not Done (Windows-1251)
   std::shared_ptr<const WordList> source; ///< the list the accepted words stand in
@@ -125,8 +125,9 @@ class SearchEngine {
   void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }
 
   /// Matcher `mode` (1..11): guard (1..9), LoadSpisok, test each word of Spisok against the
-  /// condition lists as they are. Returns the positions of the accepted words in Spisok's
-  /// source, or the criteria check's message when its guard fails.
+  /// condition lists as they are, leaving their Match fields as the matcher does. Returns the
+  /// positions of the accepted words in Spisok's source, or the criteria check's message when
+  /// its guard fails.
   struct MatchOutcome {
     bool guardPassed = true;
     std::string message;
@@ -150,7 +151,8 @@ class SearchEngine {
 
   /// The search run of `plan`: a refused plan ends it with the refusal's message; otherwise
   /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
-  /// the plan, run the matcher, put the words in the engine's order (SetOrder), present them
+  /// the plan, run the matcher's walk (the lists' Match fields, which nothing after the run
+  /// reads, are left unwritten), put the words in the engine's order (SetOrder), present them
   /// and the status texts; then empty the lists. A dictionary file that cannot be read again
   /// (mode 4) throws FileError after the pane was emptied; one that changed replaces Slovar
   /// (SearchResult::slovarReread). A plan that folds ё into е walks

@@ -3,6 +3,7 @@
 // one source it has.
 #include "search_plan.h"
 
+#include "condition_rules.h"
 #include "criteria_check.h"
 #include "game_check.h"
 #include "matcher_rules.h"
@@ -10,38 +11,35 @@
 namespace lexivor {
 namespace {
 
-// lexivor-cli's words for it, which are also the only place it is ever shown.
+// lexivor-cli's words for the one clash of switches the table has (an ending with the letter
+// conditions), which are also the only place it is ever shown.
 constexpr const char* kEndingWithLetters = "--ending cannot be combined with --has, --not, --count or --pos";
-
-bool EndingWithLetters(const PoiskSettings& s) {
-  return s.LastCheck && (s.YesCheck || s.NoCheck || s.VsegoCheck || s.PosCheck);
-}
 
 }  // namespace
 
 SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game)
     : state_(state), settings_(settings), game_(game) {
-  if (EndingWithLetters(settings)) switchConflict_ = kEndingWithLetters;
+  if (SwitchesClash(settings)) switchConflict_ = kEndingWithLetters;
   // The game conditions count as a condition for the start guard.
   if (!StartGuard(state.Table(), settings) && game.Empty()) {
-    refusal_ = Refusal::StartGuard;
+    outcome_ = SearchOutcome::GuardFailed;
     message_ = StartGuardMessage();
     return;
   }
   if (!ProverkaPoisk(state.Table(), settings, message_)) {
-    refusal_ = Refusal::Check;
+    outcome_ = SearchOutcome::CheckFailed;
     return;
   }
   // A mask that does not read would search for something else than what was typed: it is
   // refused, naming the place where it breaks.
   if (const MaskReading mask = ReadMask(game.Mask); mask.error) {
-    refusal_ = Refusal::Check;
+    outcome_ = SearchOutcome::CheckFailed;
     message_ = MaskErrorText(*mask.error) + " !!!\r\n";
     return;
   }
   // A word the thesaurus does not know leaves nothing to search by; the user is told which.
   if (!game.Meaning.Empty() && game.Meaning.Related.empty()) {
-    refusal_ = Refusal::Check;
+    outcome_ = SearchOutcome::CheckFailed;
     message_ = UnknownMeaningMessage(game.Meaning) + "\r\n";
     return;
   }
@@ -51,7 +49,7 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
   shapes_.AddMatcher(kMatcherRules[poiskMode_].tests, lists_, settings.LastText);
   shapes_.AddGame(game);
   if (!CheckGuesses(game.Guesses, game.Fold, message_) || !CheckGameConditions(shapes_, message_)) {
-    refusal_ = Refusal::Check;
+    outcome_ = SearchOutcome::CheckFailed;
     return;
   }
   filter_ = ChoosePreFilter(shapes_);

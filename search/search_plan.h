@@ -17,6 +17,7 @@
 #include "matchers.h"
 #include "poisk_settings.h"
 #include "pre_filter.h"
+#include "search_outcome.h"
 
 namespace lexivor {
 
@@ -30,17 +31,14 @@ class SearchPlan {
   const PoiskSettings& Settings() const { return settings_; }
   const GameConditions& Game() const { return game_; }
 
-  /// Why a search on this plan does not start.
-  enum class Refusal {
-    None,
-    StartGuard,  ///< no condition is set at all
-    Check,       ///< a switch that is on has nothing behind it, or the game conditions contradict
-  };
-  Refusal Refused() const { return refusal_; }
+  /// How a search on this plan comes out as far as its checks decide: refused (and why), or
+  /// Done when it may run.
+  SearchOutcome Outcome() const { return outcome_; }
   /// The text of the message box that refuses the search (Windows-1251): the start guard's
-  /// message, or the criteria check's messages, else the fault of a mask that does not read,
-  /// else the line that the thesaurus lacks the word of a search by meaning, else the game
-  /// check's, each line closed by CR LF. Empty when the search may run.
+  /// message, one line that is not closed, as its box shows it; or the criteria check's
+  /// messages, else the fault of a mask that does not read, else the line that the thesaurus
+  /// lacks the word of a search by meaning, else the game check's, each of their lines closed
+  /// by CR LF, as their box shows them. Empty when the search may run.
   const std::string& Message() const { return message_; }
 
   /// A combination of switches the window never makes, in lexivor-cli's words: an ending
@@ -64,7 +62,7 @@ class SearchPlan {
   ConditionState state_;
   PoiskSettings settings_;
   GameConditions game_;
-  Refusal refusal_ = Refusal::None;
+  SearchOutcome outcome_ = SearchOutcome::Done;
   std::string message_;
   std::string switchConflict_;
   PreFilter filter_;

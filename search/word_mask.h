@@ -24,6 +24,11 @@ inline constexpr char kMaskConsonant = '#';
 inline constexpr char kMaskSetOpen = '[';
 inline constexpr char kMaskSetClose = ']';
 inline constexpr char kMaskSetNot = '^';
+/// Every mark of a mask (the characters besides letters that a mask's text may hold), for a
+/// front end that lets only those be typed.
+inline constexpr char kMaskMarkList[] = {kMaskOne,     kMaskAny,      kMaskVowel, kMaskConsonant,
+                                         kMaskSetOpen, kMaskSetClose, kMaskSetNot};
+inline constexpr std::string_view kMaskMarks{kMaskMarkList, sizeof kMaskMarkList};
 
 /// а е ё и о у ы э ю я.
 inline constexpr LetterSet kVowels = SetOf("\xE0\xE5\xB8\xE8\xEE\xF3\xFB\xFD\xFE\xFF");

@@ -52,6 +52,12 @@ LetterSet WordShape::Excluded() const {
   return set;
 }
 
+bool WordShape::CountsClash() const {
+  return std::any_of(counts.begin(), counts.end(), [](const CountRange& r) { return r.least > r.most; });
+}
+
+bool WordShape::FitsNoWord() const { return never || NoLength() || (Needed() & Excluded()) != 0 || CountsClash(); }
+
 WordShape Intersect(WordShape a, const WordShape& b) {
   LimitAll(a.head, b.head);
   LimitAll(a.tail, b.tail);

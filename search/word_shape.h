@@ -70,6 +70,15 @@ struct WordShape {
   LetterSet Needed() const;
   /// The letters no word of the shape holds.
   LetterSet Excluded() const;
+
+  /// No length is left: the shortest a word may be is longer than the longest.
+  bool NoLength() const { return shortest > longest; }
+  /// Some letter must occur more often than it may.
+  bool CountsClash() const;
+  /// No word but perhaps the empty line has this shape, as far as the shape tells without
+  /// its places: no length, clashing counts, a letter both needed and excluded, or `never`.
+  /// The walk of such a shape passes no word; the game check names which aspect failed.
+  bool FitsNoWord() const;
 };
 
 /// The shape of the words that meet both `a` and `b`.

@@ -15,15 +15,6 @@ constexpr CharSet kOtherBit = LetterBit(kOtherChar);
 
 bool SingleLetter(CharSet chars) { return std::has_single_bit(chars) && !(chars & kOtherBit); }
 
-bool CountsClash(const WordShape& s) {
-  return std::any_of(s.counts.begin(), s.counts.end(), [](const CountRange& r) { return r.least > r.most; });
-}
-
-// No word but perhaps the empty line has this shape.
-bool Impossible(const WordShape& s) {
-  return s.never || s.shortest > s.longest || (s.Needed() & s.Excluded()) != 0 || CountsClash(s);
-}
-
 // Whether the tail bits compare place j from the end.
 bool TailDecides(const TailBits& tail, size_t j) { return j < 4 && ((tail.mask >> (24 - 8 * j)) & 0xFF) != 0; }
 
@@ -66,7 +57,7 @@ WordTests::WordTests(const WordShape& raw, bool emptyPasses, const PreFilter& fi
   // known places from the start.
   if (filter.ByLength()) shape.LimitLength(filter.length, filter.length);
   shape = Normalized(shape);
-  if (Impossible(shape)) {
+  if (shape.FitsNoWord()) {
     bits_.columns = kLengthColumn;  // no length passes
     bits_.shortest = 1;
     bits_.longest = 0;
@@ -76,7 +67,7 @@ WordTests::WordTests(const WordShape& raw, bool emptyPasses, const PreFilter& fi
     ChooseLettersAndLength(shape, filter);
   }
   DecideEmpty(emptyPasses, filter);
-  nothing_ = Impossible(shape) && !bits_.decidesEmpty;
+  nothing_ = shape.FitsNoWord() && !bits_.decidesEmpty;
 }
 
 void WordTests::ChooseTail(const WordShape& shape) {

@@ -364,7 +364,7 @@ TEST(GamesDialog, BoardEditingKeys) {
   EXPECT_EQ(board.CursorColumn(), 4);
   QTest::keyClick(&board, Qt::Key_Space);
   QTest::keyClick(&board, Qt::Key_Space);  // grey, yellow, green
-  EXPECT_EQ(board.Guesses()[0][4].Mark, Clue::Green);
+  EXPECT_EQ(board.Guesses()[0][4].Mark, kGreen);
   QTest::keyClick(&board, Qt::Key_Delete);
   QTest::keyClick(&board, Qt::Key_Backspace);  // the cell is empty: back one, and clear it
   EXPECT_EQ(board.CursorColumn(), 3);
@@ -374,7 +374,7 @@ TEST(GamesDialog, BoardEditingKeys) {
   const QPoint centre = QPoint(FiveLettersBoard::kGap + 2 * (FiveLettersBoard::kCell + FiveLettersBoard::kGap) + 20,
                                FiveLettersBoard::kGap + 20);
   QTest::mouseClick(&board, Qt::LeftButton, {}, centre);
-  EXPECT_EQ(board.Guesses()[0][2].Mark, Clue::Yellow);
+  EXPECT_EQ(board.Guesses()[0][2].Mark, kYellow);
   board.Clear();
   EXPECT_TRUE(board.Guesses().empty());
 }
@@ -404,7 +404,7 @@ TEST(GamesDialog, BoardTakesOneClickASixthLetterAndLatinKeys) {
   const QPoint second(FiveLettersBoard::kGap + (FiveLettersBoard::kCell + FiveLettersBoard::kGap) + 20,
                       FiveLettersBoard::kGap + 20);
   QTest::mouseClick(&board, Qt::LeftButton, {}, second);
-  EXPECT_EQ(board.Guesses()[0][1].Mark, Clue::Yellow);
+  EXPECT_EQ(board.Guesses()[0][1].Mark, kYellow);
 
   // слово typed on an English layout: c k j d j.
   board.Clear();

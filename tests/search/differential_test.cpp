@@ -949,7 +949,7 @@ TEST(Differential, ListLongEnoughForTwoThreads) {
   for (int tries = 0; split < (kManySets ? 12 : 3) && tries < 2000 && !testing::Test::HasFatalFailure(); ++tries) {
     const Conditions c = maker.Next();
     const SearchPlan plan(c.state, c.settings, c.extra);
-    if (plan.Refused() != SearchPlan::Refusal::None || plan.SpisokMode() != 4 || !plan.Tests().Words().SplitsWalk())
+    if (plan.Outcome() != SearchOutcome::Done || plan.SpisokMode() != 4 || !plan.Tests().Words().SplitsWalk())
       continue;
     SCOPED_TRACE("set " + std::to_string(tries));
     ExpectSameAsReference(engine, ref, c);

@@ -73,7 +73,7 @@ TEST_F(MeaningSearch, CombinesWithTheGridAndTheOtherGameConditions) {
 TEST_F(MeaningSearch, AWordTheThesaurusLacksIsRefusedByName) {
   for (const char* word : {"Кот", "клевать носом", "ложный"}) {  // unknown; a phrase; a term of a prefix only
     const SearchPlan plan = Plan(Meaning(word));
-    EXPECT_EQ(plan.Refused(), SearchPlan::Refusal::Check) << word;
+    EXPECT_EQ(plan.Outcome(), SearchOutcome::CheckFailed) << word;
     EXPECT_EQ(U(plan.Message()), "Слово «" + U(MeaningKey(W(word))) + "» не найдено в словаре синонимов\r\n") << word;
     EXPECT_EQ(engine.Run(plan, sink).outcome, SearchResult::Outcome::CheckFailed) << word;
   }
@@ -149,7 +149,7 @@ TEST(MeaningSearchOnTheWordForms, FirstAndLaterSearchesFindWhatAPlainReadingFind
     GameConditions game;
     game.Meaning = LookUpMeaning(*thesaurus, line.substr(0, line.find('|')));
     const SearchPlan plan(ConditionState(), PoiskSettings(), game);
-    if (plan.Refused() != SearchPlan::Refusal::None) continue;  // no related word is a single word
+    if (plan.Outcome() != SearchOutcome::Done) continue;  // no related word is a single word
     std::set<std::string> keys;
     for (const std::string& word : game.Meaning.Related) keys.insert(MeaningKey(word));
     std::vector<uint32_t> expected;

@@ -71,20 +71,20 @@ TEST_F(PlanRun, AnEndingMayHoldYo) {
 
 TEST(SearchPlan, RefusalsComeInTheRunsOrder) {
   PoiskSettings settings;
-  EXPECT_EQ(SearchPlan(ConditionState(), settings).Refused(), SearchPlan::Refusal::StartGuard);
+  EXPECT_EQ(SearchPlan(ConditionState(), settings).Outcome(), SearchOutcome::GuardFailed);
   EXPECT_EQ(U(SearchPlan(ConditionState(), settings).Message()), "Задайте условие сортировки !!!");
   // A game condition alone passes the start guard.
-  EXPECT_EQ(SearchPlan(ConditionState(), settings, {W("к?т"), {}, "", "", ""}).Refused(), SearchPlan::Refusal::None);
+  EXPECT_EQ(SearchPlan(ConditionState(), settings, {W("к?т"), {}, "", "", ""}).Outcome(), SearchOutcome::Done);
   // The criteria check before the game check: its messages alone.
   settings.FirstCheck = settings.NoCheck = true;
   ConditionState state;
   state.SetMark(kNoCol, kK, true);
   const SearchPlan both(state, settings, {W("к?т"), {}, "", "", ""});
-  EXPECT_EQ(both.Refused(), SearchPlan::Refusal::Check);
+  EXPECT_EQ(both.Outcome(), SearchOutcome::CheckFailed);
   EXPECT_EQ(U(both.Message()), "Укажите первую букву слова !!!\r\n");
   state.SetMark(kFirstCol, kA, true);
   const SearchPlan game(state, settings, {W("к?т"), {}, "", "", ""});
-  EXPECT_EQ(game.Refused(), SearchPlan::Refusal::Check);
+  EXPECT_EQ(game.Outcome(), SearchOutcome::CheckFailed);
   EXPECT_EQ(U(game.Message()), "Первая буква слова не согласуется с маской или набором букв !!!\r\n"
                                "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\r\n");
 }
