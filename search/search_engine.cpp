@@ -168,19 +168,15 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
 std::vector<uint32_t> SearchEngine::MatchWhole(const MatcherTests& tests) {
   // The file is nearly always unchanged: Slovar is walked here while SortSpisok_4 reads and
   // compares the file on the other thread, and walked again only when that replaced it. The
-  // walk keeps to its own copies of the list and the condition lists meanwhile.
+  // walk keeps to its own copy of the list meanwhile.
   const std::shared_ptr<const WordList> loaded = Slovar;
   WorkingList whole;
   whole.SetAll(loaded);
-  ConditionLists walked = Lists;
   std::vector<uint32_t> accepted;
-  InParallel([&] { MatchWords(tests, whole, walked, accepted); }, [&] { SortSpisok_4(); });
-  if (Slovar == loaded) {
-    Lists = std::move(walked);
-    return accepted;
-  }
+  InParallel([&] { MatchWords(tests, whole, accepted); }, [&] { SortSpisok_4(); });
+  if (Slovar == loaded) return accepted;
   accepted.clear();
-  MatchWords(tests, Spisok, Lists, accepted);
+  MatchWords(tests, Spisok, accepted);
   return accepted;
 }
 
