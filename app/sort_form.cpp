@@ -181,7 +181,8 @@ bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Ga
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
   if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
-    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result);
+    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
+                        plan, result);
 }
 
 void TSortForm::ForgetGamesSearched() {
