@@ -84,6 +84,20 @@ std::string LettersOf(const QString& text) {
   return letters;
 }
 
+// Why no next guess stands beside the board, after the count of words left. The board's
+// guesses give the words found their length, and the guesses come from the list searched, so
+// the engine refuses nothing here as the dialog is used; should it, the player is told why.
+QString RefusalNote(NextGuesses::Refusal refusal) {
+  switch (refusal) {
+    case NextGuesses::Refusal::None: break;
+    case NextGuesses::Refusal::MixedLengths: return QStringLiteral(" Слова разной длины: лучших попыток нет.");
+    case NextGuesses::Refusal::TooLong:
+      return QStringLiteral(" Слова длиннее %1 букв: лучших попыток нет.").arg(kMaxGuessLength);
+    case NextGuesses::Refusal::NoGuessOfLength: return QStringLiteral(" Нет слов для попыток такой длины.");
+  }
+  return QString();
+}
+
 }  // namespace
 
 GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
@@ -278,13 +292,12 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
 
 bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
 
-void GamesDialog::ShowSearched(const QString& listName, const SearchResult& result, YoFold fold) {
+void GamesDialog::ShowSearched(const QString& listName, const SearchPlan& plan, const SearchResult& result) {
   DropSuggestions();
   remaining_ = QStringLiteral("Поиск в списке «%1»: осталось слов — %2.")
                    .arg(listName, QLocale(QLocale::Russian).toString(static_cast<qulonglong>(result.AcceptedCount())));
   RemainingLabel->setText(remaining_ + (result.AcceptedCount() ? QStringLiteral(" Лучшие попытки считаются…") : QString()));
-  if (result.AcceptedCount() > 0)
-    Suggestions->Start(result.source, result.accepted, fold);
+  if (result.AcceptedCount() > 0) Suggestions->Start(plan, result);
 }
 
 void GamesDialog::ForgetSearched() {
@@ -293,8 +306,9 @@ void GamesDialog::ForgetSearched() {
   RemainingLabel->clear();
 }
 
-void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best) {
-  RemainingLabel->setText(remaining_ + (best.empty() ? QString()
+void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best,
+                                  NextGuesses::Refusal refusal) {
+  RemainingLabel->setText(remaining_ + (best.empty() ? RefusalNote(refusal)
                                                      : QStringLiteral(" Рядом с доской — лучшие попытки и сколько слов "
                                                                       "останется после каждой в среднем.")));
   SuggestionsTitle->setVisible(!best.empty());

@@ -63,10 +63,9 @@ class GamesDialog : public QDialog {
   std::optional<GameConditions> Conditions(QString& refusal) const;
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;
-  /// After a search with the board in use: which list it searched (`listName`), how many
-  /// words are left, and the ranking of the next guesses started, е and ё taken as the search
-  /// took them (`fold`, which Conditions read from the page).
-  void ShowSearched(const QString& listName, const SearchResult& result, YoFold fold);
+  /// After a search on `plan` with the board in use: which list it searched (`listName`),
+  /// how many words are left, and the ranking of the next guesses started.
+  void ShowSearched(const QString& listName, const SearchPlan& plan, const SearchResult& result);
   /// After a search that was refused: the words left by the last one no longer stand under
   /// the board, nor its next guesses.
   void ForgetSearched();
@@ -97,7 +96,7 @@ class GamesDialog : public QDialog {
   void FocusPage();
   /// Any new input: the ranking under way stops and the guesses shown go.
   void DropSuggestions();
-  void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best);
+  void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best, NextGuesses::Refusal refusal);
 
   QString remaining_;  ///< the words left after the last search, as the label shows them
 

@@ -13,8 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "colour_pattern.h"
-#include "word_list.h"
+#include "next_guesses.h"
 
 namespace lexivor {
 
@@ -33,22 +32,21 @@ class GuessSuggestions : public QObject {
   explicit GuessSuggestions(QObject* parent = nullptr);
   ~GuessSuggestions() override;
 
-  /// Ranks the words of `source` that have the found words' length (the allowed guesses)
-  /// against the words at `found` (the candidates, once each as the game sees them).
-  void Start(std::shared_ptr<const WordList> source, std::vector<uint32_t> found, YoFold fold);
+  /// Ranks the next guesses for the words a search on `plan` found (SuggestGuesses: the
+  /// guesses are the words of the list searched).
+  void Start(const SearchPlan& plan, const SearchResult& found);
   /// Stops the ranking under way; nothing of it is shown.
   void Cancel();
   /// Whether a ranking is under way.
   bool Running() const { return running_; }
 
  signals:
-  /// The ranking ended: the best guesses, best first (none when the words found differ in
-  /// length).
-  void ranked(const std::vector<Suggestion>& best);
+  /// The ranking ended: the best guesses, best first, or none and why (the engine's refusal).
+  void ranked(const std::vector<Suggestion>& best, NextGuesses::Refusal refusal);
 
  private:
   struct Job;
-  void Finish(const std::shared_ptr<Job>& job, std::vector<Suggestion> best);
+  void Finish(const std::shared_ptr<Job>& job, std::vector<Suggestion> best, NextGuesses::Refusal refusal);
 
   std::shared_ptr<Job> job_;
   std::thread thread_;

@@ -175,8 +175,8 @@ bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Ga
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
   if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
-    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())), result,
-                        plan.Game().Fold);
+    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
+                        plan, result);
 }
 
 void TSortForm::ForgetGamesSearched() {

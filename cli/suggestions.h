@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// --suggest: the best next guesses of "5 букв" from a terminal. The words the search found
-// are the candidates; the allowed guesses are the dictionary's words of their length, or
-// those of --guesses; --hard keeps what the conditions reveal, as the game's hard mode does.
+// --suggest: the best next guesses of "5 букв" from a terminal, as the engine ranks them for
+// the words the search found (SuggestGuesses); the tool reads the list of --guesses, shows
+// how far the ranking has come and prints its lines, or its refusal as an error.
 #pragma once
 
 #include <stdexcept>
 #include <string>
 
 #include "cli_options.h"
-#include "hard_mode.h"
 #include "search_engine.h"
 #include "search_plan.h"
 
 namespace lexivor::cli {
 
-/// Candidates the guesses cannot be ranked for (words of different lengths).
+/// Candidates the guesses cannot be ranked for (words of different lengths), or a list of
+/// --guesses that cannot be read or holds no word to play.
 class SuggestError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -24,10 +24,5 @@ class SuggestError : public std::runtime_error {
 /// the number of candidates. Words that differ only in case count once.
 std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
                            const SearchResult& result);
-
-/// The hard-mode rule the search plan reveals: what the guesses reveal (HardModeRule::
-/// RequireClues), letters of the mask (without '*') and of --pos at their places, letters of
-/// --has and --not-at used.
-HardModeRule HardModeFromPlan(const SearchPlan& plan);
 
 }  // namespace lexivor::cli

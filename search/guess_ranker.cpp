@@ -229,10 +229,10 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
   Ranking ranking;
   ranking.candidates = candidates.size();
   if (candidates.empty()) return ranking;
-  const size_t length = candidates[0].size();
-  for (std::string_view word : candidates)
-    if (word.size() != length || length == 0 || length > kMaxGuessLength)
-      throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
+  const std::optional<size_t> common = CommonLength(candidates);
+  if (!common || !PlayableGuessLength(*common))
+    throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
+  const size_t length = *common;
   std::vector<std::string> letters;
   for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
   const ScoringOrder order = OrderOf(Eligible(pool, length, options.hard), pool, letters, options);
@@ -288,6 +288,14 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
   scores.resize(best);
   ranking.best = std::move(scores);
   return ranking;
+}
+
+std::optional<size_t> CommonLength(std::span<const std::string_view> words) {
+  if (words.empty()) return std::nullopt;
+  const size_t length = words[0].size();
+  for (std::string_view word : words)
+    if (word.size() != length) return std::nullopt;
+  return length;
 }
 
 std::vector<std::string_view> DistinctWords(std::span<const std::string_view> words, YoFold fold) {

@@ -74,10 +74,17 @@ struct Ranking {
   size_t scored = 0;             ///< guesses of the pool that were ranked (some need no colouring)
 };
 
+/// The length every word has; nothing when they differ, or when there are none.
+std::optional<size_t> CommonLength(std::span<const std::string_view> words);
+
+/// Whether the game colours a guess of `length` letters.
+constexpr bool PlayableGuessLength(size_t length) { return length >= 1 && length <= size_t{kMaxGuessLength}; }
+
 /// Ranks the guesses of `pool` that have the candidates' length (and that hard mode allows)
 /// against every candidate. The candidates are distinct words of one length (see
 /// DistinctWords); a pool word of another length is skipped. Nothing when cancelled; throws
-/// std::invalid_argument when the candidates differ in length.
+/// std::invalid_argument when the candidates differ in length or no guess can have theirs
+/// (SuggestGuesses tells the user so before it ranks).
 std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::span<const std::string_view> candidates,
                                    const RankOptions& options = {});
 

@@ -200,6 +200,22 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   EXPECT_FALSE(games->SuggestionKnopki[0]->isVisible()) << "new input drops the guesses shown";
 }
 
+// The engine's refusal to rank words of different lengths is told under the board, in place
+// of the guesses (the board's own searches always give words of one length).
+TEST(GamesDialog, WordsOfDifferentLengthsSayWhyNoGuessIsShown) {
+  GamesDialog games;
+  SearchResult found;
+  found.outcome = SearchResult::Outcome::Done;
+  found.source = WordList::Parse(cp1251::Literal("кот\r\nкость\r\n"));
+  found.accepted = {0, 1};
+  GameConditions game;
+  game.Mask = cp1251::Literal("к*");
+  games.ShowSearched(QStringLiteral("список"), SearchPlan({}, {}, game), found);
+  QTRY_VERIFY_WITH_TIMEOUT(!games.Suggestions->Running(), 10000);
+  EXPECT_EQ(games.RemainingLabel->text(), "Поиск в списке «список»: осталось слов — 2. Слова разной длины: лучших попыток нет.");
+  EXPECT_TRUE(games.SuggestionsTitle->isHidden());
+}
+
 // The words the board lists are exactly those that would colour its guesses so, on the word
 // forms: а yellow once and grey once (the answer арбат) leaves words with one а alone, two
 // yellow а (the answer алмаз) words with two а at least. Guesses no answer could colour so

@@ -192,5 +192,18 @@ TEST_F(CliSuggest, RefusesWhatItCannotRank) {
   }
 }
 
+// Words longer than any guess (a mask of 26 places) ranked nothing and ended the tool on an
+// uncaught exception; they are refused as words of different lengths are.
+TEST(CliSuggestLong, WordsLongerThanAGuessWereAnAbort) {
+  test::TempDir dir;
+  std::string a, b, mask;
+  for (int i = 0; i < 26; ++i) a += "а", b += "б", mask += "?";
+  const std::string dictionary = dir.Write("long.txt", W(a) + "\r\n" + W(b) + "\r\n" + W("кот") + "\r\n");
+  const auto r = test::RunCli({LEXIVOR_CLI, "--mask", mask, "--suggest", "1", dictionary});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "lexivor-cli: --suggest: the words found have 26 letters; a guess has 25 at most\n");
+}
+
 }  // namespace
 }  // namespace lexivor

@@ -76,7 +76,7 @@ void Suggest(cli::CliOptions o) {
   try {
     text = cli::SuggestionText(o, plan, Engine(), result);
   } catch (const cli::SuggestError&) {
-    return;  // the words found differ in length
+    return;  // the words found cannot be ranked (their lengths)
   }
   // Lines of guesses, then the number of candidates: the distinct words found.
   size_t lines = 0;
