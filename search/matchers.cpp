@@ -219,13 +219,4 @@ void MatchWords(const MatcherTests& tests, const WorkingList& spisok, ConditionL
   WriteMatches(tests, spisok, lists);
 }
 
-void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted, const GameConditions& game) {
-  if (mode < 1 || mode > 11) return;
-  ConditionShapes shapes;
-  shapes.AddMatcher(kMatcherRules[mode].tests, lists, ending);
-  shapes.AddGame(game);
-  MatchWords(MatcherTests(mode, shapes, lists, ending, PreFilter{}), spisok, lists, accepted);
-}
-
 }  // namespace lexivor

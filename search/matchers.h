@@ -12,7 +12,6 @@
 
 #include "condition_lists.h"
 #include "condition_shapes.h"
-#include "game_conditions.h"
 #include "matcher_rules.h"
 #include "pre_filter.h"
 #include "word_tests.h"
@@ -45,10 +44,5 @@ class MatcherTests {
 /// order, and writes the Match fields of the count and position entries of `lists`.
 void MatchWords(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists,
                 std::vector<uint32_t>& accepted);
-
-/// The same for matcher `mode` (1..11) on `lists`, with `ending` the ending text for matcher
-/// 10 (Windows-1251) and the game conditions in `game`, over any working list.
-void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted, const GameConditions& game = {});
 
 }  // namespace lexivor
