@@ -23,17 +23,17 @@ struct MatcherRule {
 /// Indexed by matcher number 1..11 (entry 0 unused).
 inline constexpr std::array<MatcherRule, 12> kMatcherRules = {{
     {0, false},
-    {kPresence, true},                                 // PoiskVariant_1
-    {kPresence | kAbsence, true},                      // PoiskVariant_2
-    {kPresence | kAbsence | kCount, false},            // PoiskVariant_3
+    {kPresence, true},                                   // PoiskVariant_1
+    {kPresence | kAbsence, true},                        // PoiskVariant_2
+    {kPresence | kAbsence | kCount, false},              // PoiskVariant_3
     {kPresence | kAbsence | kCount | kPosition, false},  // PoiskVariant_4
-    {kPresence | kCount | kPosition, false},           // PoiskVariant_5
-    {kPresence | kCount, false},                       // PoiskVariant_6
-    {kPresence | kPosition, false},                    // PoiskVariant_7
-    {kPresence | kAbsence | kPosition, false},         // PoiskVariant_8
-    {kAbsence, false},                                 // PoiskVariant_9
-    {kEnding, false},                                  // PoiskVariant_10
-    {0, false},                                        // PoiskVariant_11: every word
+    {kPresence | kCount | kPosition, false},             // PoiskVariant_5
+    {kPresence | kCount, false},                         // PoiskVariant_6
+    {kPresence | kPosition, false},                      // PoiskVariant_7
+    {kPresence | kAbsence | kPosition, false},           // PoiskVariant_8
+    {kAbsence, false},                                   // PoiskVariant_9
+    {kEnding, false},                                    // PoiskVariant_10
+    {0, false},                                          // PoiskVariant_11: every word
 }};
 
 /// The matcher number from the presence, absence, count, position and ending switches: the

@@ -132,9 +132,9 @@ class SearchEngine {
 
   /// The search run of `plan`: a refused plan ends it with the refusal's message; otherwise
   /// the timed part: empty the pane, PoiskVariant, put the words in the engine's order
-  /// (SetOrder), present them and the status texts; then empty the lists. A dictionary file that cannot be read again
-  /// (mode 4) throws FileError after the pane was emptied; one that changed replaces Slovar
-  /// (SearchResult::slovarReread). A plan that folds ё into е walks
+  /// (SetOrder), present them and the status texts; then empty the lists. A dictionary file
+  /// that cannot be read again (mode 4) throws FileError after the pane was emptied; one that
+  /// changed replaces Slovar (SearchResult::slovarReread). A plan that folds ё into е walks
   /// Slovar folded (see YoFoldedList), made once for each Slovar; the words found are Slovar's.
   SearchResult Run(const SearchPlan& plan, SearchSink& sink);
   /// The run of the plan for these conditions.
