@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "matcher_rules.h"
 #include "meaning_words.h"
@@ -78,10 +79,13 @@ WordShape EndingShape(std::string_view ending) {
 // A place of one letter; a set or a '?' names none, and a run holds no letter bit.
 bool OneLetter(CharSet place) { return std::has_single_bit(place) && (place & kEveryLetter) != 0; }
 
-// The places of the head and the tail are places from the word's ends; the middle floats. A
-// mask that does not read (the plan refuses it before this) reads as no places.
+// The places of the head and the tail are places from the word's ends; the middle floats. The
+// plan, the only maker of shapes, refuses a mask that does not read before it gets here: one
+// that still comes is a caller's fault, not a mask of no places.
 WordShape MaskShape(std::string_view mask) {
-  const std::vector<CharSet> places = ReadMask(mask).places;
+  MaskReading reading = ReadMask(mask);
+  if (reading.error) throw std::logic_error("the shape of a mask that does not read");
+  const std::vector<CharSet> places = std::move(reading.places);
   const MaskParts parts = SplitMask(places);
   WordShape shape;
   for (size_t p = 0; p < parts.head.size(); ++p) shape.LimitHead(p, parts.head[p]);

@@ -44,7 +44,8 @@ class ConditionShapes {
   void AddSwitches(const BukvaTable& table, const PoiskSettings& settings);
   /// The tests of a matcher (MatcherTest bits) on the condition lists and the ending.
   void AddMatcher(unsigned tests, const ConditionLists& lists, std::string_view ending);
-  /// The game conditions that are set.
+  /// The game conditions that are set; their mask, if any, reads (std::logic_error else: the
+  /// plan refuses one that does not before it draws the shapes).
   void AddGame(const GameConditions& game);
 
   bool Has(ConditionKind kind) const { return shapes_[static_cast<size_t>(kind)].has_value(); }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven matchers PoiskVariant_1..11 as data: which letter tests each applies, and which
-// one a search runs for the switches that are on. The plan of a search reads this table; the
-// walk only carries out what the plan derived from it.
+// one a search runs for the switches that are on. The plan of a search reads this table (the
+// criteria check before any of them is the plan's too); the engine's PoiskVariant and its
+// walk only carry out what the plan derived from it.
 #pragma once
 
 #include <array>
@@ -15,25 +16,24 @@ enum MatcherTest : unsigned { kPresence = 1, kAbsence = 2, kCount = 4, kPosition
 
 /// What matcher PoiskVariant_N does.
 struct MatcherRule {
-  bool guard;           ///< runs the criteria check first
   unsigned tests;       ///< MatcherTest bits
   bool examinesEmpty;   ///< applies presence and absence to empty words too
 };
 
 /// Indexed by matcher number 1..11 (entry 0 unused).
 inline constexpr std::array<MatcherRule, 12> kMatcherRules = {{
-    {false, 0, false},
-    {true, kPresence, true},
-    {true, kPresence | kAbsence, true},
-    {true, kPresence | kAbsence | kCount, false},
-    {true, kPresence | kAbsence | kCount | kPosition, false},
-    {true, kPresence | kCount | kPosition, false},
-    {true, kPresence | kCount, false},
-    {true, kPresence | kPosition, false},
-    {true, kPresence | kAbsence | kPosition, false},
-    {true, kAbsence, false},
-    {false, kEnding, false},
-    {false, 0, false},
+    {0, false},
+    {kPresence, true},                                   // PoiskVariant_1
+    {kPresence | kAbsence, true},                        // PoiskVariant_2
+    {kPresence | kAbsence | kCount, false},              // PoiskVariant_3
+    {kPresence | kAbsence | kCount | kPosition, false},  // PoiskVariant_4
+    {kPresence | kCount | kPosition, false},             // PoiskVariant_5
+    {kPresence | kCount, false},                         // PoiskVariant_6
+    {kPresence | kPosition, false},                      // PoiskVariant_7
+    {kPresence | kAbsence | kPosition, false},           // PoiskVariant_8
+    {kAbsence, false},                                   // PoiskVariant_9
+    {kEnding, false},                                    // PoiskVariant_10
+    {0, false},                                          // PoiskVariant_11: every word
 }};
 
 /// The matcher number from the presence, absence, count, position and ending switches: the

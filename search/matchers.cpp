@@ -215,15 +215,4 @@ void WriteMatches(const MatcherTests& tests, const WorkingList& spisok, Conditio
 }
 
 
-void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted, const GameConditions& game) {
-  if (mode < 1 || mode > 11) return;
-  ConditionShapes shapes;
-  shapes.AddMatcher(kMatcherRules[mode].tests, lists, ending);
-  shapes.AddGame(game);
-  const MatcherTests tests(mode, shapes, lists, ending, PreFilter{});
-  MatchWords(tests, spisok, accepted);
-  WriteMatches(tests, spisok, lists);
-}
-
 }  // namespace lexivor

@@ -13,7 +13,6 @@
 
 #include "condition_lists.h"
 #include "condition_shapes.h"
-#include "game_conditions.h"
 #include "matcher_rules.h"
 #include "pre_filter.h"
 #include "word_tests.h"
@@ -49,11 +48,5 @@ void MatchWords(const MatcherTests& tests, const WorkingList& spisok, std::vecto
 /// Writes the Match fields of the count and position entries of `lists` as testing the words of
 /// `spisok` one by one in the order count, position would have left them.
 void WriteMatches(const MatcherTests& tests, const WorkingList& spisok, ConditionLists& lists);
-
-/// Matcher `mode` (1..11) on its own, on `lists`, with `ending` the ending text for matcher 10
-/// (Windows-1251) and the game conditions in `game`, over any working list: the words, then
-/// the Match fields.
-void MatchWords(int mode, const WorkingList& spisok, ConditionLists& lists, std::string_view ending,
-                std::vector<uint32_t>& accepted, const GameConditions& game = {});
 
 }  // namespace lexivor

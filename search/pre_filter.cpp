@@ -28,11 +28,4 @@ PreFilter ChoosePreFilter(const ConditionShapes& shapes) {
   return filter;
 }
 
-PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const GameConditions& game) {
-  ConditionShapes shapes;
-  shapes.AddSwitches(table, settings);
-  shapes.AddGame(game);
-  return ChoosePreFilter(shapes);
-}
-
 }  // namespace lexivor

@@ -10,11 +10,8 @@
 #include <memory>
 #include <optional>
 
-#include "bukva_table.h"
 #include "condition_shapes.h"
-#include "game_conditions.h"
 #include "letter_set.h"
-#include "poisk_settings.h"
 
 namespace lexivor {
 
@@ -51,7 +48,5 @@ struct PreFilter {
 /// The pre-filter of the narrowing kinds among `shapes`: by first letter when the first place
 /// may hold only letters, by length when a condition names the length.
 PreFilter ChoosePreFilter(const ConditionShapes& shapes);
-/// The same from the switches, the table's first letters and the game conditions.
-PreFilter ChoosePreFilter(const BukvaTable& table, const PoiskSettings& settings, const GameConditions& game);
 
 }  // namespace lexivor

@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "cp1251.h"
-#include "criteria_check.h"
 #include "file_error.h"
 #include "file_read.h"
 #include "in_parallel.h"
-#include "matcher_rules.h"
 #include "meaning_words.h"
 #include "select.h"
 
@@ -50,12 +48,12 @@ void SearchEngine::LoadSlovar(const std::string& path) {
 }
 
 void SearchEngine::LoadSpisok(const PreFilter& filter) {
-  switch (SpisokMode) {
+  switch (filter.SpisokMode) {
     case 1:
     case 2:
       if (filter.words && filter.lengthsByFirst)
         SortSpisok_1(*filter.words, *filter.lengthsByFirst);
-      else if (SpisokMode == 1)
+      else if (filter.SpisokMode == 1)
         SortSpisok_1(filter.first, filter.longest);
       else
         SortSpisok_2(filter.first, filter.length);
@@ -158,7 +156,7 @@ void SearchEngine::SortSpisok_4() {
 }
 
 std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFilter& filter) {
-  if (SpisokMode == 4) return MatchWhole(tests);
+  if (filter.SpisokMode == 4) return MatchWhole(tests);
   std::vector<uint32_t> accepted;
   LoadSpisok(filter);
   MatchWords(tests, Spisok, accepted);
@@ -201,30 +199,17 @@ std::vector<uint32_t> SearchEngine::MatchFolded(const MatcherTests& tests, const
   return accepted;
 }
 
-SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
-                                                      const PoiskSettings& settings) {
-  return PoiskVariant(mode, state, settings, ChoosePreFilter(state.Table(), settings, {}), {});
+std::vector<uint32_t> SearchEngine::Walk(const SearchPlan& plan) {
+  SpisokMode = plan.SpisokMode();
+  PoiskMode = plan.PoiskMode();
+  Lists = plan.Lists();
+  return plan.Game().FoldsYo() ? MatchFolded(plan.Tests(), plan.Filter()) : Match(plan.Tests(), plan.Filter());
 }
 
-SearchEngine::MatchOutcome SearchEngine::PoiskVariant(int mode, const ConditionState& state,
-                                                      const PoiskSettings& settings, const PreFilter& filter,
-                                                      const GameConditions& game) {
-  MatchOutcome outcome;
-  if (mode < 1 || mode > 11) return outcome;
-  if (kMatcherRules[mode].guard && !ProverkaPoisk(state.Table(), settings, outcome.message)) {
-    outcome.guardPassed = false;
-    return outcome;
-  }
-  // The walk's tests leave out what the pre-filter of the mode set now guarantees.
-  PreFilter used = filter;
-  used.SpisokMode = SpisokMode;
-  ConditionShapes shapes;
-  shapes.AddMatcher(kMatcherRules[mode].tests, Lists, settings.LastText);
-  shapes.AddGame(game);
-  const MatcherTests tests(mode, shapes, Lists, settings.LastText, used);
-  outcome.accepted = Match(tests, used);
-  WriteMatches(tests, Spisok, Lists);
-  return outcome;
+std::vector<uint32_t> SearchEngine::PoiskVariant(const SearchPlan& plan) {
+  std::vector<uint32_t> accepted = Walk(plan);
+  WriteMatches(plan.Tests(), Spisok, Lists);
+  return accepted;
 }
 
 SearchResult SearchEngine::Run(const ConditionState& state, const PoiskSettings& settings, SearchSink& sink) {
@@ -245,11 +230,7 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   const std::shared_ptr<const WordList> searched = Slovar;
   const auto start = std::chrono::steady_clock::now();
   sink.ClearPane();
-  SpisokMode = plan.SpisokMode();
-  PoiskMode = plan.PoiskMode();
-  Lists = plan.Lists();
-  std::vector<uint32_t> accepted =
-      plan.Game().FoldsYo() ? MatchFolded(plan.Tests(), plan.Filter()) : Match(plan.Tests(), plan.Filter());
+  std::vector<uint32_t> accepted = Walk(plan);
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);
   OrderResult(*result.source, result.accepted, order_);

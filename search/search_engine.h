@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search engine's state and its operations under the system's own names: the
 // dictionary Slovar, the working list Spisok, the pre-filter (LoadSpisok, SortSpisok_1..4),
-// the condition lists, the matchers PoiskVariant_1..11 and the search run, which carries out
-// a SearchPlan. The window (an engine for its dictionary, another for the nouns of "5 букв")
-// and lexivor-cli (one) make the plan and call the same run; the engine knows nothing of them.
+// the condition lists, the matcher PoiskVariant (which of PoiskVariant_1..11 runs, and what
+// each tests, is the plan's, from the matcher table) and the search run, which carries out a
+// SearchPlan. The window (an engine for its dictionary, another for the nouns of "5 букв"),
+// lexivor-cli and the tests each own an engine, make the plan and call the same run; the
+// engine knows nothing of them.
 #pragma once
 
 #include <chrono>
@@ -77,8 +79,8 @@ class SearchEngine {
   std::shared_ptr<const WordList> Slovar;  ///< the dictionary, as loaded or as last read again
   WorkingList Spisok;                      ///< candidates of the last search
   std::string SlovarFile;                  ///< path of the dictionary file
-  int SpisokMode = 0;                      ///< pre-filter mode of the last search
-  int PoiskMode = 0;                       ///< matcher of the last search
+  int SpisokMode = 0;                      ///< pre-filter mode of the last search (its plan's)
+  int PoiskMode = 0;                       ///< matcher of the last search (its plan's)
   ConditionLists Lists;                    ///< YesBukvy, NoBukvy, VsegoBukvy, PosBukvy
 
   /// How dictionary files are read (by default: UTF-8 where the bytes say so, else
@@ -104,8 +106,8 @@ class SearchEngine {
     SlovarEncoding = readAs;
   }
 
-  /// The pre-filter chosen by SpisokMode, with the first letters and lengths of `filter`;
-  /// any other mode does nothing.
+  /// The pre-filter of `filter`'s SpisokMode, with its first letters and lengths; any other
+  /// mode does nothing.
   void LoadSpisok(const PreFilter& filter);
   /// By first letter, words up to `longest` letters long.
   void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
@@ -121,40 +123,18 @@ class SearchEngine {
   /// file cannot be read.
   void SortSpisok_4();
 
-  /// Builds the condition lists from the state (replacing them).
-  void AddInArrayBukva(const ConditionState& state) { lexivor::AddInArrayBukva(state, Lists); }
-
-  /// Matcher `mode` (1..11): guard (1..9), LoadSpisok, test each word of Spisok against the
-  /// condition lists as they are, leaving their Match fields as the matcher does. Returns the
-  /// positions of the accepted words in Spisok's source, or the criteria check's message when
-  /// its guard fails.
-  struct MatchOutcome {
-    bool guardPassed = true;
-    std::string message;
-    std::vector<uint32_t> accepted;
-  };
-  MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings);
-  /// The same, filling Spisok with the values of `filter`, with the game conditions tested too.
-  MatchOutcome PoiskVariant(int mode, const ConditionState& state, const PoiskSettings& settings,
-                            const PreFilter& filter, const GameConditions& game);
-  MatchOutcome PoiskVariant_1(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(1, s, p); }
-  MatchOutcome PoiskVariant_2(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(2, s, p); }
-  MatchOutcome PoiskVariant_3(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(3, s, p); }
-  MatchOutcome PoiskVariant_4(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(4, s, p); }
-  MatchOutcome PoiskVariant_5(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(5, s, p); }
-  MatchOutcome PoiskVariant_6(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(6, s, p); }
-  MatchOutcome PoiskVariant_7(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(7, s, p); }
-  MatchOutcome PoiskVariant_8(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(8, s, p); }
-  MatchOutcome PoiskVariant_9(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(9, s, p); }
-  MatchOutcome PoiskVariant_10(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(10, s, p); }
-  MatchOutcome PoiskVariant_11(const ConditionState& s, const PoiskSettings& p) { return PoiskVariant(11, s, p); }
+  /// The matcher of `plan`, which must not be refused (std::bad_optional_access): the run's
+  /// walk (see Run), then the Match fields of the count and position entries written as the
+  /// matcher leaves them, which only a test reads (Run leaves them unwritten). Returns the
+  /// positions of the accepted words in Spisok's source (in Slovar for a plan that folds).
+  std::vector<uint32_t> PoiskVariant(const SearchPlan& plan);
 
   /// The search run of `plan`: a refused plan ends it with the refusal's message; otherwise
   /// the timed part: empty the pane, take SpisokMode, PoiskMode and the condition lists from
-  /// the plan, run the matcher's walk (the lists' Match fields, which nothing after the run
-  /// reads, are left unwritten), put the words in the engine's order (SetOrder), present them
-  /// and the status texts; then empty the lists. A dictionary file that cannot be read again
-  /// (mode 4) throws FileError after the pane was emptied; one that changed replaces Slovar
+  /// the plan, LoadSpisok by its filter (Slovar folded for a plan that folds ё) and walk Spisok
+  /// with its tests, put the words in the engine's order (SetOrder), present them and the
+  /// status texts; then empty the lists. A dictionary file that cannot be read again (mode 4)
+  /// throws FileError after the pane was emptied; one that changed replaces Slovar
   /// (SearchResult::slovarReread). A plan that folds ё into е walks
   /// Slovar folded (see YoFoldedList), made once for each Slovar; the words found are Slovar's.
   SearchResult Run(const SearchPlan& plan, SearchSink& sink);
@@ -164,7 +144,10 @@ class SearchEngine {
                    SearchSink& sink);
 
  private:
-  /// LoadSpisok by `filter`, then the walk with `tests` over Spisok.
+  /// The walk of Run and PoiskVariant: the plan's modes and lists taken, then Match (or
+  /// MatchFolded).
+  std::vector<uint32_t> Walk(const SearchPlan& plan);
+  /// LoadSpisok by `filter` (MatchWhole for its mode 4), then the walk with `tests` over Spisok.
   std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
   /// Mode 4's: SortSpisok_4, the walk over Slovar done meanwhile and again only when it
   /// changed Slovar.

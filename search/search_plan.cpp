@@ -3,6 +3,8 @@
 // one source it has.
 #include "search_plan.h"
 
+#include <stdexcept>
+
 #include "condition_rules.h"
 #include "criteria_check.h"
 #include "game_check.h"
@@ -18,6 +20,17 @@ constexpr const char* kEndingWithLetters = "--ending cannot be combined with --h
 }  // namespace
 
 SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game)
+    : SearchPlan(state, settings, game, 0) {}
+
+SearchPlan SearchPlan::WithMatcher(int poiskMode, const ConditionState& state, const PoiskSettings& settings,
+                                   const GameConditions& game) {
+  if (poiskMode < 1 || poiskMode >= static_cast<int>(kMatcherRules.size()))
+    throw std::out_of_range("no matcher " + std::to_string(poiskMode));
+  return SearchPlan(state, settings, game, poiskMode);
+}
+
+SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game,
+                       int poiskMode)
     : state_(state), settings_(settings), game_(game) {
   if (SwitchesClash(settings)) switchConflict_ = kEndingWithLetters;
   // The game conditions count as a condition for the start guard.
@@ -43,7 +56,7 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
     message_ = UnknownMeaningMessage(game.Meaning) + "\r\n";
     return;
   }
-  poiskMode_ = ChoosePoiskMode(settings);
+  poiskMode_ = poiskMode != 0 ? poiskMode : ChoosePoiskMode(settings);
   AddInArrayBukva(state, lists_);
   shapes_.AddSwitches(state.Table(), settings);
   shapes_.AddMatcher(kMatcherRules[poiskMode_].tests, lists_, settings.LastText);

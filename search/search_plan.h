@@ -3,8 +3,8 @@
 // before anything is searched: whether the search may run (or the message that refuses it),
 // how the dictionary is narrowed (SpisokMode and its values), which matcher runs (PoiskMode),
 // the condition lists, and the tests of the walk, derived from the shape of every condition.
-// The search run, the report, the window and lexivor-cli read the plan; nothing after it
-// decides again.
+// The search run, the report, the window, lexivor-cli and the tests read the plan; nothing
+// after it decides again (a test of one matcher asks the plan for that matcher).
 #pragma once
 
 #include <optional>
@@ -26,6 +26,12 @@ class SearchPlan {
   /// The plan for the condition state, the settings read from the switches and boxes, and the
   /// game conditions. The conditions are kept in the plan, as the report reads them.
   SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game = {});
+  /// The same plan with matcher `poiskMode` (1..11, else std::out_of_range) in place of the one
+  /// the switches choose: for a test of one matcher's rules on condition lists that the
+  /// switches would give another matcher. The checks, the lists and the pre-filter are those
+  /// of the conditions; the shapes and the tests are that matcher's.
+  static SearchPlan WithMatcher(int poiskMode, const ConditionState& state, const PoiskSettings& settings,
+                                const GameConditions& game = {});
 
   const ConditionState& State() const { return state_; }
   const PoiskSettings& Settings() const { return settings_; }
@@ -55,10 +61,13 @@ class SearchPlan {
   const ConditionLists& Lists() const { return lists_; }
   /// The shape of each condition.
   const ConditionShapes& Shapes() const { return shapes_; }
-  /// The tests of the walk.
-  const MatcherTests& Tests() const { return *tests_; }
+  /// The tests of the walk (std::bad_optional_access when the plan is refused).
+  const MatcherTests& Tests() const { return tests_.value(); }
 
  private:
+  /// With `poiskMode` 0 the matcher is the switches' choice.
+  SearchPlan(const ConditionState& state, const PoiskSettings& settings, const GameConditions& game, int poiskMode);
+
   ConditionState state_;
   PoiskSettings settings_;
   GameConditions game_;

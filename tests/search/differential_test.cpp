@@ -605,7 +605,8 @@ void ExpectSameEntries(const std::vector<TBukvaNumber>& engine, const std::vecto
   }
 }
 
-// The whole run, then the chosen matcher alone, so that the Match fields it leaves are seen.
+// The whole run, then the chosen matcher alone on its plan, so that the Match fields it leaves
+// are seen (the run empties the lists).
 void ExpectSameAsReference(SearchEngine& engine, Reference& ref, const Conditions& c) {
   SCOPED_TRACE(Describe(c));
   const RefRun expected = ref.Run(c.state, c.settings, c.extra);
@@ -629,14 +630,10 @@ void ExpectSameAsReference(SearchEngine& engine, Reference& ref, const Condition
   EXPECT_EQ(result.slovarCount, ref.size());
   ASSERT_EQ(AcceptedWords(result.source, result.accepted), expected.words);
 
-  engine.SpisokMode = expected.SpisokMode;
-  engine.AddInArrayBukva(c.state);
-  const SearchEngine::MatchOutcome match =
-      c.extra.Empty() ? engine.PoiskVariant(expected.PoiskMode, c.state, c.settings)
-                      : engine.PoiskVariant(expected.PoiskMode, c.state, c.settings,
-                                            ChoosePreFilter(c.state.Table(), c.settings, c.extra), c.extra);
-  ASSERT_TRUE(match.guardPassed);
-  EXPECT_EQ(AcceptedWords(engine.Spisok.Source(), match.accepted), expected.words);
+  const SearchPlan plan = SearchPlan::WithMatcher(expected.PoiskMode, c.state, c.settings, c.extra);
+  ASSERT_EQ(plan.Outcome(), SearchOutcome::Done) << U(plan.Message());
+  const std::vector<uint32_t> accepted = engine.PoiskVariant(plan);
+  EXPECT_EQ(AcceptedWords(engine.Spisok.Source(), accepted), expected.words);
   EXPECT_EQ(std::string(engine.Lists.YesBukvy.begin(), engine.Lists.YesBukvy.end()), expected.lists.yes);
   EXPECT_EQ(std::string(engine.Lists.NoBukvy.begin(), engine.Lists.NoBukvy.end()), expected.lists.no);
   ExpectSameEntries(engine.Lists.VsegoBukvy, expected.lists.vsego, "VsegoBukvy");

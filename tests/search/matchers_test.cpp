@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven matchers as a table of (matcher, condition lists, word, accepted?), over the
-// edge cases that tell the matchers apart: empty words, capitals, ё, empty lists, zeros.
+// edge cases that tell the matchers apart: empty words, capitals, ё, empty lists, zeros. Each
+// case is a plan asked for its matcher, whose tests walk a working list of the case's words.
 #include "matchers.h"
 
 #include <gtest/gtest.h>
 
+#include "search_plan.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -29,25 +31,53 @@ struct MatchCase {
   bool accepted;
 };
 
-std::vector<TBukvaNumber> Numbers(const std::vector<Entry>& entries) {
-  std::vector<TBukvaNumber> list;
-  for (const Entry& e : entries) list.push_back({W(e.letter)[0], static_cast<uint8_t>(e.number), false});
-  return list;
+int Row(char letter) { return LetterIndex(static_cast<unsigned char>(letter)); }
+
+// The plan of matcher `mode` for these lists: the letters marked present and absent, the
+// counts and places typed in their cells (beside a field that is not 0, so that a 0 typed is
+// an entry too), the ending typed. Every switch stays off, so no check refuses an empty list
+// and nothing narrows the words; a first-letter mark, which with its switch off only the start
+// guard reads, lets a plan of nothing else past it.
+SearchPlan PlanOf(int mode, const char* yes, const char* no, const std::vector<Entry>& counts,
+                  const std::vector<Entry>& positions, const char* ending) {
+  const ConditionState start;
+  BukvaTable table = start.Table();
+  GridTexts texts = start.Texts();
+  for (char l : W(yes)) table[Row(l)].Yes = true;
+  for (char l : W(no)) table[Row(l)].No = true;
+  const auto type = [&](const std::vector<Entry>& entries, int col, uint8_t TBukvaRec::*field) {
+    for (const Entry& e : entries) {
+      table[Row(W(e.letter)[0])].*field = 1;
+      texts[col][Row(W(e.letter)[0])] = std::to_string(e.number);
+    }
+  };
+  type(counts, kVsegoCol, &TBukvaRec::Vsego);
+  type(positions, kPosCol, &TBukvaRec::Pos);
+  table[0].First = true;
+  PoiskSettings settings;
+  settings.LastText = W(ending);
+  return SearchPlan::WithMatcher(mode, ConditionState::FromRaw(table, texts), settings);
+}
+
+// The plan's tests over `spisok`, with its lists as the walk leaves them.
+std::vector<uint32_t> Walk(const SearchPlan& plan, const WorkingList& spisok, ConditionLists& lists) {
+  EXPECT_EQ(plan.Outcome(), SearchOutcome::Done) << test::U(plan.Message());
+  lists = plan.Lists();
+  std::vector<uint32_t> accepted;
+  MatchWords(plan.Tests(), spisok, accepted);
+  WriteMatches(plan.Tests(), spisok, lists);
+  return accepted;
 }
 
 class Matchers : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(Matchers, AcceptOrRejectTheWord) {
   const MatchCase& c = GetParam();
-  ConditionLists lists;
-  for (char l : W(c.yes)) lists.YesBukvy.push_back(l);
-  for (char l : W(c.no)) lists.NoBukvy.push_back(l);
-  lists.VsegoBukvy = Numbers(c.counts);
-  lists.PosBukvy = Numbers(c.positions);
   WorkingList spisok;
   spisok.SetAll(WordList::Parse(W(c.word) + "\r\n"));
-  std::vector<uint32_t> accepted;
-  MatchWords(c.mode, spisok, lists, W(c.ending), accepted);
+  ConditionLists lists;
+  const std::vector<uint32_t> accepted =
+      Walk(PlanOf(c.mode, c.yes, c.no, c.counts, c.positions, c.ending), spisok, lists);
   EXPECT_EQ(accepted.size(), c.accepted ? 1u : 0u);
 }
 
@@ -108,24 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MatchCase>& info) { return info.param.name; });
 
 TEST(Matchers, KeepWorkingListOrderAndDuplicates) {
-  ConditionLists lists;
-  lists.YesBukvy = {W("т")[0]};
   WorkingList spisok;
   auto list = WordList::Parse(W("кот\r\nдом\r\nТом\r\nкот\r\n"));
   spisok.SetSelected(list, {3, 2, 1, 0});
-  std::vector<uint32_t> accepted;
-  MatchWords(1, spisok, lists, "", accepted);
-  EXPECT_EQ(accepted, (std::vector<uint32_t>{3, 2, 0}));
+  ConditionLists lists;
+  EXPECT_EQ(Walk(PlanOf(1, "т", "", {}, {}, ""), spisok, lists), (std::vector<uint32_t>{3, 2, 0}));
 }
 
 TEST(Matchers, WriteTheMatchOfEveryEntry) {
-  ConditionLists lists;
-  lists.YesBukvy = {W("а")[0], W("м")[0]};
-  lists.VsegoBukvy = {{W("а")[0], 2, false}, {W("м")[0], 1, false}};
   WorkingList spisok;
   spisok.SetAll(WordList::Parse(W("мама")));
-  std::vector<uint32_t> accepted;
-  MatchWords(6, spisok, lists, "", accepted);
+  ConditionLists lists;
+  const std::vector<uint32_t> accepted = Walk(PlanOf(6, "ам", "", {{"а", 2}, {"м", 1}}, {}, ""), spisok, lists);
+  ASSERT_EQ(lists.VsegoBukvy.size(), 2u);
   EXPECT_TRUE(accepted.empty());
   EXPECT_TRUE(lists.VsegoBukvy[0].Match);
   EXPECT_FALSE(lists.VsegoBukvy[1].Match);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "report.h"
 #include "search_engine.h"
 #include "search_fixture.h"
@@ -87,6 +89,26 @@ TEST(SearchPlan, RefusalsComeInTheRunsOrder) {
   EXPECT_EQ(game.Outcome(), SearchOutcome::CheckFailed);
   EXPECT_EQ(U(game.Message()), "Первая буква слова не согласуется с маской или набором букв !!!\r\n"
                                "Буквы маски, анаграммы или не на своих местах отмечены как отсутствующие !!!\r\n");
+}
+
+// A test's matcher comes through the plan, from the matcher table; there is no other.
+TEST(SearchPlan, AMatcherOutsideTheTableIsNoPlan) {
+  PoiskSettings settings;
+  settings.DlinaCheck = true;
+  EXPECT_EQ(SearchPlan::WithMatcher(3, ConditionState(), settings).PoiskMode(), 3);
+  EXPECT_EQ(SearchPlan(ConditionState(), settings).PoiskMode(), 11);
+  EXPECT_THROW(SearchPlan::WithMatcher(0, ConditionState(), settings), std::out_of_range);
+  EXPECT_THROW(SearchPlan::WithMatcher(12, ConditionState(), settings), std::out_of_range);
+}
+
+// The plan refuses a mask that does not read before it draws a shape; drawn without it, the
+// mask is refused too, not read as a mask of no places.
+TEST(ConditionShapes, AMaskThatDoesNotReadHasNoShape) {
+  GameConditions game;
+  game.Mask = "[";
+  EXPECT_EQ(SearchPlan(ConditionState(), PoiskSettings(), game).Outcome(), SearchOutcome::CheckFailed);
+  ConditionShapes shapes;
+  EXPECT_THROW(shapes.AddGame(game), std::logic_error);
 }
 
 TEST(WordShape, AFixedLengthMakesPlacesFromTheEndPlacesFromTheStart) {

@@ -174,13 +174,15 @@ TEST_F(SearchRun, FailedChecksEndTheRunBeforeAnythingChanges) {
   EXPECT_TRUE(sink.events.empty());
 }
 
+// Matcher 1 on the whole dictionary, which would fill the working list with every word; an
+// absent letter whose switch is off takes the run past the start guard to the matcher's.
 TEST_F(SearchRun, MatcherGuardRefusesBeforeFillingTheWorkingList) {
   LoadWords("кот\r\n");
   settings.YesCheck = true;
-  engine.SpisokMode = 4;
-  auto outcome = engine.PoiskVariant_1(state, settings);
-  EXPECT_FALSE(outcome.guardPassed);
-  EXPECT_EQ(U(outcome.message), "Укажите буквы которые должны присутствовать в слове !!!\r\n");
+  state.SetMark(kNoCol, kA, true);
+  const SearchResult result = engine.Run(SearchPlan::WithMatcher(1, state, settings), sink);
+  EXPECT_EQ(result.outcome, SearchResult::Outcome::CheckFailed);
+  EXPECT_EQ(U(result.message), "Укажите буквы которые должны присутствовать в слове !!!\r\n");
   EXPECT_TRUE(engine.Spisok.empty());
 }
 
