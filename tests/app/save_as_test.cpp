@@ -6,10 +6,6 @@
 // leaves no file. The desktop folders are temporary ones, so the user's own are never touched.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <signal.h>
-#include <sys/resource.h>
-#endif
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +17,9 @@
 #include "error_text.h"
 #include "file_error.h"
 #include "gui_test_support.h"
+#ifndef _WIN32
+#include "file_size_limit.h"
+#endif
 
 namespace lexivor {
 namespace {
@@ -93,26 +92,7 @@ TEST(SaveAs, TheStatusBarNamesTheFileWrittenAndThePanelsStay) {
 }
 
 #ifndef _WIN32
-// The file-size limit of this process while it lives, with the signal of a write beyond it
-// ignored: the write then fails as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 // Below Qt's 16 KB write buffer the failure comes only at the last flush, above it in a
 // write: both are shown, in the program's own frame with the Russian reason.

@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +18,7 @@
 #include <vector>
 
 #include "file_error.h"
+#include "file_size_limit.h"
 #include "test_support.h"
 #include "word_list.h"
 
@@ -209,25 +208,7 @@ std::shared_ptr<const WordList> Copies(size_t count, const char* word) {
   return ListOf(std::vector<std::string>(count, W(word)));
 }
 
-// A file-size limit makes the write fail after the file was created, as a full disk does.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 // Qt keeps up to 16 KB of small writes in a buffer and writes them out only when the file is
 // committed: a list under that size fails at the last flush, a larger one in a write.
