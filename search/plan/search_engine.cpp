@@ -164,14 +164,31 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
 }
 
 std::vector<uint32_t> SearchEngine::MatchWhole(const MatcherTests& tests) {
-  // The file is nearly always unchanged: Slovar is walked here while SortSpisok_4 reads and
-  // compares the file on the other thread, and walked again only when that replaced it. The
-  // walk keeps to its own copy of the list meanwhile.
+  // The file is nearly always unchanged: Slovar is walked here while the other thread compares
+  // the file with it, and this one joins the comparison once its walk is done. Only when the
+  // file differs does SortSpisok_4 read it again and the walk run again on what replaced
+  // Slovar. The walk keeps to its own copy of the list meanwhile.
   const std::shared_ptr<const WordList> loaded = Slovar;
+  Spisok.Clear();
+  std::optional<FileComparison> comparison;
+  if (loaded->Reading().rereadable && SlovarEncoding != DictionaryEncoding::Utf8)
+    comparison.emplace(SlovarFile, loaded->Bytes());
   WorkingList whole;
   whole.SetAll(loaded);
   std::vector<uint32_t> accepted;
-  InParallel([&] { MatchWords(tests, whole, accepted); }, [&] { SortSpisok_4(); });
+  const auto walk = [&] {
+    MatchWords(tests, whole, accepted);
+    if (comparison) comparison->Compare();
+  };
+  if (!comparison) {
+    InParallel(walk, [&] { SortSpisok_4(); });  // a pipe's reading, or a file decoded whole
+  } else {
+    InParallel(walk, [&] { comparison->Compare(); });
+    if (comparison->Same())
+      Spisok.SetAll(Slovar);
+    else
+      SortSpisok_4();
+  }
   if (Slovar == loaded) return accepted;
   accepted.clear();
   MatchWords(tests, Spisok, accepted);

@@ -149,8 +149,8 @@ class SearchEngine {
   std::vector<uint32_t> Walk(const SearchPlan& plan);
   /// LoadSpisok by `filter` (MatchWhole for its mode 4), then the walk with `tests` over Spisok.
   std::vector<uint32_t> Match(const MatcherTests& tests, const PreFilter& filter);
-  /// Mode 4's: SortSpisok_4, the walk over Slovar done meanwhile and again only when it
-  /// changed Slovar.
+  /// Mode 4's: the walk over Slovar while the file is compared with it, then SortSpisok_4
+  /// and the walk again only when the file differs and changed Slovar.
   std::vector<uint32_t> MatchWhole(const MatcherTests& tests);
   /// The same over Slovar folded, the words found given as positions in Slovar. A plan that
   /// folds holds guesses, which name the length, so the file is never read again here.

@@ -5,11 +5,13 @@
 #include "file_read.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -31,8 +33,8 @@ namespace {
 
 // Words are addressed by 32-bit offsets.
 constexpr uint64_t kMaxFileSize = std::numeric_limits<uint32_t>::max();
-// From this size on, an unchanged file is compared in two halves at once.
-constexpr size_t kHalvesFrom = size_t{1} << 20;
+// From this size on, an unchanged file is compared on two threads at once.
+constexpr size_t kSharedFrom = size_t{1} << 20;
 
 // How long a pipe, FIFO or device may stay silent before its reading is refused: a FIFO no
 // program has opened for writing would otherwise hold the reader for good.
@@ -328,34 +330,31 @@ std::string ReadChanged(InputFile& file, std::string_view known, size_t equal, c
   return bytes;
 }
 
-// Small enough to stay in the cache while it is compared.
+// Small enough to stay in the cache while it is compared, and some sixty pieces for a list of
+// a million words, so that the threads comparing them share the work out finely.
 constexpr size_t kPiece = size_t{1} << 18;
 
-// Whether the file's bytes from..to-1 are known[from, to), read at their places.
-bool SameAt(InputFile& file, std::string_view known, size_t from, size_t to) {
-  std::vector<char> piece(kPiece);
+// Whether the file's bytes from..to-1 are known[from, to), read at their places into `piece`
+// (to - from bytes at most).
+bool SameAt(InputFile& file, std::string_view known, size_t from, size_t to, char* piece) {
   while (from < to) {
-    const size_t got = file.ReadAt(from, piece.data(), std::min(kPiece, to - from));
-    if (got == 0 || std::memcmp(piece.data(), known.data() + from, got) != 0) return false;
+    const size_t got = file.ReadAt(from, piece, to - from);
+    if (got == 0 || std::memcmp(piece, known.data() + from, got) != 0) return false;
     from += got;
   }
   return true;
 }
 
-// A large file of the known size is compared in two halves on two threads. Nothing when it
-// holds exactly `known`; false when it might not (then it is read again from its start).
-bool UnchangedInHalves(const std::string& path, std::string_view known) {
-  InputFile file(path);
-  if (file.PlacedSize() != known.size()) return false;
-  const size_t half = known.size() / 2;
-  bool first = false, second = false;
-  InParallel([&] { first = SameAt(file, known, 0, half); }, [&] { second = SameAt(file, known, half, known.size()); });
-  char beyond;
-  return first && second && file.ReadAt(known.size(), &beyond, 1) == 0;
+// Whether a file holds exactly `known`, compared by every thread that calls FileComparison's
+// Compare at once.
+bool Unchanged(const std::string& path, std::string_view known) {
+  FileComparison comparison(path, known);
+  InParallel([&] { comparison.Compare(); }, [&] { comparison.Compare(); });
+  return comparison.Same();
 }
 
 std::optional<std::string> ReadIfChanged(const std::string& path, std::string_view known) {
-  if (known.size() >= kHalvesFrom && UnchangedInHalves(path, known)) return std::nullopt;
+  if (known.size() >= kSharedFrom && Unchanged(path, known)) return std::nullopt;
   InputFile file(path);
   std::vector<char> piece(kPiece);
   size_t equal = 0;
@@ -371,6 +370,55 @@ std::optional<std::string> ReadIfChanged(const std::string& path, std::string_vi
 }
 
 }  // namespace
+
+// The file, its pieces (the last task after them looks past the end of `known`) and whether
+// a difference was seen, which stops every thread at its next piece.
+struct FileComparison::State {
+  State(const std::string& path, std::string_view bytes) : file(path), known(bytes) {}
+  InputFile file;
+  std::string_view known;
+  size_t pieces = 0;
+  std::atomic<size_t> next{0};
+  std::atomic<bool> differs{false};
+};
+
+FileComparison::FileComparison(const std::string& path, std::string_view known) {
+  try {
+    state_ = std::make_unique<State>(path, known);
+  } catch (const std::bad_alloc&) {
+    throw OpenError(path, kNoMemory);
+  }
+  state_->pieces = (known.size() + kPiece - 1) / kPiece;
+  // A file of another size, or one whose bytes cannot be read by place, differs.
+  if (state_->file.PlacedSize() != known.size()) state_->differs = true;
+}
+
+FileComparison::~FileComparison() = default;
+
+void FileComparison::Compare() {
+  State& s = *state_;
+  std::unique_ptr<char[]> piece;  // left unfilled: every byte compared was read first
+  try {
+    for (size_t at; !s.differs.load(std::memory_order_relaxed) && (at = s.next.fetch_add(1)) <= s.pieces;) {
+      if (at == s.pieces) {
+        char beyond;
+        if (s.file.ReadAt(s.known.size(), &beyond, 1) != 0) s.differs = true;
+        continue;
+      }
+      if (!piece) piece.reset(new char[kPiece]);
+      const size_t from = at * kPiece;
+      if (!SameAt(s.file, s.known, from, std::min(s.known.size(), from + kPiece), piece.get())) s.differs = true;
+    }
+  } catch (const std::bad_alloc&) {
+    s.differs = true;
+    throw OpenError(s.file.Path(), kNoMemory);
+  } catch (...) {
+    s.differs = true;  // the others stop: the search fails with this error anyway
+    throw;
+  }
+}
+
+bool FileComparison::Same() const { return !state_->differs && state_->next.load() > state_->pieces; }
 
 std::string ReadFileBytes(const std::string& path) {
   try {

@@ -9,6 +9,7 @@
 // NoWriterError or NoDataError instead of waiting on. The name "-" reads standard input.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +45,28 @@ FileText ReadFileText(const std::string& path, size_t padding);
 /// Nothing when the file holds exactly the bytes `known`, otherwise the file's bytes. Reads
 /// in pieces and compares as it goes. Throws FileError as ReadFileText.
 std::optional<std::string> ReadFileIfChanged(const std::string& path, std::string_view known);
+
+/// A file compared with the bytes `known`, by as many threads as call Compare at once: each
+/// takes the next piece no thread has taken, so one that starts late (the system may start a
+/// new thread only once the others wait) finds less to do instead of holding up the rest, and
+/// a thread done with other work joins in. The file is opened by the constructor, which
+/// throws FileError as ReadFileText; a file of another size, or not a regular one, differs.
+class FileComparison {
+ public:
+  FileComparison(const std::string& path, std::string_view known);
+  ~FileComparison();
+  FileComparison(const FileComparison&) = delete;
+  FileComparison& operator=(const FileComparison&) = delete;
+
+  /// Compares pieces until none is left or a difference was seen. Throws FileError when the
+  /// file cannot be read, which stops the other threads too.
+  void Compare();
+  /// Once every Compare has returned: whether the file holds exactly `known`.
+  bool Same() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 }  // namespace lexivor
