@@ -19,11 +19,6 @@ class NotAThesaurus : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// Whether `bytes` open as an index does (search/meaning/thesaurus.h): the first line is an
-/// entry, a key and at least one related word, each Russian small letters in Windows-1251
-/// (hyphens between them), separated by "|" and ended by CR LF, LF or the end of the file.
-bool HoldsThesaurusEntry(std::string_view bytes);
-
 /// Reads the index at `utf8Path`. Throws FileError when the file cannot be read and
 /// NotAThesaurus ("Файл «…» не является словарём синонимов", UTF-8) when it is no index.
 std::shared_ptr<const Thesaurus> ReadThesaurusFile(const std::string& utf8Path);

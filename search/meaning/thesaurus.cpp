@@ -2,6 +2,7 @@
 // Looking a word up in the index of words by meaning.
 #include "thesaurus.h"
 
+#include "alphabet.h"
 #include "cp1251.h"
 #include "word_list.h"
 
@@ -22,7 +23,33 @@ std::string_view LineAt(std::string_view text, size_t from, size_t at) {
 
 std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find(kSeparator)); }
 
+bool IsSmallLetter(char c) {
+  const int index = LetterIndex(static_cast<unsigned char>(c));
+  return index >= 0 && LowAlfavit[index] == c;
+}
+
+// One word of an entry: small letters, a hyphen only between two of them (кто-то).
+bool IsEntryWord(std::string_view word) {
+  if (word.empty() || word.front() == '-' || word.back() == '-') return false;
+  for (size_t i = 0; i < word.size(); ++i)
+    if (!IsSmallLetter(word[i]) && !(word[i] == '-' && word[i + 1] != '-')) return false;
+  return true;
+}
+
 }  // namespace
+
+bool HoldsThesaurusEntry(std::string_view bytes) {
+  std::string_view line = bytes.substr(0, bytes.find('\n'));
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  size_t words = 0;
+  for (size_t at = 0;; ++words) {
+    const size_t bar = line.find(kSeparator, at);
+    if (!IsEntryWord(line.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at))) return false;
+    if (bar == std::string_view::npos) break;
+    at = bar + 1;
+  }
+  return words >= 1;  // the key and at least one related word
+}
 
 unsigned char MeaningFold(unsigned char c) {
   c = cp1251::Lower(c);

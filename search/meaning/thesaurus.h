@@ -19,6 +19,12 @@ std::string MeaningKey(std::string_view word);
 /// One byte in that form.
 unsigned char MeaningFold(unsigned char c);
 
+/// Whether `bytes` open as an index does: the first line is an entry, a key and at least one
+/// related word, each Russian small letters in Windows-1251 (hyphens between them), separated
+/// by "|" and ended by CR LF, LF or the end of the text. A file that does not (empty, a word
+/// list, another encoding) would know no word, and the user be told the word is unknown.
+bool HoldsThesaurusEntry(std::string_view bytes);
+
 /// The index of words by meaning, read from its file.
 class Thesaurus {
  public:
