@@ -174,6 +174,11 @@ class TSortForm : public QMainWindow {
   void resultShown();
 
  protected:
+  void changeEvent(QEvent* event) override;
+  /// Where the window goes when first shown in the free area `free`.
+  QPoint CentredPosition(const QRect& free) const;
+  /// The frame around the client as far as the window system has told it (none yet: null).
+  QMargins KnownFrame() const;
   void showEvent(QShowEvent* event) override;
 
  private:

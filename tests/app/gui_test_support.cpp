@@ -142,6 +142,7 @@ void BoxAnswerer::Poll() {
   seen.text = box->text();
   seen.informativeText = box->informativeText();
   seen.icon = box->icon();
+  seen.width = box->width();
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   seen.mainWindowOnScreen = mainWindow_ && mainWindow_->windowHandle() && mainWindow_->windowHandle()->isVisible();
   seen_.push_back(seen);

@@ -65,6 +65,7 @@ struct SeenBox {
   QString informativeText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;          ///< button texts
+  int width = 0;                ///< of the box without its frame
   bool mainWindowOnScreen = false;  ///< whether the watched window was on the screen then
 };
 

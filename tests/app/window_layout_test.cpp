@@ -29,6 +29,7 @@
 #include "message_boxes.h"
 #include "number_box.h"
 #include "short_file_name.h"
+#include "window_scale.h"
 
 namespace lexivor {
 namespace {
@@ -247,6 +248,62 @@ TEST(WindowLayout, ToolBarButtonsDropTheMenusDown) {
   QTest::mousePress(file, Qt::LeftButton);
   QTest::mouseRelease(file, Qt::LeftButton);
   EXPECT_EQ(shown, QStringList({"Открыть словарь ...", "Выход"}));
+}
+
+// A short message made a box so narrow that the window manager cut its title to "Le…or".
+TEST(WindowLayout, MessageBoxesAreWideEnoughForTheirTitle) {
+  auto form = ShowForm();
+  test::BoxAnswerer answerer(form.get());
+  ShowMessage(form.get(), "а");
+  ShowErrorBox(form.get(), "б");
+  ASSERT_EQ(answerer.Seen().size(), 2u);
+  const int least = MessageBoxWidthForTitle(ApplicationTitle(), form->fontMetrics());
+  EXPECT_GT(least, form->fontMetrics().horizontalAdvance(ApplicationTitle()) + 100);
+  for (const test::SeenBox& box : answerer.Seen()) EXPECT_GE(box.width, least) << box.text.toStdString();
+}
+
+// At Windows' 175 % or QT_SCALE_FACTOR=2 the window ran off a 1080- or 1024-pixel screen.
+TEST(WindowScale, TheLargestScaleThatFitsTheFreeArea) {
+  const QSizeF window = WindowWithFrame();
+  ASSERT_EQ(window, QSizeF(528, 686));
+  struct Case {
+    const char* name;
+    QSizeF available;  // device pixels
+    double scale, expected;
+  };
+  const Case cases[] = {
+      {"fits as it is", {1920, 1040}, 1.0, 1.0},
+      {"125 % on 1080 fits", {1920, 1040}, 1.25, 1.25},
+      {"175 % on 1080 with a task bar", {1920, 1040}, 1.75, 1.51},
+      {"200 % on 1280 x 1024", {1280, 1024}, 2.0, 1.49},
+      {"200 % on 4K fits", {3840, 2100}, 2.0, 2.0},
+      {"too wide, not too tall", {700, 2000}, 2.0, 1.32},
+      {"a small screen stays at the designed size", {800, 600}, 1.0, 1.0},
+      {"and never below it from above", {800, 600}, 1.5, 1.0},
+      {"a scale below 1 chosen by the user stays", {1920, 1040}, 0.8, 0.8},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ScaleThatFits(window, c.available, c.scale), c.expected) << c.name;
+  for (const Case& c : cases)
+    if (c.expected > 1 && c.expected < c.scale) {
+      EXPECT_LE(window.height() * c.expected, c.available.height()) << c.name;
+      EXPECT_LE(window.width() * c.expected, c.available.width()) << c.name;
+    }
+}
+
+// Maximised, the frame grew around the fixed client and the space between kept stale paint.
+TEST(WindowLayout, OffersNoMaximizeAndStaysItsSize) {
+  auto form = ShowForm();
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  form->showMaximized();
+  QTest::qWait(50);
+  EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form->size(), QSize(TSortForm::kClientWidth, TSortForm::kClientHeight));
+  form->showFullScreen();
+  QTest::qWait(50);
+  EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(form->size(), QSize(TSortForm::kClientWidth, TSortForm::kClientHeight));
 }
 
 TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
