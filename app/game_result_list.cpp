@@ -84,7 +84,7 @@ GameResultList::GameResultList(QWidget* parent) : QWidget(parent) {
   View->setAllColumnsShowFocus(true);
   View->header()->setStretchLastSection(true);
   // Room for a long word however narrow the dialog is made.
-  View->setMinimumWidth(View->fontMetrics().horizontalAdvance(QString(12, QChar(0x448))));
+  View->setMinimumWidth(View->fontMetrics().horizontalAdvance(QString(9, QChar(0x448))));
   connect(View, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex& index) { emit chosen(index.siblingAtColumn(0).data().toString()); });
   auto* layout = new QVBoxLayout(this);

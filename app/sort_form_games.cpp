@@ -32,9 +32,10 @@ void TSortForm::PlaceGames() {
   Games->adjustSize();
   const QScreen* desktop = screen();
   if (!desktop) return;
-  // The frame's borders, which the window system adds around the client area.
-  const QSize dialogBorders = Games->frameSize() - Games->size();
-  const Placement placed = PlaceBesideTheWindow(frameGeometry(), Games->frameSize(),
+  // The borders the window system adds around the client area: a dialog not yet shown has
+  // none yet, and will get those of the window beside it.
+  const QSize dialogBorders = frameGeometry().size() - size();
+  const Placement placed = PlaceBesideTheWindow(frameGeometry(), Games->size() + dialogBorders,
                                                 Games->minimumSizeHint() + dialogBorders, desktop->availableGeometry());
   if (placed.window != frameGeometry()) move(placed.window.topLeft());
   Games->resize(placed.dialog.size() - dialogBorders);

@@ -327,30 +327,29 @@ QStringList LongestFirst(QStringList words) {
 // The dialog covered the pane with no words of its own. Each page lists the words of the
 // search its conditions took part in — the pane's words, in the window's order ("Длинные слова
 // первыми" on for the mask here), the rack's longest first — with their count; a page that
-// took no part lists none. A picture of each page goes to the build tree for docs/.
+// took no part lists none.
 TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenGames(*form);
   ASSERT_TRUE(games);
   const struct {
     GamesDialog::Page page;
-    const char* picture;
+    const char* name;
     std::function<void()> fill;
     bool longestFirst;
   } cases[] = {
-      {GamesDialog::kMaskPage, "games-mask.png", [&] { Type(games->MaskOkno, QStringLiteral("ко*")); }, false},
-      {GamesDialog::kBoardPage, "games-board.png",
+      {GamesDialog::kMaskPage, "mask", [&] { Type(games->MaskOkno, QStringLiteral("ко*")); }, false},
+      {GamesDialog::kBoardPage, "board",
        [&] {
          games->WindowListCheck->setChecked(true);
          games->Board->setFocus();
          Keys(games, QStringLiteral("словоH11111"));
        },
        false},
-      {GamesDialog::kRackPage, "games-rack.png", [&] { Type(games->RackOkno, QStringLiteral("локост")); }, true},
+      {GamesDialog::kRackPage, "rack", [&] { Type(games->RackOkno, QStringLiteral("локост")); }, true},
   };
-  QDir().mkpath(LEXIVOR_SCREENSHOT_DIR);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.picture);
+    SCOPED_TRACE(c.name);
     games->ClearKnopka->click();
     form->MenuLongFirst->setChecked(c.page == GamesDialog::kMaskPage);
     games->Pages->setCurrentIndex(c.page);
@@ -361,10 +360,9 @@ TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
     EXPECT_EQ(ListWords(*games, c.page), c.longestFirst ? LongestFirst(pane) : pane);
     EXPECT_EQ(games->Results[c.page]->CountLabel->text(), QStringLiteral("Найдено слов — %1.").arg(pane.size()));
     for (int other = 0; other < GamesDialog::kPageCount; ++other) {
-      if (other != c.page) EXPECT_EQ(games->Results[other]->Count(), 0u) << "page " << other << " took no part";
+      if (other == c.page) continue;
+      EXPECT_EQ(games->Results[other]->Count(), 0u) << "page " << other << " took no part";
     }
-    QApplication::processEvents();
-    EXPECT_TRUE(games->grab().save(QStringLiteral(LEXIVOR_SCREENSHOT_DIR "/") + c.picture));
   }
   // Both the mask and the rack in use: both pages list the search they made together.
   form->MenuLongFirst->setChecked(false);
@@ -387,7 +385,7 @@ TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
 
 // A word chosen in a list by Enter or a double click: the board types it as its next row,
 // ready for its marks (a word in capitals in small letters); another page copies it and says
-// so. Enter on the list chooses and searches nothing.
+// so. Enter on the list chooses and searches nothing; Ctrl+C copies the word under the cursor.
 TEST(GamesDialog, AWordChosenInAListGoesWhereThePlayerNeedsIt) {
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenGames(*form);
@@ -398,6 +396,8 @@ TEST(GamesDialog, AWordChosenInAListGoesWhereThePlayerNeedsIt) {
   ASSERT_GE(masks->Count(), 2u);
   const QString pane = form->OknoSort->toPlainText();
   masks->View->setFocus();
+  KeyClickThroughWindow(games, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), ListWords(*games, GamesDialog::kMaskPage)[0]) << "Ctrl+C copies the first";
   KeyClickThroughWindow(games, Qt::Key_Down);
   const QString second = masks->View->currentIndex().data().toString();
   KeyClickThroughWindow(games, Qt::Key_Return);
