@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "cp1251_text.h"
@@ -48,7 +48,7 @@ class GameResultList::Words : public QAbstractTableModel {
 
 namespace {
 
-class WordView : public QTreeView {
+class WordView : public QTableView {
  public:
   explicit WordView(GameResultList* list) : list_(list) {}
 
@@ -58,7 +58,7 @@ class WordView : public QTreeView {
       emit list_->chosen(currentIndex().data().toString());
       return;  // taken: the dialog's Enter would search
     }
-    QTreeView::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
   }
 
  private:
@@ -76,13 +76,17 @@ GameResultList::GameResultList(QWidget* parent) : QWidget(parent) {
   View = view;
   View->setObjectName("ResultList");
   View->setModel(words_);
-  View->setRootIsDecorated(false);
-  View->setUniformRowHeights(true);  // rows are not measured one by one: a million stay cheap
-  View->setHeaderHidden(true);       // one column needs no title; a second would show it
+  // Rows of one height, never measured one by one: a million words stay cheap.
+  View->verticalHeader()->hide();
+  View->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 2);
+  View->horizontalHeader()->hide();  // one column needs no title; a second would show it
+  View->horizontalHeader()->setStretchLastSection(true);
+  View->setShowGrid(false);
+  View->setWordWrap(false);
   View->setEditTriggers(QAbstractItemView::NoEditTriggers);
   View->setSelectionMode(QAbstractItemView::SingleSelection);
-  View->setAllColumnsShowFocus(true);
-  View->header()->setStretchLastSection(true);
+  View->setSelectionBehavior(QAbstractItemView::SelectRows);
   // Room for a long word however narrow the dialog is made.
   View->setMinimumWidth(View->fontMetrics().horizontalAdvance(QString(9, QChar(0x448))));
   connect(View, &QAbstractItemView::doubleClicked, this,

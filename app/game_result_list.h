@@ -15,7 +15,7 @@
 #include "word_list.h"
 
 class QLabel;
-class QTreeView;
+class QTableView;
 
 namespace lexivor {
 
@@ -25,7 +25,7 @@ class GameResultList : public QWidget {
   explicit GameResultList(QWidget* parent = nullptr);
 
   QLabel* CountLabel = nullptr;
-  QTreeView* View = nullptr;
+  QTableView* View = nullptr;
 
   /// Shows the words at `positions` of `source`, in that order, and how many there are.
   void ShowWords(std::shared_ptr<const WordList> source, std::vector<uint32_t> positions);

@@ -20,7 +20,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeView>
+#include <QTableView>
 #include <algorithm>
 #include <functional>
 
@@ -438,7 +438,7 @@ TEST(GamesDialog, ResizedTheListTakesTheRoom) {
   GamesDialog* games = OpenGames(*form);
   ASSERT_TRUE(games);
   EXPECT_TRUE(games->isSizeGripEnabled());
-  QTreeView* list = games->Results[GamesDialog::kMaskPage]->View;
+  QTableView* list = games->Results[GamesDialog::kMaskPage]->View;
   QApplication::processEvents();
   const QSize before = list->size();
   games->resize(games->size() + QSize(150, 200));
