@@ -206,7 +206,9 @@ std::unique_ptr<SearchPlan> TSortForm::PlanSearch(QString& refusal) const {
 bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Games->SearchesNouns(); }
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
-  if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
+  if (!Games || !Games->isVisible()) return;
+  Games->ShowFound(result);
+  if (!plan.Game().Guesses.empty())
     Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
                         plan, result);
 }

@@ -257,8 +257,12 @@ class TSortForm : public QMainWindow {
   /// Whether a search runs among the nouns: the board's guesses, unless it asks for the
   /// window's list.
   bool SearchesNouns() const;
-  /// After a search with the board's guesses: the dialog told what is left.
+  /// After a search while the games dialog is open: its pages list the words found, and with
+  /// the board's guesses it is told what is left.
   void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+  /// The games dialog at its size beside the window, the window moved aside where the screen
+  /// needs it (PlaceBesideTheWindow).
+  void PlaceGames();
   /// A refused search: the games dialog, if open, forgets what the last search left.
   void ForgetGamesSearched();
   /// A refusal of "Найти" in its message box.
