@@ -90,6 +90,7 @@ void TSortForm::Connect() {
   connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+  connect(MenuUsage, &QAction::triggered, this, Slot(&TSortForm::MenuUsageClick));
   connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
   connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuLongFirstClick));
 

@@ -143,9 +143,10 @@ TEST(LetterGrid, ArrowKeysMoveTheRememberedCellAndToggleNothing) {
   QTest::keyClick(form->MyTable, Qt::Key_Left);
   EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK + 1, kFirstCol));
   EXPECT_EQ(form->SelCol(), kLetterCol);
-  // Letters typed into the grid neither move the current cell nor mark anything.
+  // Letters typed into the grid move the current cell to their rows and mark nothing.
   Type(form->MyTable, "кя");
-  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK + 1, kFirstCol));
+  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kYa, kFirstCol));
+  EXPECT_EQ(form->SelRow(), kYa);
   EXPECT_TRUE(form->State() == before);
 }
 
