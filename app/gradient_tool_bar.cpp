@@ -46,11 +46,19 @@ class MenuButton : public QToolButton {
     // A modal box opened from the menu swallows the mouse's leaving, so the button would
     // stay drawn as hovered after it closes: the hover look follows the cursor itself.
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) option.state &= ~QStyle::State_MouseOver;
+    if (highlighted_) option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  }
+
+ public:
+  void SetHighlighted(bool on) {
+    highlighted_ = on;
+    update();
   }
 
  private:
   std::function<void()> openFromKeyboard_;
+  bool highlighted_ = false;
 };
 
 // The item a menu opened from the keyboard starts on: the first one that can be chosen.
@@ -86,6 +94,10 @@ QToolButton* GradientToolBar::AddMenuButton(QMenu* menu) {
   buttons_.append(button);
   menu->installEventFilter(this);
   return button;
+}
+
+void GradientToolBar::SetHighlighted(int index) {
+  for (qsizetype i = 0; i < buttons_.size(); ++i) static_cast<MenuButton*>(buttons_[i])->SetHighlighted(i == index);
 }
 
 void GradientToolBar::OpenMenu(int index) {

@@ -28,6 +28,8 @@ class GradientToolBar : public QToolBar {
   void OpenMenu(int index);
   /// The menu buttons, in the order added.
   const QList<QToolButton*>& MenuButtons() const { return buttons_; }
+  /// Draws button `index` as the mouse over it would, as the one the keys stand on; -1 none.
+  void SetHighlighted(int index);
 
   void SetGradient(const QColor& start, const QColor& end);
   QColor GradientStart() const { return start_; }

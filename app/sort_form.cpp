@@ -35,6 +35,7 @@
 #include "result_pane.h"
 #include "search_plan.h"
 #include "short_file_name.h"
+#include "tool_bar_keys.h"
 
 namespace lexivor {
 namespace {
@@ -127,6 +128,8 @@ void TSortForm::showEvent(QShowEvent* event) {
   // The native window exists now but is not on the screen yet: an error of the first show
   // is reported before the window appears.
   keyPreview_->Watch(windowHandle());
+  // After the key preview, so that a key the highlighted tool bar takes (Enter) starts nothing.
+  MyToolBarKeys->Watch(windowHandle());
   if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
   Guard([this] { FormShow(); });
 }

@@ -36,6 +36,7 @@ class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
 class GradientToolBar;
+class ToolBarKeys;
 class HelpDialog;
 class LetterGrid;
 class LetterGridModel;
@@ -110,6 +111,7 @@ class TSortForm : public QMainWindow {
   QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
   QAction* MenuLiveSearch = nullptr;  ///< "Искать сразу", a check item: search on every change
   GradientToolBar* MyToolBar = nullptr;
+  ToolBarKeys* MyToolBarKeys = nullptr;  ///< Alt alone, then the arrows, along the tool bar
   QFileDialog* SaveFile = nullptr;
 
   /// The letter conditions and the grid texts.

@@ -21,6 +21,7 @@
 #include "letter_grid_model.h"
 #include "number_box.h"
 #include "sort_form.h"
+#include "tool_bar_keys.h"
 
 namespace lexivor {
 namespace {
@@ -116,6 +117,7 @@ void TSortForm::BuildToolBar() {
   MyToolBar->AddMenuButton(N8);
   MyToolBar->AddMenuButton(N9);
   addToolBar(Qt::TopToolBarArea, MyToolBar);
+  MyToolBarKeys = new ToolBarKeys(MyToolBar);  // watches the window once it is shown
   // Qt opens no menu on F10 but in a menu bar of its own (and not at all on Linux).
   auto* openFirstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
   connect(openFirstMenu, &QShortcut::activated, MyToolBar, [this] { MyToolBar->OpenMenu(0); });

@@ -7,15 +7,21 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
+#include <QCheckBox>
+#include <functional>
 
 #include "gradient_tool_bar.h"
 #include "gui_test_support.h"
 #include "help_dialog.h"
+#include "letter_grid.h"
+#include "result_pane.h"
+#include "tool_bar_keys.h"
 
 namespace lexivor {
 namespace {
@@ -111,6 +117,80 @@ TEST(MenuKeys, AnItemsLetterInTheOpenMenuChoosesIt) {
   QTest::sendKeyEvent(QTest::Click, OpenMenu(), static_cast<Qt::Key>(QChar(u'Д').unicode()), QString(u'д'), Qt::NoModifier);
   EXPECT_TRUE(form->MenuLongFirst->isChecked());
   EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+void AltAlone(TSortForm& form) {
+  test::KeyPressThroughWindow(&form, Qt::Key_Alt);
+  test::KeyReleaseThroughWindow(&form, Qt::Key_Alt);
+}
+
+// As in a menu bar: Alt alone highlights the first title, the arrows move along the bar, Down
+// drops the highlighted menu down; a title's letter drops its own; Alt again, Esc or a click
+// ends it.
+TEST(MenuKeys, AltAloneHighlightsTheBarForTheArrowsAndTheLetters) {
+  auto form = ShowForm();
+  const ToolBarKeys& keys = *form->MyToolBarKeys;
+  QToolButton* file = form->MyToolBar->MenuButtons().first();
+  const QImage resting = file->grab().toImage();
+  AltAlone(*form);
+  EXPECT_EQ(keys.Highlighted(), 0);
+  EXPECT_NE(file->grab().toImage(), resting) << "the highlighted title is drawn as it is";
+  EXPECT_EQ(OpenMenu(), nullptr) << "only highlighted";
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Right);
+  EXPECT_EQ(keys.Highlighted(), 1);
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Left);
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Left);
+  EXPECT_EQ(keys.Highlighted(), 4);
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Down);
+  EXPECT_EQ(keys.Highlighted(), -1);
+  ASSERT_EQ(OpenMenu(), form->N9);
+  EXPECT_EQ(form->N9->activeAction(), form->MenuLongFirst);
+  QTest::keyClick(OpenMenu(), Qt::Key_Escape);
+
+  AltAlone(*form);
+  QTest::sendKeyEvent(QTest::Click, form->windowHandle(), static_cast<Qt::Key>(QChar(u'И').unicode()), QString(u'и'),
+                      Qt::NoModifier);
+  EXPECT_EQ(OpenMenu(), form->N7);
+  if (OpenMenu()) QTest::keyClick(OpenMenu(), Qt::Key_Escape);
+
+  const std::pair<const char*, std::function<void()>> endings[] = {
+      {"Alt", [&] { AltAlone(*form); }},
+      {"Esc", [&] { test::KeyClickThroughWindow(form.get(), Qt::Key_Escape); }},
+      {"a click", [&] {
+         // Through the window system, as a real click comes.
+         const QPoint at = form->OknoSort->mapTo(form.get(), form->OknoSort->rect().center());
+         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
+       }},
+  };
+  for (const auto& [name, end] : endings) {
+    AltAlone(*form);
+    ASSERT_EQ(keys.Highlighted(), 0) << name;
+    end();
+    EXPECT_EQ(keys.Highlighted(), -1) << name;
+    EXPECT_EQ(OpenMenu(), nullptr) << name;
+    EXPECT_EQ(file->grab().toImage(), resting) << name;
+  }
+  // Alt held for a letter of a title, or with a click, highlights nothing when released.
+  AltLetter(*form, u'ф');
+  if (OpenMenu()) QTest::keyClick(OpenMenu(), Qt::Key_Escape);
+  test::KeyReleaseThroughWindow(form.get(), Qt::Key_Alt);
+  EXPECT_EQ(keys.Highlighted(), -1);
+}
+
+// Enter on the highlighted bar opens the menu and starts no search; once the bar is left,
+// Enter searches again.
+TEST(MenuKeys, EnterOnTheHighlightedBarOpensTheMenuAndStartsNoSearch) {
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  test::Click(form->DlinaCheck);  // a search of the five-letter words is ready
+  int searches = 0;
+  QObject::connect(form.get(), &TSortForm::searchRun, [&] { ++searches; });
+  AltAlone(*form);
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Return);
+  EXPECT_EQ(OpenMenu(), form->N1);
+  if (OpenMenu()) QTest::keyClick(OpenMenu(), Qt::Key_Escape);
+  EXPECT_EQ(searches, 0);
+  test::KeyClickThroughWindow(form.get(), Qt::Key_Return);
+  EXPECT_EQ(searches, 1);
 }
 
 TEST(MenuKeys, F1OpensTheHelpPageAndTheWindowStaysUsable) {
