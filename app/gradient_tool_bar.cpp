@@ -28,6 +28,12 @@ class MenuButton : public QToolButton {
   MenuButton(QWidget* parent, std::function<void()> openFromKeyboard)
       : QToolButton(parent), openFromKeyboard_(std::move(openFromKeyboard)) {}
 
+  /// Drawn as under the mouse: the title the keys stand on (ToolBarKeys).
+  void SetHighlighted(bool on) {
+    highlighted_ = on;
+    update();
+  }
+
  protected:
   bool event(QEvent* event) override {
     // The button's one shortcut is the mnemonic of its caption.
@@ -48,12 +54,6 @@ class MenuButton : public QToolButton {
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) option.state &= ~QStyle::State_MouseOver;
     if (highlighted_) option.state |= QStyle::State_MouseOver | QStyle::State_Raised;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
-  }
-
- public:
-  void SetHighlighted(bool on) {
-    highlighted_ = on;
-    update();
   }
 
  private:
