@@ -36,6 +36,7 @@
 #include "result_pane.h"
 #include "search_plan.h"
 #include "short_file_name.h"
+#include "tool_bar_keys.h"
 #include "window_scale.h"
 
 namespace lexivor {
@@ -96,6 +97,7 @@ void TSortForm::Connect() {
   connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+  connect(MenuUsage, &QAction::triggered, this, Slot(&TSortForm::MenuUsageClick));
   connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
   connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuLongFirstClick));
 
@@ -158,6 +160,8 @@ void TSortForm::showEvent(QShowEvent* event) {
   // The native window exists now but is not on the screen yet: an error of the first show
   // is reported before the window appears.
   keyPreview_->Watch(windowHandle());
+  // After the key preview, so that a key the highlighted tool bar takes (Enter) starts nothing.
+  MyToolBarKeys->Watch(windowHandle());
   if (QScreen* desktop = screen()) move(CentredPosition(desktop->availableGeometry()));
   Guard([this] { FormShow(); });
 }

@@ -36,6 +36,8 @@ class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
 class GradientToolBar;
+class ToolBarKeys;
+class HelpDialog;
 class LetterGrid;
 class LetterGridModel;
 class NumberBox;
@@ -97,7 +99,9 @@ class TSortForm : public QMainWindow {
   QAction* MenuSaveAs = nullptr;
   QAction* MenuExit = nullptr;
   QMenu* N6 = nullptr;
-  QAction* MenuHelp = nullptr;
+  QAction* MenuUsage = nullptr;   ///< "Как пользоваться" (F1): the help page
+  QAction* MenuHelp = nullptr;    ///< "О программе"
+  HelpDialog* Help = nullptr;     ///< made on first use
   QMenu* N7 = nullptr;            ///< "Игры", after "Справка"
   QAction* MenuGames = nullptr;
   GamesDialog* Games = nullptr;   ///< made on first use
@@ -107,6 +111,7 @@ class TSortForm : public QMainWindow {
   QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
   QAction* MenuLiveSearch = nullptr;  ///< "Искать сразу", a check item: search on every change
   GradientToolBar* MyToolBar = nullptr;
+  ToolBarKeys* MyToolBarKeys = nullptr;  ///< Alt alone, then the arrows, along the tool bar
   QFileDialog* SaveFile = nullptr;
 
   /// The letter conditions and the grid texts.
@@ -130,6 +135,8 @@ class TSortForm : public QMainWindow {
   void MenuSaveAsClick();
   void MenuExitClick();
   void MenuHelpClick();
+  /// "Как пользоваться": the help page, beside the window, which stays usable meanwhile.
+  void MenuUsageClick();
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);

@@ -119,13 +119,19 @@ TEST(WindowLayout, CaptionsAndTexts) {
   for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(caption));
   for (QCheckBox* check : form->GroupBox1->findChildren<QCheckBox*>()) EXPECT_TRUE(check->text().isEmpty());
 
-  EXPECT_EQ(form->N1->title(), "Файл");
-  EXPECT_EQ(form->N6->title(), "Справка");
+  EXPECT_EQ(test::WithoutAccelerator(form->N1->title()), "Файл");
+  EXPECT_EQ(test::WithoutAccelerator(form->N6->title()), "Справка");
   QStringList file;
-  for (QAction* action : form->N1->actions()) file << action->text();
+  for (QAction* action : form->N1->actions()) file << test::WithoutAccelerator(action->text());
   EXPECT_EQ(file, QStringList({"Открыть словарь ...", "Сохранить словарь как ...", "Выход"}));
-  EXPECT_EQ(form->MenuHelp->text(), "О программе");
-  for (QAction* action : form->N1->actions() + form->N6->actions()) EXPECT_TRUE(action->shortcut().isEmpty());
+  QStringList help;
+  for (QAction* action : form->N6->actions()) help << test::WithoutAccelerator(action->text());
+  EXPECT_EQ(help, QStringList({"Как пользоваться", "О программе"}));
+  // Opening a dictionary and the help page have keys of their own; nothing else here has.
+  EXPECT_EQ(form->MenuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(form->MenuUsage->shortcut(), QKeySequence(Qt::Key_F1));
+  for (QAction* action : form->N1->actions() + form->N6->actions())
+    if (action != form->MenuOpen && action != form->MenuUsage) EXPECT_TRUE(action->shortcut().isEmpty());
   EXPECT_EQ(form->findChild<QMenuBar*>(), nullptr) << "the menu is shown only through the tool bar";
 }
 
@@ -231,7 +237,7 @@ TEST(WindowLayout, ToolBarButtonsDropTheMenusDown) {
   auto form = ShowForm();
   QToolButton* file = nullptr;
   for (QToolButton* button : form->MyToolBar->findChildren<QToolButton*>())
-    if (button->text() == "Файл") file = button;
+    if (test::WithoutAccelerator(button->text()) == "Файл") file = button;
   ASSERT_TRUE(file);
   EXPECT_EQ(file->height(), 24);
   EXPECT_EQ(file->menu(), form->N1);
@@ -241,7 +247,7 @@ TEST(WindowLayout, ToolBarButtonsDropTheMenusDown) {
   QTimer::singleShot(50, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       for (QAction* action : menu->actions())
-        if (action->isVisible()) shown << action->text();
+        if (action->isVisible()) shown << test::WithoutAccelerator(action->text());
       menu->close();
     }
   });
@@ -350,7 +356,7 @@ TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {
   auto form = ShowForm();
   QToolButton* help = nullptr;
   for (QToolButton* button : form->MyToolBar->findChildren<QToolButton*>())
-    if (button->text() == "Справка") help = button;
+    if (test::WithoutAccelerator(button->text()) == "Справка") help = button;
   ASSERT_TRUE(help);
   const QImage resting = help->grab().toImage();
 
