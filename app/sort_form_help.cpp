@@ -12,8 +12,11 @@ namespace lexivor {
 void TSortForm::MenuUsageClick() {
   if (!Help) {
     Help = new HelpDialog(this);
+    // Beside the window where the screen has room; the window itself stays where it is, so a
+    // page that finds no room opens partly over it.
     if (const QScreen* desktop = screen())
-      Help->move(BesideTheWindow(frameGeometry(), Help->frameSize(), desktop->availableGeometry()));
+      Help->move(PlaceBesideTheWindow(frameGeometry(), Help->frameSize(), Help->frameSize(), desktop->availableGeometry())
+                     .dialog.topLeft());
   }
   Help->show();
   Help->raise();
