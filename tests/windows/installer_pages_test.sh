@@ -46,6 +46,13 @@ page() {
 page welcome plain "Вас приветствует мастер установки Lexivor"
 xdotool key Return
 page licence branded "Лицензионное соглашение" "GNU GPL версии 3"
+# The box's text (its paragraphs may end in CR alone, so where they stand is told in bytes):
+# the Russian statement, then the GPL; nothing of a Debian copyright file.
+statement=$(grep -boF "Lexivor — свободная программа: её можно распространять" "$work/page.txt" | head -1 | cut -d: -f1)
+gpl=$(grep -boF "GNU GENERAL PUBLIC LICENSE" "$work/page.txt" | head -1 | cut -d: -f1)
+[ -n "$statement" ] && [ -n "$gpl" ] && [ "$statement" -lt "$gpl" ] ||
+  { cat "$work/page.txt"; fail "the licence page does not begin with the Russian statement before the GPL"; }
+! grep -q "Upstream-Name" "$work/page.txt" || fail "the licence page shows Debian's copyright file"
 xdotool key Return
 page folder branded "Выбор папки установки" 'AppData\Local\Programs\Lexivor'
 xdotool key Return
@@ -53,7 +60,8 @@ page start-menu branded 'Папка в меню "Пуск"'
 xdotool key Return
 page components branded "Компоненты устанавливаемой программы"
 xdotool key Return
-page finish plain "Завершение работы мастера установки Lexivor"
+page finish plain "Завершение работы мастера установки Lexivor" "Показать описание программы"
+! grep -q "ReadMe" "$work/page.txt" || fail "the finish page says \"ReadMe\""
 xdotool key Return
 
 montage "${shots[@]}" -tile 3x2 -geometry +6+6 -background '#d8d8d8' "$outdir/installer-pages.png"
