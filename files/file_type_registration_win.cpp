@@ -60,8 +60,8 @@ struct ClassesRoot {
   HKEY hive;
   const char* name;
 };
-constexpr ClassesRoot kClassesRoots[] = {{HKEY_CURRENT_USER, "HKEY_CURRENT_USER\\Software\\Classes"},
-                                         {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE\\Software\\Classes"}};
+const ClassesRoot kClassesRoots[] = {{HKEY_CURRENT_USER, "HKEY_CURRENT_USER\\Software\\Classes"},
+                                     {HKEY_LOCAL_MACHINE, "HKEY_LOCAL_MACHINE\\Software\\Classes"}};
 constexpr char kProgId[] = "Lexivor";
 
 LSTATUS OpenClasses(const ClassesRoot& root, REGSAM access, OpenKey& key) {
