@@ -16,6 +16,8 @@ source "$(dirname "$0")/../support/wait_until.sh"
 source "$(dirname "$0")/../support/wine_x_prefix.sh"
 make_wine_prefix installer-pages "$locale_dir" "$outdir/installer-boot.log"
 win() { timeout 60 "${in_russian[@]}" "$wine" "$@" 2>/dev/null </dev/null; }
+# The prefix says it is Windows 7, which the installer refuses: Windows 10, as the programs need.
+win reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null
 setup_win=$(win winepath -w "$setup" | tr -d '\r')
 texts_win=$(win winepath -w "$texts" | tr -d '\r')
 
