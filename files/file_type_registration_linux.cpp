@@ -107,10 +107,9 @@ bool HoldsFile(const QString& folder, const QString& suffix) {
   return !QDir(folder).entryList({"*" + suffix}, QDir::Files | QDir::Hidden).isEmpty();
 }
 
-// Brings a database up to date after the removal: `database` (a tool's own output, made
-// from the sources in `sources`) is rebuilt while sources are left, and otherwise removed,
-// since it then describes nothing. Only the tool's own output goes: the sources' folder,
-// when anything else is in it, and the other files beside the output stay.
+// Brings a database in `folder` up to date after the removal: `tool` rebuilds it while
+// `sources` holds a file ending in `suffix`; else its files, `database`, go, since it then
+// describes nothing (and would keep the folders that the registration made).
 void RefreshAfterRemoval(const QString& tool, const QString& folder, const QString& sources, const QString& suffix,
                          const std::vector<QString>& database) {
   if (!QFileInfo(folder).isDir()) return;
@@ -119,7 +118,7 @@ void RefreshAfterRemoval(const QString& tool, const QString& folder, const QStri
   for (const QString& name : database) std::filesystem::remove_all(Local(folder + "/" + name), ec);
 }
 
-// What update-mime-database makes in a MIME folder from its packages.
+// What update-mime-database makes in a MIME folder from its packages: all beside packages/.
 std::vector<QString> MimeDatabaseFiles(const QString& mime) {
   std::vector<QString> names;
   for (const QString& name : QDir(mime).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
