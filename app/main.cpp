@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program lexivor: the main window on the dictionary named by the command line.
+// The program lexivor: the main window on the dictionary named by the command line, or,
+// with --unregister, the removal of the ".poisk" registration and no window.
 #include <QApplication>
+#include <QCoreApplication>
 #include <optional>
 #include <vector>
 
@@ -12,9 +14,15 @@
 #include "program_start.h"
 #include "running_mark.h"
 #include "sort_form.h"
+#include "unregister_command.h"
 #include "window_scale.h"
 
 int main(int argc, char** argv) {
+  if (lexivor::AsksToUnregister(lexivor::ProgramArguments(argc, argv))) {
+    // No display is needed, nor may one be asked for: Qt Core alone.
+    QCoreApplication application(argc, argv);
+    return lexivor::RunUnregister();
+  }
   // First of all, the dictionary's read starts beside Qt's start (Qt's own options, if any,
   // are still among the arguments here; the window then reads the file it names itself).
   lexivor::KeepLargeBlocksInHeap();
