@@ -348,7 +348,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
-    if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
+    if (!o.suggest && (o.hard || !o.guesses.empty()))
+      throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
       throw BadOption{"--yo-as-ye задаётся только вместе с --guess или --suggest"};
     if (o.suggest && o.report) throw BadOption{"--suggest выводит попытки, а не отчёт: уберите --report"};
