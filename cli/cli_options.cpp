@@ -52,7 +52,7 @@ std::vector<std::pair<int, int>> LetterNumbers(const std::string& option, const 
     size_t comma = text.find(',', at);
     std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
     size_t eq = item.find('=');
-    if (eq == std::string::npos) throw BadOption{option + ": «" + item + "» не вида БУКВА=ЧИСЛО"};
+    if (eq == std::string::npos) throw BadOption{option + ": «" + item + "» не имеет вида БУКВА=ЧИСЛО"};
     std::vector<int> letter = Letters(option, item.substr(0, eq));
     if (letter.size() != 1) throw BadOption{option + ": в «" + item + "» перед «=» должна быть ровно одна буква"};
     pairs.emplace_back(letter[0], Number(option, item.substr(eq + 1), 1, high));
@@ -109,7 +109,7 @@ std::string Rack(const std::string& option, const std::string& utf8) {
 // "WORD=MARKS": a guess of Russian letters and one mark a letter, 1 grey, 2 yellow, 3 green.
 GuessClue Guess(const std::string& option, const std::string& text) {
   const size_t eq = text.find('=');
-  if (eq == std::string::npos) throw BadOption{option + ": «" + text + "» не вида СЛОВО=ЦВЕТА"};
+  if (eq == std::string::npos) throw BadOption{option + ": «" + text + "» не имеет вида СЛОВО=ЦВЕТА"};
   std::string guess;
   for (int l : Letters(option, text.substr(0, eq))) guess += LowAlfavit[l];
   const std::string marks = text.substr(eq + 1);
