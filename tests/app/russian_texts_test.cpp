@@ -97,8 +97,8 @@ TEST_F(RussianTexts, FileDialogsWriteSizesAndDatesInRussian) {
     ASSERT_TRUE(handle.setFileTime(written, QFileDevice::FileModificationTime));
   }
   const QLocale russian(QLocale::Russian, QLocale::Russia);
-  ASSERT_NE(QLocale::system().toString(written, QLocale::ShortFormat), russian.toString(written, QLocale::ShortFormat))
-      << "the system's locale is Russian already: the test would show nothing";
+  if (QLocale::system().toString(written, QLocale::ShortFormat) == russian.toString(written, QLocale::ShortFormat))
+    GTEST_SKIP() << "the system writes dates as Russian does (a Russian Windows): nothing to tell apart";
 
   auto form = ShowForm({DataFile("small_russian_words.txt")});
   QString size, date;
@@ -131,10 +131,16 @@ TEST_F(RussianTexts, FileDialogsWriteSizesAndDatesInRussian) {
 // removes: the save dialog opened there.
 TEST_F(RussianTexts, TheSaveDialogStartsInTheUsersDocuments) {
   test::TempFolder work;
+#ifdef Q_OS_WIN
+  // The documents folder is the user's own, as Windows names it.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(QFileInfo(documents).isDir()) << documents.toStdString();
+#else
   const QString documents = QString::fromStdString(home_->File("Документы"));
   QDir().mkpath(documents);
   test::WriteFile(home_->File("config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents.toStdString() + "\"\n");
   ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+#endif
   const QString before = QDir::currentPath();
   QDir::setCurrent(QString::fromStdString(work.Path()));
   auto form = ShowForm({DataFile("small_russian_words.txt")});
