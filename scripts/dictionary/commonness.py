@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """How common a word is, from independent sources that each know some words: the web text of
-Tesseract's word list, the translations of Müller's dictionary, the thesaurus, OpenCorpora's
-dictionary and corpus. None of them is a frequency list, but how
+Tesseract's word list, the translations of Müller's dictionary, the lexicon of Festival's
+Russian voice, the thesaurus, OpenCorpora's dictionary and corpus. None of them is a frequency list, but how
 many of them know a word, and how strongly, tells a word everyone knows from one nobody does.
 
 The evidence is gathered for each head word over all its forms (a word in the sources appears
@@ -22,13 +22,14 @@ import os
 import word_file
 
 # The evidence of one head word, each a number the weighing reads through log1p or as 0/1.
-FEATURES = ("web_lemma", "web_forms", "translations", "thesaurus", "dictionary", "corpus",
+FEATURES = ("web_lemma", "web_forms", "translations", "speech_forms", "thesaurus", "dictionary", "corpus",
             "verb_web_forms", "verb_dictionary")
-COUNTED = {"web_forms", "translations", "thesaurus", "verb_web_forms"}
+COUNTED = {"web_forms", "translations", "speech_forms", "thesaurus", "verb_web_forms"}
 # Fitted on the tuned part of the judged sample (scripts/check-commonness --fit prints them).
-BIAS = -1.73
-WEIGHTS = {"web_lemma": 0.34, "web_forms": 1.07, "translations": 0.74, "thesaurus": 1.17,
-           "dictionary": 0.83, "corpus": 0.78, "verb_web_forms": 0.89, "verb_dictionary": 1.14}
+BIAS = -1.75
+WEIGHTS = {"web_lemma": 0.50, "web_forms": 0.77, "translations": 0.50, "speech_forms": 0.94,
+           "thesaurus": 0.89, "dictionary": 0.66, "corpus": 0.78, "verb_web_forms": 0.81,
+           "verb_dictionary": 1.20}
 TOP = 1000
 
 
@@ -40,8 +41,9 @@ class Sources:
     """What each source says, every word folded: sets of the words a source lists, counters of
     how often it uses them, the lemmas OpenCorpora gives each word."""
 
-    def __init__(self, web=(), translations=None, thesaurus=None, lemmas=None, corpus=()):
+    def __init__(self, web=(), translations=None, speech=(), thesaurus=None, lemmas=None, corpus=()):
         self.web = {fold(w) for w in web}
+        self.speech = {fold(w) for w in speech}
         self.translations = folded_counts(translations or {})
         self.thesaurus = folded_counts(thesaurus or {})
         self.lemmas = collections.defaultdict(set)
@@ -72,6 +74,7 @@ def own_evidence(head, forms, sources):
     return {"web_lemma": int(head in sources.web),
             "web_forms": sum(form in sources.web for form in forms),
             "translations": sum(sources.translations[form] for form in forms),
+            "speech_forms": sum(form in sources.speech for form in forms),
             "thesaurus": sources.thesaurus[head],
             "dictionary": int(head in sources.lemmas),
             "corpus": int(any(form in sources.corpus for form in forms))}

@@ -5,6 +5,7 @@ Shared by scripts/make-dictionary, which writes the file, and scripts/check-comm
 measures what each source is worth on the judged sample."""
 import affixes
 import commonness
+import festvox
 import hunspell
 import mueller
 import opencorpora
@@ -14,7 +15,8 @@ import thesaurus
 DIC = "/usr/share/hunspell/ru_RU.dic"
 AFF = "/usr/share/hunspell/ru_RU.aff"
 MYTHES = "/usr/share/mythes/th_ru_RU_v2.dat"
-# The Debian packages read, for the stamp of the file; OpenCorpora (npm az) is stamped apart.
+# The Debian packages read, for the stamp of the file; OpenCorpora (npm az) and festvox-ru
+# (fetched, not installed) are stamped apart.
 PACKAGES = ("hunspell-ru", "mythes-ru", "tesseract-ocr", "tesseract-ocr-rus", "mueller7accent-dict")
 
 
@@ -29,5 +31,6 @@ def read_all(heads):
     """The Sources; OpenCorpora is asked about the head words of `heads` (fetched if need be)."""
     lemmas, corpus = opencorpora.lemmatise(opencorpora.fetch(), sorted(heads))
     return commonness.Sources(web=tesseract.read_words(), translations=mueller.read_counts(),
+                              speech=festvox.read_words(festvox.fetch()),
                               thesaurus=thesaurus.mentions(thesaurus.read_mythes(MYTHES)),
                               lemmas=lemmas, corpus=corpus)
