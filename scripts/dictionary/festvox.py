@@ -46,10 +46,12 @@ def fetch(root=None):
     os.makedirs(folder, exist_ok=True)
     print(f"Fetching {PACKAGE} (179 MB, its lexicon kept) with apt-get download into {folder}")
     with tempfile.TemporaryDirectory(dir=folder) as work:
-        os.chmod(work, 0o755)  # apt-get download hands the fetch to the user _apt
-        if subprocess.run(["apt-get", "download", "-qq", PACKAGE], cwd=work).returncode != 0:
-            raise SystemExit(f"apt-get download {PACKAGE} failed: its package lists may be missing "
-                             "(apt-get update)")
+        # Its warning that the user _apt cannot reach a folder in root's home is shown only
+        # when the download fails, with the rest of what apt-get said.
+        download = subprocess.run(["apt-get", "download", "-qq", PACKAGE], cwd=work, capture_output=True, text=True)
+        if download.returncode != 0:
+            raise SystemExit(f"apt-get download {PACKAGE} failed (are the package lists there? apt-get "
+                             f"update):\n{download.stdout}{download.stderr}")
         deb = next(os.path.join(work, name) for name in os.listdir(work) if name.endswith(".deb"))
         version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], capture_output=True, text=True,
                                  check=True).stdout.strip()
