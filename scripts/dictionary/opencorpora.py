@@ -5,6 +5,8 @@ The package is fetched once with npm into the cache folder (outside the work tre
 Qt build) and read by a small Node program of ours (opencorpora_tags.js) with the package's
 own reader; once fetched, nothing here needs the network. The tags come back in OpenCorpora's
 own notation, one form and one tag a line, the shape of the dictionary's text export.
+A second program (opencorpora_lemmas.js) gives the lemmas of words, and the forms of
+OpenCorpora's annotated corpus that the package keeps, for the commonness of words.
 """
 import collections
 import json
