@@ -48,7 +48,8 @@ def fetch(root=None):
     with tempfile.TemporaryDirectory(dir=folder) as work:
         # Its warning that the user _apt cannot reach a folder in root's home is shown only
         # when the download fails, with the rest of what apt-get said.
-        download = subprocess.run(["apt-get", "download", "-qq", PACKAGE], cwd=work, capture_output=True, text=True)
+        download = subprocess.run(["apt-get", "download", "-qq", PACKAGE], cwd=work,
+                                  capture_output=True, text=True)
         if download.returncode != 0:
             raise SystemExit(f"apt-get download {PACKAGE} failed (are the package lists there? apt-get "
                              f"update):\n{download.stdout}{download.stderr}")

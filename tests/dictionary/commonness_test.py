@@ -75,7 +75,8 @@ class Weighing(unittest.TestCase):
         self.assertEqual(words["ёжик"], words["ёжика"])
 
     def test_a_head_word_written_with_e_and_with_yo_is_one_paradigm(self):
-        heads = commonness.paradigms([("ёжик", ""), ("ежик", "x")], lambda word, flags: [word, word + "а" * len(flags)])
+        heads = commonness.paradigms([("ёжик", ""), ("ежик", "x")],
+                                     lambda word, flags: [word, word + "а" * len(flags)])
         self.assertEqual(dict(heads), {"ежик": {"ежик", "ежика"}})
 
     def test_a_form_takes_its_head_words_score_and_the_better_of_two(self):
