@@ -16,6 +16,7 @@
 #include "heap_policy.h"
 #include "lexivor_version.h"
 #include "report.h"
+#include "russian_reasons.h"
 #include "search_engine.h"
 #include "search_plan.h"
 #include "standard_stream.h"
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
   try {
     return Finish(Search(*options));
   } catch (const FileError& e) {
-    return Fail(cli::SystemTextToUtf8(e.what()));
+    return Fail(cli::SystemTextToUtf8(InRussianWords(e)));
   } catch (const cli::SuggestError& e) {
     return Fail(e.what());
   } catch (const cli::NotAThesaurus& e) {

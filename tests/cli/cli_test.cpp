@@ -175,15 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MaskCharacterBeyondTheCodePage", {"--mask", "к?ü", kExample},
                 "--mask: Маска, позиция 3: «\uFFFD» — не русская буква и не знак маски"},
         BadCase{"MissingDictionary", {"--length", "5", "/nonexistent/words.txt"},
-                "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
-        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"},
+                "Cannot open file \"/nonexistent/words.txt\". Файл не найден"},
+        BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Это папка, а не файл"},
         BadCase{"StandardInputTwice", {"--meaning", "кот", "--thesaurus", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
-                "Cannot open file \"/nonexistent/th.idx\". No such file or directory"},
+                "Cannot open file \"/nonexistent/th.idx\". Файл не найден"},
         BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: неизвестный порядок «\\xFF\\xFE» (length или dictionary)"},
         BadCase{"DictionaryNameWithALineEnd", {"--length", "5", "/nonexistent/a\nb.txt"},
-                "Cannot open file \"/nonexistent/a\\nb.txt\". No such file or directory"}
+                "Cannot open file \"/nonexistent/a\\nb.txt\". Файл не найден"}
 #endif
         ),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
