@@ -231,6 +231,36 @@ std::string Sorted(std::string rack) {
   return rack;
 }
 
+// A rack of the move finder: letters in either case and * for a blank, seven tiles at most.
+std::string EruditTiles(const std::string& option, const std::string& utf8) {
+  const std::optional<std::string> bytes = cp1251::FromUtf8(utf8);
+  const auto bad = [&] { return BadOption{option + ": \"" + utf8 + "\": give 1 to 7 tiles, Russian letters and * for a blank"}; };
+  if (!bytes || bytes->empty() || bytes->size() > 7) throw bad();
+  std::string rack;
+  for (char c : *bytes) {
+    if (c != '*' && LetterIndex(static_cast<unsigned char>(c)) < 0) throw bad();
+    rack += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  }
+  return rack;
+}
+
+// --rules: a built-in set by its name, else a file.
+std::string RulesFile(const std::string& option, const std::string& name) {
+  if (name.empty()) throw BadOption{option + " needs erudit, scrabble or a file name"};
+  if (name == "erudit" || name == "scrabble") return Utf8Path(BuiltInRulesPath(name + ".rules"));
+  return name;
+}
+
+// The move finder's options together: a board and a rack, the nouns unless a list is named,
+// and none of the word search's own output.
+void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional) {
+  if (o.erudit.empty()) throw BadOption{"--rack goes with --erudit BOARD"};
+  if (o.rack.empty()) throw BadOption{"--erudit needs --rack TILES"};
+  if (o.suggest || o.report) throw BadOption{"--erudit prints moves: leave out --suggest and --report"};
+  if (o.rules.empty()) o.rules = Utf8Path(BuiltInRulesPath("erudit.rules"));
+  if (builtIn.empty() && positional.empty()) o.dictionary = BuiltIn("--builtin", "nouns");
+}
+
 const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "cp1251"; }
 
 }  // namespace
@@ -311,6 +341,19 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
+        {"--erudit",
+         [&](auto& opt, auto& v) {
+           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           once.Take(opt, v, v);
+           o.erudit = v;
+         }},
+        {"--rack", [&](auto& opt, auto& v) { o.rack = EruditTiles(opt, v); once.Take(opt, Sorted(o.rack), v); }},
+        {"--rules", [&](auto& opt, auto& v) { o.rules = RulesFile(opt, v); once.Take(opt, o.rules, v); }},
+        {"--top",
+         [&](auto& opt, auto& v) {
+           o.top = static_cast<size_t>(Number(opt, v, 1, 100000));
+           once.Take(opt, std::to_string(o.top), v);
+         }},
     };
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -339,17 +382,20 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from and --anagram cannot be combined: give one of them"};
+    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional);
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"--builtin and a DICTIONARY given: name one dictionary"};
       positional.push_back(builtIn);
     }
+    if (positional.empty() && !o.dictionary.empty()) positional.push_back(o.dictionary);
     if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.erudit == "-") + (o.rules == "-") > 1)
       throw BadOption{"standard input (-) can be read only once: give it as one file only"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
+    if (o.erudit.empty() && (o.top || !o.rules.empty())) throw BadOption{"--rules and --top go with --erudit"};
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
       throw BadOption{"--yo-as-ye goes with --guess or --suggest"};
