@@ -413,6 +413,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
 const char* HelpText() {
   return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
        lexivor-cli [OPTIONS] --builtin forms|words|nouns
+       lexivor-cli --erudit BOARD --rack TILES [--rules FILE] [--top N]
 
 Prints every word of DICTIONARY (one word a line, Windows-1251 or UTF-8, see --encoding) that
 meets all the conditions given, in dictionary order and exactly as the word stands in the file.
@@ -474,6 +475,18 @@ Dictionary:
                       of --mask and --pos at their places, and uses the letters marked green
                       or yellow (as often as one row marks them) and those of --has and --not-at
 
+Эрудит:
+  --erudit BOARD      вместо слов - все ходы на доске BOARD, лучшие первыми;
+                      строка хода: очки, слово, строка,столбец начала, across
+                      или down, фишки с клетками, слова поперёк (через TAB).
+                      BOARD - 15 строк по 15 знаков: буква, . пустая клетка,
+                      заглавная буква - звёздочка вместо неё. Слова -
+                      существительные Lexivor, если не дан DICTIONARY
+  --rack TILES        фишки на руках, не больше семи: буквы и * (звёздочка)
+  --rules erudit|scrabble|FILE
+                      правила: erudit (если не названы), scrabble или файл
+  --top N             только N лучших ходов, N 1..100000
+
 Output:
   --report                       print the search report after the words
   --sort length|dictionary       order of the words: length, the longest first, in dictionary
@@ -504,6 +517,7 @@ Examples:
   lexivor-cli --meaning сон --length 6 --builtin words    six-letter words related to сон
   lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns   the five best next ones
+  lexivor-cli --erudit доска.txt --rack "аеклмо*" --top 10   десять лучших ходов
 )";
 }
 
