@@ -3,6 +3,7 @@
 // following lines are, a one-line setting (blank, bonus, centre plain) stands anywhere.
 #include "erudit_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -155,7 +156,7 @@ EruditRules ReadEruditRules(std::string_view utf8) {
   if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
   RulesReader reader;
   size_t number = 0;
-  for (size_t at = 0; at <= utf8.size();) {
+  for (size_t at = 0; at < utf8.size();) {
     size_t end = utf8.find('\n', at);
     if (end == std::string_view::npos) end = utf8.size();
     std::string_view line = utf8.substr(at, end - at);
@@ -163,7 +164,7 @@ EruditRules ReadEruditRules(std::string_view utf8) {
     reader.Line(++number, line);
     at = end + 1;
   }
-  return reader.Finish(number);
+  return reader.Finish(std::max<size_t>(number, 1));
 }
 
 }  // namespace lexivor
