@@ -229,6 +229,36 @@ std::string Sorted(std::string rack) {
   return rack;
 }
 
+// A rack of the move finder: letters in either case and * for a blank, seven tiles at most.
+std::string EruditTiles(const std::string& option, const std::string& utf8) {
+  const std::optional<std::string> bytes = cp1251::FromUtf8(utf8);
+  const auto bad = [&] { return BadOption{option + ": «" + utf8 + "» — укажите от 1 до 7 фишек: русские буквы и * (звёздочка)"}; };
+  if (!bytes || bytes->empty() || bytes->size() > 7) throw bad();
+  std::string rack;
+  for (char c : *bytes) {
+    if (c != '*' && LetterIndex(static_cast<unsigned char>(c)) < 0) throw bad();
+    rack += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  }
+  return rack;
+}
+
+// --rules: a built-in set by its name, else a file.
+std::string RulesFile(const std::string& option, const std::string& name) {
+  if (name.empty()) throw BadOption{option + ": укажите erudit, scrabble или имя файла"};
+  if (name == "erudit" || name == "scrabble") return Utf8Path(BuiltInRulesPath(name + ".rules"));
+  return name;
+}
+
+// The move finder's options together: a board and a rack, the nouns unless a list is named,
+// and none of the word search's own output.
+void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional) {
+  if (o.erudit.empty()) throw BadOption{"--rack задаётся только вместе с --erudit ДОСКА"};
+  if (o.rack.empty()) throw BadOption{"для --erudit нужен --rack ФИШКИ"};
+  if (o.suggest || o.report) throw BadOption{"--erudit выводит ходы: уберите --suggest и --report"};
+  if (o.rules.empty()) o.rules = Utf8Path(BuiltInRulesPath("erudit.rules"));
+  if (builtIn.empty() && positional.empty()) o.dictionary = BuiltIn("--builtin", "nouns");
+}
+
 const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "cp1251"; }
 
 }  // namespace
@@ -309,6 +339,19 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
+        {"--erudit",
+         [&](auto& opt, auto& v) {
+           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           once.Take(opt, v, v);
+           o.erudit = v;
+         }},
+        {"--rack", [&](auto& opt, auto& v) { o.rack = EruditTiles(opt, v); once.Take(opt, Sorted(o.rack), v); }},
+        {"--rules", [&](auto& opt, auto& v) { o.rules = RulesFile(opt, v); once.Take(opt, o.rules, v); }},
+        {"--top",
+         [&](auto& opt, auto& v) {
+           o.top = static_cast<size_t>(Number(opt, v, 1, 100000));
+           once.Take(opt, std::to_string(o.top), v);
+         }},
     };
     bool optionsEnd = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -337,17 +380,21 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from и --anagram не задаются вместе: укажите что-то одно"};
+    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional);
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"заданы и --builtin, и СЛОВАРЬ: укажите один словарь"};
       positional.push_back(builtIn);
     }
+    if (positional.empty() && !o.dictionary.empty()) positional.push_back(o.dictionary);
     if (positional.empty()) throw BadOption{"не указан СЛОВАРЬ (см. --help)"};
     if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.erudit == "-") + (o.rules == "-") > 1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
+    if (o.erudit.empty() && (o.top || !o.rules.empty()))
+      throw BadOption{"--rules и --top задаются только вместе с --erudit"};
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
@@ -369,6 +416,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
 const char* HelpText() {
   return R"(Использование: lexivor-cli [ПАРАМЕТРЫ] СЛОВАРЬ
                lexivor-cli [ПАРАМЕТРЫ] --builtin forms|words|nouns
+               lexivor-cli --erudit ДОСКА --rack ФИШКИ [--rules ФАЙЛ] [--top N]
 
 Выводит все слова СЛОВАРЯ (по слову в строке, в Windows-1251 или UTF-8,
 см. --encoding), отвечающие всем заданным условиям, в порядке словаря и так,
@@ -446,6 +494,18 @@ const char* HelpText() {
                       буквы --guess и буквы --mask и --pos и содержит буквы,
                       отмеченные зелёным или жёлтым (столько раз, сколько
                       их отмечает одна строка), и буквы --has и --not-at
+
+Эрудит:
+  --erudit ДОСКА      вместо слов — все ходы на ДОСКЕ, лучшие первыми; строка
+                      хода: очки, слово, строка,столбец начала, across или
+                      down, фишки с клетками, слова поперёк (через TAB).
+                      ДОСКА — 15 строк по 15 знаков: буква, . — пустая
+                      клетка, заглавная буква — звёздочка вместо неё. Слова —
+                      существительные Lexivor, если не задан СЛОВАРЬ
+  --rack ФИШКИ        фишки на руках, не больше семи: буквы и * (звёздочка)
+  --rules erudit|scrabble|ФАЙЛ
+                      правила: erudit (по умолчанию), scrabble или файл
+  --top N             только N лучших ходов, N 1..100000
 
 Вывод:
   --report            вывести после слов отчёт о поиске

@@ -35,6 +35,10 @@ struct CliOptions {
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses
   bool hard = false;      ///< --hard
+  std::string erudit;     ///< --erudit: the board file of the move finder; empty: a word search
+  std::string rack;       ///< --rack: Windows-1251 letters and * for a blank
+  std::string rules;      ///< --rules: the rules file (UTF-8 path), by default the built-in erudit.rules
+  size_t top = 0;         ///< --top: how many moves to print; 0: all
   bool help = false;
   bool version = false;
 };

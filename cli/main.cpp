@@ -11,6 +11,7 @@
 #include "cp1251.h"
 #include "dictionary_encoding.h"
 #include "encoding_error_text.h"
+#include "erudit_play.h"
 #include "escaped_text.h"
 #include "file_error.h"
 #include "heap_policy.h"
@@ -96,6 +97,14 @@ GameConditions GameOf(const cli::CliOptions& o) {
   return game;
 }
 
+// The move finder's moves, best first: found or not, as a search's words are.
+int Erudit(const cli::CliOptions& o) {
+  size_t found = 0;
+  const std::string text = cli::EruditMovesText(o, found);
+  cli::StandardOutput().Write(ForOutput(text, o.output), o.output);
+  return found > 0 ? kFound : kNone;
+}
+
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
@@ -139,10 +148,12 @@ int main(int argc, char** argv) {
     return Finish(kFound);
   }
   try {
-    return Finish(Search(*options));
+    return Finish(options->erudit.empty() ? Search(*options) : Erudit(*options));
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(InRussianWords(e)));
   } catch (const cli::SuggestError& e) {
+    return Fail(e.what());
+  } catch (const cli::EruditError& e) {
     return Fail(e.what());
   } catch (const cli::NotAThesaurus& e) {
     return Fail(e.what());

@@ -74,4 +74,11 @@ std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary)
 
 std::filesystem::path BuiltInThesaurusPath() { return RunningProgramsFolder() / kThesaurusFileName; }
 
+std::filesystem::path BuiltInRulesPath(std::string_view fileName) {
+  const std::filesystem::path beside = RunningProgramsFolder() / fileName;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(beside, error)) return beside;
+  return std::filesystem::path(LEXIVOR_BUILD_RULES_DIR) / fileName;
+}
+
 }  // namespace lexivor

@@ -43,4 +43,9 @@ inline constexpr std::string_view kThesaurusFileName = "russian-thesaurus.idx";
 /// built-in dictionaries. The file need not exist, as with BuiltInDictionaryPath.
 std::filesystem::path BuiltInThesaurusPath();
 
+/// Where the built-in rules file `fileName` (erudit.rules, scrabble.rules) is: beside the
+/// built-in dictionaries when it is there, else in the source tree's data/rules (a program in
+/// the build tree, whose dictionaries are generated elsewhere).
+std::filesystem::path BuiltInRulesPath(std::string_view fileName);
+
 }  // namespace lexivor

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building the word graph from words in byte order: a word shares with the tree the prefix it
+// shares with the word before it, and its other letters become a chain of new last children.
+#include "word_graph.h"
+
+#include <algorithm>
+
+#include "alphabet.h"
+#include "cp1251.h"
+#include "word_list.h"
+
+namespace lexivor {
+namespace {
+
+bool Playable(std::string_view word, int maxLength) {
+  if (word.size() < 2 || word.size() > static_cast<size_t>(maxLength)) return false;
+  for (char c : word) {
+    const auto b = static_cast<unsigned char>(c);
+    if (LetterIndex(b) < 0 || cp1251::Lower(b) != b) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxLength) {
+  std::vector<std::string_view> sorted;
+  sorted.reserve(words.size());
+  for (std::string_view w : words)
+    if (Playable(w, maxLength)) sorted.push_back(w);
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+
+  WordGraph graph;
+  graph.nodes_.push_back({});
+  graph.words_ = sorted.size();
+  std::vector<uint32_t> path = {kRoot};  // the nodes of the word before, from the root
+  std::string_view before;
+  for (std::string_view w : sorted) {
+    size_t shared = 0;
+    while (shared < before.size() && shared < w.size() && before[shared] == w[shared]) ++shared;
+    // The before word's child of the shared prefix is its last child so far.
+    uint32_t lastChild = path.size() > shared + 1 ? path[shared + 1] : kNone;
+    path.resize(shared + 1);
+    for (size_t i = shared; i < w.size(); ++i) {
+      const auto node = static_cast<uint32_t>(graph.nodes_.size());
+      Node added;
+      added.letter = static_cast<int8_t>(LetterIndex(static_cast<unsigned char>(w[i])));
+      graph.nodes_.push_back(added);
+      if (lastChild != kNone)
+        graph.nodes_[lastChild].next = node;
+      else
+        graph.nodes_[path.back()].firstChild = node;
+      lastChild = kNone;
+      path.push_back(node);
+    }
+    graph.nodes_[path.back()].ends = true;
+    before = w;
+  }
+  return graph;
+}
+
+WordGraph WordGraph::FromList(const WordList& words, int maxLength) {
+  std::vector<std::string_view> views;
+  views.reserve(words.size());
+  for (size_t i = 0; i < words.size(); ++i) views.push_back(words[i]);
+  return FromWords(views, maxLength);
+}
+
+uint32_t WordGraph::Child(uint32_t node, int letter) const {
+  for (uint32_t c = nodes_[node].firstChild; c != kNone; c = nodes_[c].next)
+    if (nodes_[c].letter == letter) return c;
+  return kNone;
+}
+
+uint32_t WordGraph::Walk(uint32_t from, std::span<const int8_t> word) const {
+  uint32_t node = from;
+  for (int8_t l : word) {
+    if (node == kNone) return kNone;
+    node = Child(node, l);
+  }
+  return node;
+}
+
+bool WordGraph::Holds(std::span<const int8_t> word) const {
+  const uint32_t node = Walk(kRoot, word);
+  return node != kNone && Ends(node);
+}
+
+}  // namespace lexivor
