@@ -132,8 +132,9 @@ Encoding EncodingOf(const std::string& option, const std::string& name) {
 
 ResultOrder OrderOf(const std::string& option, const std::string& name) {
   if (name == "length") return ResultOrder::LongestFirst;
+  if (name == "common") return ResultOrder::CommonFirst;
   if (name == "dictionary") return ResultOrder::Dictionary;
-  throw BadOption{option + ": unknown order \"" + name + "\" (length or dictionary)"};
+  throw BadOption{option + ": unknown order \"" + name + "\" (length, common or dictionary)"};
 }
 
 // What the options name, before it is turned into the condition state.
@@ -310,6 +311,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
+        {"--commonness", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.commonness = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
     };
     bool optionsEnd = false;
@@ -347,9 +349,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.commonness == "-") > 1)
       throw BadOption{"standard input (-) can be read only once: give it as one file only"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst)
+      throw BadOption{"--commonness goes with --sort common"};
+    if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
     if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
       throw BadOption{"--yo-as-ye goes with --guess or --suggest"};
@@ -416,6 +421,9 @@ Dictionary:
   --thesaurus FILE    the index of words by meaning for --meaning (default: the one that
                       comes with Lexivor, made at set-up from the Russian thesaurus of
                       Debian's mythes-ru by scripts/dictionary/thesaurus.py)
+  --commonness FILE   how common words are, for --sort common: a word, a TAB and its score
+                      1..1000 a line, Windows-1251, case and ё aside; a word not in FILE
+                      comes last (default: the file that comes with Lexivor)
 
 "5 букв":
   --suggest N         print the N best next guesses for the words found (the candidates)
@@ -430,9 +438,12 @@ Dictionary:
 
 Output:
   --report                       print the search report after the words
-  --sort length|dictionary       order of the words: length, the longest first, in dictionary
-                                 order within a length; dictionary (the default), as they
-                                 stand; the report is the same either way
+  --sort length|common|dictionary
+                                 order of the words: length, the longest first, in dictionary
+                                 order within a length; common, the most common first (see
+                                 --commonness), in dictionary order among equals; dictionary
+                                 (the default), as they stand; the report is the same whatever
+                                 the order
   --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file opens
                                  with the byte-order mark or its Russian letters read as
                                  UTF-8, else cp1251)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "commonness_file.h"
 #include "cp1251.h"
 #include "dictionary_encoding.h"
 #include "escaped_text.h"
@@ -103,6 +104,7 @@ int Search(const cli::CliOptions& o) {
   SearchEngine engine;
   engine.SetEncoding(o.input);
   engine.SetOrder(o.order);
+  if (o.order == ResultOrder::CommonFirst) engine.SetCommonness(cli::ReadCommonnessFile(o.commonness));
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);
@@ -143,6 +145,8 @@ int main(int argc, char** argv) {
   } catch (const cli::SuggestError& e) {
     return Fail(e.what());
   } catch (const cli::NotAThesaurus& e) {
+    return Fail(e.what());
+  } catch (const cli::NoCommonness& e) {
     return Fail(e.what());
   } catch (const EncodingError& e) {
     return Fail(options->dictionary + ": " + e.what());
