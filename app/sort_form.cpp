@@ -91,7 +91,8 @@ void TSortForm::Connect() {
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
   connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
-  connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuLongFirstClick));
+  connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuOrderClick));
+  connect(MenuCommonFirst, &QAction::toggled, this, Slot(&TSortForm::MenuOrderClick));
 
   connect(FirstCheck, &QCheckBox::toggled, this, Slot(&TSortForm::FirstCheckClick));
   connect(YesCheck, &QCheckBox::toggled, this, Slot(&TSortForm::YesCheckClick));
