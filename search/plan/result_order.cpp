@@ -45,7 +45,7 @@ void CommonFirst(const WordList& source, std::vector<uint32_t>& accepted, const 
   // on a core of its own.
   std::vector<uint16_t> scores(accepted.size());
   const auto scored = [&](size_t from, size_t to) {
-    for (size_t i = from; i < to; ++i) scores[i] = commonness.Score(source[accepted[i]]);
+    commonness.Scores(source, accepted.data() + from, to - from, scores.data() + from);
   };
   const size_t half = accepted.size() / 2;
   InParallel([&] { scored(0, half); }, [&] { scored(half, accepted.size()); }, accepted.size() >= kTwoHalvesFrom);

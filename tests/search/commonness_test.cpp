@@ -78,6 +78,19 @@ TEST(Commonness, ABadByteOrALongLineIsPassedOver) {
   EXPECT_EQ(commonness.Score(W("кот")), 5);
 }
 
+TEST(Commonness, AWordOfUpTo255BytesReads) {
+  const std::string longest(Commonness::kLongestWord, '\xE0'), tooLong(Commonness::kLongestWord + 1, '\xE0');
+  const Commonness commonness(longest + "\t9\r\n" + tooLong + "\t8\r\n");
+  EXPECT_EQ(commonness.size(), 1u);
+  EXPECT_EQ(commonness.Score(longest), 9);
+  EXPECT_EQ(commonness.Score(tooLong), 0);
+  const auto list = WordList::Parse(longest + "\n" + tooLong + "\n");
+  const std::vector<uint32_t> both = {0, 1};
+  std::vector<uint16_t> scores(2);
+  commonness.Scores(*list, both.data(), both.size(), scores.data());
+  EXPECT_EQ(scores, (std::vector<uint16_t>{9, 0}));
+}
+
 TEST(Commonness, TwoLinesOfOneSpellingGiveTheHigherScore) {
   for (const char* text : {"полет\t5\r\nполёт\t300\r\n", "полёт\t300\r\nполет\t5\r\n", "ПОЛЁТ\t300\r\nполет\t5\r\n"}) {
     const Commonness commonness(W(text));
