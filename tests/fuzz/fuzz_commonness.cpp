@@ -32,7 +32,7 @@ std::string Folded(std::string_view word) {
 // The score of a line as the format reads it, 0 when it does not read.
 int LineScore(std::string_view line, std::string_view& word) {
   const size_t tab = line.find('\t');
-  if (tab == 0 || tab == std::string_view::npos) return 0;
+  if (tab == 0 || tab == std::string_view::npos || tab > Commonness::kLongestWord) return 0;
   word = line.substr(0, tab);
   for (char c : word)
     if (c != '-' && LetterIndex(static_cast<unsigned char>(c)) < 0) return 0;
