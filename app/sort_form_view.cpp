@@ -11,6 +11,7 @@
 #include <QActionGroup>
 #include <QFileInfo>
 #include <QMenu>
+#include <stdexcept>
 
 #include "built_in_dictionaries.h"
 #include "commonness.h"
@@ -43,17 +44,18 @@ void TSortForm::SetCommonnessFile(const std::string& path) {
   const bool there = QFileInfo::exists(QString::fromLocal8Bit(path));
   if (!there) MenuCommonFirst->setChecked(false);
   MenuCommonFirst->setEnabled(there);
-  MenuCommonFirst->setToolTip(there ? QString()
-                                    : QStringLiteral("Нет файла частотности слов %1: порядок по частоте недоступен").arg(name));
+  const QString missing = QStringLiteral("Нет файла частотности слов %1: порядок по частоте недоступен");
+  MenuCommonFirst->setToolTip(there ? QString() : missing.arg(name));
 }
 
 void TSortForm::MenuOrderClick() {
   if (MenuCommonFirst->isChecked() && !commonnessRead_) {
     try {
       auto commonness = Commonness::ReadFile(commonnessFile_);
-      if (commonness->size() == 0)
+      if (commonness->size() == 0)  // in the system's encoding, as the error box reads a message
         throw std::runtime_error(QStringLiteral("Файл «%1» не является списком частотности слов")
                                      .arg(QString::fromLocal8Bit(commonnessFile_))
+                                     .toLocal8Bit()
                                      .toStdString());
       engine_.SetCommonness(std::move(commonness));
       commonnessRead_ = true;

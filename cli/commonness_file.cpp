@@ -14,7 +14,8 @@ namespace {
 
 bool Exists(const std::string& utf8Path) {
   std::error_code error;
-  return utf8Path == "-" || std::filesystem::exists(std::filesystem::path(std::u8string(utf8Path.begin(), utf8Path.end())), error);
+  const std::filesystem::path path(std::u8string(utf8Path.begin(), utf8Path.end()));
+  return utf8Path == "-" || std::filesystem::exists(path, error);
 }
 
 }  // namespace

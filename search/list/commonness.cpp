@@ -122,7 +122,8 @@ bool Commonness::Read(size_t start, size_t end, Pending& line) {
   const std::string_view word = text.substr(0, tab);
   if (score == 0 || !std::all_of(word.begin(), word.end(), IsWordByte)) return false;
   const auto& fold = FoldTable();
-  for (size_t i = start; i < start + tab; ++i) bytes_[i] = static_cast<char>(fold[static_cast<unsigned char>(bytes_[i])]);
+  for (size_t i = start; i < start + tab; ++i)
+    bytes_[i] = static_cast<char>(fold[static_cast<unsigned char>(bytes_[i])]);
   line = {word, PlaceOf(Hash(word)), score};
   return true;
 }
@@ -133,8 +134,8 @@ void Commonness::Put(const Pending& line) {
     slot.score = std::max(slot.score, line.score);
     return;
   }
-  slot = {static_cast<uint32_t>(line.word.data() - bytes_.data()), static_cast<uint8_t>(line.word.size()), line.place.tag,
-          line.score};
+  const auto start = static_cast<uint32_t>(line.word.data() - bytes_.data());
+  slot = {start, static_cast<uint8_t>(line.word.size()), line.place.tag, line.score};
   ++known_;
 }
 

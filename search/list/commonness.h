@@ -22,18 +22,17 @@ class Commonness {
  public:
   /// The highest score a line may give.
   static constexpr uint16_t kMostScore = 1000;
+  /// The longest word a line may give, in bytes (a longer one is no word of a list).
+  static constexpr size_t kLongestWord = 255;
 
   /// Reads the file at `path`. Throws FileError "Cannot open file "%s". %s" when it cannot be
   /// read.
   static std::shared_ptr<const Commonness> ReadFile(const std::string& path);
   /// The scores held in `bytes`. A line that does not read (no TAB, a score that is no number
   /// 1..1000, a word of other than Russian letters and hyphens, or longer than kLongestWord)
-  /// is passed over; where two lines
-  /// give one spelling (case and ё aside), the higher score stands.
+  /// is passed over; where two lines give one spelling (case and ё aside), the higher score
+  /// stands.
   explicit Commonness(std::string bytes);
-
-  /// The longest word a line may give, in bytes (a longer one is no word of a list).
-  static constexpr size_t kLongestWord = 255;
 
   /// The score of `word` (Windows-1251, any case, е or ё): 0 for a word no line gives, which
   /// is less common than any word the file knows.
