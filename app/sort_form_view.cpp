@@ -21,18 +21,18 @@
 namespace lexivor {
 
 void TSortForm::BuildViewMenu() {
-  N9 = new QMenu(QStringLiteral("Вид"), this);
+  N9 = new QMenu(QStringLiteral("&Вид"), this);
   N9->setObjectName("N9");
   N9->setToolTipsVisible(true);
-  MenuLongFirst = N9->addAction(QStringLiteral("Длинные слова первыми"));
+  MenuLongFirst = N9->addAction(QStringLiteral("&Длинные слова первыми"));
   MenuLongFirst->setCheckable(true);
-  MenuCommonFirst = N9->addAction(QStringLiteral("Частые слова первыми"));
+  MenuCommonFirst = N9->addAction(QStringLiteral("&Частые слова первыми"));
   MenuCommonFirst->setCheckable(true);
   auto* orders = new QActionGroup(this);
   orders->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   orders->addAction(MenuLongFirst);
   orders->addAction(MenuCommonFirst);
-  MenuLiveSearch = N9->addAction(QStringLiteral("Искать сразу"));
+  MenuLiveSearch = N9->addAction(QStringLiteral("&Искать сразу"));
   MenuLiveSearch->setCheckable(true);
   SetCommonnessFile(LocalPath(BuiltInCommonnessPath()));
 }

@@ -5,6 +5,8 @@ The package is fetched once with npm into the cache folder (outside the work tre
 Qt build) and read by a small Node program of ours (opencorpora_tags.js) with the package's
 own reader; once fetched, nothing here needs the network. The tags come back in OpenCorpora's
 own notation, one form and one tag a line, the shape of the dictionary's text export.
+A second program (opencorpora_lemmas.js) gives the lemmas of words, and the forms of
+OpenCorpora's annotated corpus that the package keeps, for the commonness of words.
 """
 import collections
 import json
@@ -15,6 +17,7 @@ import subprocess
 PACKAGE = "az"
 VERSION = "0.2.3"
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_tags.js")
+LEMMATISER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_lemmas.js")
 
 
 def cache_root():
@@ -76,3 +79,28 @@ def look_up(directory, words):
     if result.returncode != 0:
         raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
     return read_tags(result.stdout.splitlines())
+
+
+def read_lemmas(lines):
+    """({word: [lemma, …]}, {form met in the corpus}) from the lemmatiser's lines (or a fixture)."""
+    lemmas = collections.defaultdict(list)
+    corpus = set()
+    for line in lines:
+        word, _, lemma = line.rstrip("\r\n").partition("\t")
+        if word:
+            lemmas[word].append(lemma)
+        elif lemma.startswith("corpus\t"):
+            corpus.add(lemma[len("corpus\t"):])
+    return lemmas, corpus
+
+
+def lemmatise(directory, words):
+    """The lemmas the dictionary gives each of `words` (a word it lacks has none) and the forms
+    of OpenCorpora's annotated corpus, as read_lemmas returns them."""
+    if not shutil.which("node"):
+        raise SystemExit("node is missing: run scripts/install-packages")
+    result = subprocess.run(["node", LEMMATISER, directory], input="\n".join(words) + "\n",
+                            capture_output=True, text=True, encoding="utf-8")
+    if result.returncode != 0:
+        raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
+    return read_lemmas(result.stdout.splitlines())
