@@ -212,7 +212,7 @@ bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Ga
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
   if (!Games || !Games->isVisible()) return;
-  Games->ShowFound(result);
+  Games->ShowFound(result, (nouns ? NounsEngine() : engine_).Order());
   if (!plan.Game().Guesses.empty())
     Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
                         plan, result);
