@@ -311,15 +311,16 @@ void GamesDialog::ShowSearched(const QString& listName, const SearchPlan& plan, 
   if (result.AcceptedCount() > 0) Suggestions->Start(plan, result);
 }
 
-void GamesDialog::ShowFound(const SearchResult& result) {
+void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
   for (int page = 0; page < kPageCount; ++page) {
     if (!InUse(static_cast<Page>(page))) {
       Results[page]->Clear();
       continue;
     }
     std::vector<uint32_t> positions = result.accepted;
-    // The longest words score most on a rack; among equals, the pane's order.
-    if (page == kRackPage)
+    // The longest words score most on a rack; among equals, the pane's order. Asked for the
+    // most common first, the rack's finds come so too.
+    if (page == kRackPage && order != ResultOrder::CommonFirst)
       std::stable_sort(positions.begin(), positions.end(), [&list = *result.source](uint32_t a, uint32_t b) {
         return list[a].size() > list[b].size();
       });

@@ -70,9 +70,10 @@ class GamesDialog : public QDialog {
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;
   /// After any search while the dialog is open: the pages in use list the words found, each in
-  /// its order (the rack's longest first, the others as the pane has them); the others list
-  /// none, since their conditions took no part.
-  void ShowFound(const SearchResult& result);
+  /// its order (the rack's longest first, the others as the pane has them; with the pane's
+  /// words most common first, `order`, every page as the pane, the common finds first); the
+  /// others list none, since their conditions took no part.
+  void ShowFound(const SearchResult& result, ResultOrder order);
   /// After a search on `plan` with the board in use: which list it searched (`listName`),
   /// how many words are left, and the ranking of the next guesses started.
   void ShowSearched(const QString& listName, const SearchPlan& plan, const SearchResult& result);

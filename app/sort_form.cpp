@@ -99,7 +99,8 @@ void TSortForm::Connect() {
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
   connect(MenuUsage, &QAction::triggered, this, Slot(&TSortForm::MenuUsageClick));
   connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
-  connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuLongFirstClick));
+  connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuOrderClick));
+  connect(MenuCommonFirst, &QAction::toggled, this, Slot(&TSortForm::MenuOrderClick));
 
   connect(FirstCheck, &QCheckBox::toggled, this, Slot(&TSortForm::FirstCheckClick));
   connect(YesCheck, &QCheckBox::toggled, this, Slot(&TSortForm::YesCheckClick));
@@ -211,7 +212,7 @@ bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Ga
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
   if (!Games || !Games->isVisible()) return;
-  Games->ShowFound(result);
+  Games->ShowFound(result, (nouns ? NounsEngine() : engine_).Order());
   if (!plan.Game().Guesses.empty())
     Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
                         plan, result);

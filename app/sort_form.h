@@ -109,6 +109,9 @@ class TSortForm : public QMainWindow {
   std::vector<QAction*> MenuSlovari;  ///< one item a built-in dictionary, in their order
   QMenu* N9 = nullptr;            ///< "Вид", after "Словари": how the words are shown
   QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
+  /// "Частые слова первыми", a check item, exclusive with MenuLongFirst (neither: dictionary
+  /// order); greyed out while the scores file is missing.
+  QAction* MenuCommonFirst = nullptr;
   QAction* MenuLiveSearch = nullptr;  ///< "Искать сразу", a check item: search on every change
   GradientToolBar* MyToolBar = nullptr;
   ToolBarKeys* MyToolBarKeys = nullptr;  ///< Alt alone, then the arrows, along the tool bar
@@ -140,8 +143,14 @@ class TSortForm : public QMainWindow {
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
-  /// "Длинные слова первыми" checked or not: the order of the next searches' words.
-  void MenuLongFirstClick();
+  /// "Длинные слова первыми" or "Частые слова первыми" checked or not: the order of the next
+  /// searches' words. The scores are read when "Частые слова первыми" is first checked; a file
+  /// that cannot be read, or scores no word, unchecks it again (Guard tells why).
+  void MenuOrderClick();
+  /// Where "Частые слова первыми" takes its scores from (the file beside the built-in
+  /// dictionaries unless set, as a test sets its own): the item is offered only while the file
+  /// is there, and the scores are read again at its next check.
+  void SetCommonnessFile(const std::string& path);
   /// "Искать сразу" checked or not: whether every change of a condition searches.
   void MenuLiveSearchClick();
   /// The search "Искать сразу" runs once the changes of a turn of the event loop are in: a
@@ -302,6 +311,8 @@ class TSortForm : public QMainWindow {
   /// The row each editor lies over, -1 while hidden.
   int vsegoRow_ = -1;
   int posRow_ = -1;
+  std::string commonnessFile_;   ///< the scores of "Частые слова первыми" (the system's encoding)
+  bool commonnessRead_ = false;  ///< engine_ holds that file's scores
   /// The built-in dictionaries' word counts, taken when the menu first shows each.
   std::vector<size_t> builtInCounts_;
 

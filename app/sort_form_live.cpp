@@ -39,6 +39,7 @@ void TSortForm::SetUpLiveSearch() {
   connect(DlinaBox, &QComboBox::currentIndexChanged, this, [this] { ConditionChanged(); });
   connect(LastOkno, &QLineEdit::textChanged, this, [this] { ConditionChanged(); });
   connect(MenuLongFirst, &QAction::toggled, this, [this] { ConditionChanged(); });
+  connect(MenuCommonFirst, &QAction::toggled, this, [this] { ConditionChanged(); });
 }
 
 void TSortForm::MenuLiveSearchClick() {

@@ -2,8 +2,9 @@
 // Google Benchmark for the engine on the default dictionary of all word forms: the load
 // (read, split, index), one read of the file as the yardstick of the searches that read it
 // again, one search run per query class, measured up to the point where the words would be
-// shown (a sink that shows nothing), and the worst masks (worst_masks.h). Run with
-// repetitions to get medians.
+// shown (a sink that shows nothing), the worst masks (worst_masks.h), and the scores of how
+// common words are: read from a file of every word form with made-up scores, and a whole
+// list put most common first by them. Run with repetitions to get medians.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,8 +12,10 @@
 #include <memory>
 #include <string>
 
+#include "commonness.h"
 #include "heap_policy.h"
 #include "query_classes.h"
+#include "result_order.h"
 #include "search_engine.h"
 #include "word_key_index.h"
 #include "worst_masks.h"
@@ -86,6 +89,56 @@ void BM_KeyIndex(benchmark::State& st) {
     benchmark::DoNotOptimize(&index);
   }
   st.counters["words"] = static_cast<double>(engine.Slovar->size());
+}
+
+// A commonness file of every word form of the loaded dictionary, each with a made-up score
+// 1..1000, written once into the temporary folder: the size of the file the set-up makes.
+const std::string& MadeUpCommonnessFile() {
+  static const std::string path = [] {
+    const WordList& list = *LoadedEngine().Slovar;
+    std::string text;
+    text.reserve(list.Bytes().size() + list.size() * 6);
+    for (size_t i = 0; i < list.size(); ++i) {
+      text += list[i];
+      text += '\t';
+      text += std::to_string(1 + (i * 2654435761u >> 7) % Commonness::kMostScore);
+      text += "\r\n";
+    }
+    const std::string file = (std::filesystem::temp_directory_path() / "lexivor-bench-commonness.txt").string();
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out) {
+      std::fwrite(text.data(), 1, text.size(), out);
+      std::fclose(out);
+    }
+    return file;
+  }();
+  return path;
+}
+
+// The scores read as the programs read them for "most common first".
+void BM_LoadCommonness(benchmark::State& st) {
+  const std::string& path = MadeUpCommonnessFile();
+  size_t known = 0;
+  for (auto _ : st) {
+    const auto commonness = Commonness::ReadFile(path);
+    known = commonness->size();
+    benchmark::DoNotOptimize(commonness.get());
+  }
+  st.counters["words"] = static_cast<double>(known);
+}
+
+// Every word of the dictionary put most common first: a look-up a word, then the sort.
+void BM_OrderCommonFirst(benchmark::State& st) {
+  const WordList& list = *LoadedEngine().Slovar;
+  const auto commonness = Commonness::ReadFile(MadeUpCommonnessFile());
+  std::vector<uint32_t> all(list.size());
+  for (uint32_t i = 0; i < all.size(); ++i) all[i] = i;
+  for (auto _ : st) {
+    std::vector<uint32_t> accepted = all;
+    OrderResult(list, accepted, ResultOrder::CommonFirst, commonness.get());
+    benchmark::DoNotOptimize(accepted.data());
+  }
+  st.counters["words"] = static_cast<double>(all.size());
 }
 
 void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
@@ -169,6 +222,13 @@ void RegisterAll() {
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);
+  using Bench = void (*)(benchmark::State&);
+  for (auto [name, function] : {std::pair<const char*, Bench>{"BM_LoadCommonness", BM_LoadCommonness},
+                                std::pair<const char*, Bench>{"BM_OrderCommonFirst", BM_OrderCommonFirst}})
+    benchmark::RegisterBenchmark(name, function)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
 #ifndef _WIN32
   for (const char* device : {"/dev/zero", "/dev/urandom"})
     benchmark::RegisterBenchmark(("BM_ReadDevice" + std::string(device)).c_str(), BM_ReadDevice, device)

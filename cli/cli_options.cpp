@@ -131,8 +131,9 @@ Encoding EncodingOf(const std::string& option, const std::string& name) {
 
 ResultOrder OrderOf(const std::string& option, const std::string& name) {
   if (name == "length") return ResultOrder::LongestFirst;
+  if (name == "common") return ResultOrder::CommonFirst;
   if (name == "dictionary") return ResultOrder::Dictionary;
-  throw BadOption{option + ": неизвестный порядок «" + name + "» (length или dictionary)"};
+  throw BadOption{option + ": неизвестный порядок «" + name + "» (length, common или dictionary)"};
 }
 
 // What the options name, before it is turned into the condition state.
@@ -338,6 +339,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
+        {"--commonness", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.commonness = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
         {"--erudit",
          [&](auto& opt, auto& v) {
@@ -390,11 +392,16 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.erudit == "-") + (o.rules == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.commonness == "-") + (o.erudit == "-") +
+            (o.rules == "-") >
+        1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst)
+      throw BadOption{"--commonness задаётся только вместе с --sort common"};
+    if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
@@ -480,6 +487,10 @@ const char* HelpText() {
   --thesaurus ФАЙЛ    указатель слов по смыслу для --meaning (по умолчанию —
                       поставляемый с Lexivor, собранный при установке из
                       русского тезауруса mythes-ru из Debian)
+  --commonness ФАЙЛ   частотность слов для --sort common: в строке слово, TAB
+                      и оценка 1..1000, в Windows-1251, регистр и ё не важны;
+                      слова, которого нет в ФАЙЛЕ, идут последними
+                      (по умолчанию — файл, поставляемый с Lexivor)
 
 «5 букв»:
   --suggest N         вывести вместо слов N лучших следующих попыток для
@@ -509,10 +520,12 @@ const char* HelpText() {
 
 Вывод:
   --report            вывести после слов отчёт о поиске
-  --sort length|dictionary
+  --sort length|common|dictionary
                       порядок слов: length — сначала самые длинные, в порядке
-                      словаря внутри одной длины; dictionary (по умолчанию) —
-                      как они стоят в словаре; отчёт от порядка не зависит
+                      словаря внутри одной длины; common — сначала самые
+                      частые (см. --commonness), в порядке словаря при равной
+                      частоте; dictionary (по умолчанию) — как они стоят
+                      в словаре; отчёт от порядка не зависит
   --encoding cp1251|utf-8
                       кодировка СЛОВАРЯ (по умолчанию UTF-8, если файл
                       начинается с метки порядка байтов или его русские буквы

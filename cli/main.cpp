@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "commonness_file.h"
 #include "cp1251.h"
 #include "dictionary_encoding.h"
 #include "encoding_error_text.h"
@@ -114,6 +115,7 @@ int Search(const cli::CliOptions& o) {
   SearchEngine engine;
   engine.SetEncoding(o.input);
   engine.SetOrder(o.order);
+  if (o.order == ResultOrder::CommonFirst) engine.SetCommonness(cli::ReadCommonnessFile(o.commonness));
   engine.SlovarFile = cli::SystemFileName(o.dictionary);
   engine.LoadSlovar(engine.SlovarFile);
   WarnOfNul(o.dictionary, *engine.Slovar);
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
   } catch (const cli::EruditError& e) {
     return Fail(e.what());
   } catch (const cli::NotAThesaurus& e) {
+    return Fail(e.what());
+  } catch (const cli::NoCommonness& e) {
     return Fail(e.what());
   } catch (const EncodingError& e) {
     return Fail(cli::EncodingErrorText(options->dictionary, e));

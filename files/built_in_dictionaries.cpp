@@ -81,4 +81,6 @@ std::filesystem::path BuiltInRulesPath(std::string_view fileName) {
   return std::filesystem::path(LEXIVOR_BUILD_RULES_DIR) / fileName;
 }
 
+std::filesystem::path BuiltInCommonnessPath() { return RunningProgramsFolder() / kCommonnessFileName; }
+
 }  // namespace lexivor

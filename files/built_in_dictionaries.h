@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dictionaries that come with the program, generated at set-up (scripts/make-dictionary):
 // which there are, and where each is found, for the window's menu and for lexivor-cli alike;
-// the index of words by meaning made at the same time lies beside them.
+// the index of words by meaning and the scores of how common words are, made at the same
+// time, lie beside them.
 // An installed program finds them in the share/lexivor folder beside its bin folder (on
 // Windows in its own folder, as the packages lay them out); a program in the build tree
 // finds the ones generated into the build (LEXIVOR_DICT_DIR).
@@ -47,5 +48,12 @@ std::filesystem::path BuiltInThesaurusPath();
 /// built-in dictionaries when it is there, else in the source tree's data/rules (a program in
 /// the build tree, whose dictionaries are generated elsewhere).
 std::filesystem::path BuiltInRulesPath(std::string_view fileName);
+
+/// The file name of the scores of how common words are ("Частые слова первыми", --sort common).
+inline constexpr std::string_view kCommonnessFileName = "russian-commonness.txt";
+
+/// Where the scores of how common words are for the running program: in the folder of the
+/// built-in dictionaries. The file need not exist, as with BuiltInDictionaryPath.
+std::filesystem::path BuiltInCommonnessPath();
 
 }  // namespace lexivor

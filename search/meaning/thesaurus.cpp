@@ -10,7 +10,6 @@ namespace lexivor {
 namespace {
 
 constexpr char kSeparator = '|';
-constexpr unsigned char kYo = 0xB8, kYe = 0xE5;  // ё, е
 
 // The line of `text` that holds position `at`, from its start (not before `from`) up to its LF.
 std::string_view LineAt(std::string_view text, size_t from, size_t at) {
@@ -51,10 +50,7 @@ bool HoldsThesaurusEntry(std::string_view bytes) {
   return words >= 1;  // the key and at least one related word
 }
 
-unsigned char MeaningFold(unsigned char c) {
-  c = cp1251::Lower(c);
-  return c == kYo ? kYe : c;
-}
+unsigned char MeaningFold(unsigned char c) { return cp1251::LowerYe(c); }
 
 std::string MeaningKey(std::string_view word) {
   std::string key(word.size(), '\0');

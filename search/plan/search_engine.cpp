@@ -250,7 +250,7 @@ SearchResult SearchEngine::Run(const SearchPlan& plan, SearchSink& sink) {
   std::vector<uint32_t> accepted = Walk(plan);
   result.source = Spisok.Source() ? Spisok.Source() : Slovar;
   result.accepted = std::move(accepted);
-  OrderResult(*result.source, result.accepted, order_);
+  OrderResult(*result.source, result.accepted, order_, commonness_.get());
   result.SpisokMode = SpisokMode;
   result.PoiskMode = PoiskMode;
   result.slovarReread = Slovar != searched;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "commonness.h"
 #include "condition_lists.h"
 #include "condition_state.h"
 #include "dictionary_encoding.h"
@@ -90,6 +91,9 @@ class SearchEngine {
   /// changed, as the window's menu item does.
   void SetOrder(ResultOrder order) { order_ = order; }
   ResultOrder Order() const { return order_; }
+  /// The scores that CommonFirst orders by (none by default: every word alike, the
+  /// dictionary's order); kept for every later run, whatever list is searched.
+  void SetCommonness(std::shared_ptr<const Commonness> commonness) { commonness_ = std::move(commonness); }
 
   /// What Slovar's file was read as: Cp1251 or Utf8; every later read of it decodes alike.
   DictionaryEncoding SlovarEncoding = DictionaryEncoding::Cp1251;
@@ -169,6 +173,7 @@ class SearchEngine {
 
   DictionaryEncoding encoding_ = DictionaryEncoding::Detect;
   ResultOrder order_ = ResultOrder::Dictionary;
+  std::shared_ptr<const Commonness> commonness_;
 };
 
 }  // namespace lexivor

@@ -92,6 +92,12 @@ std::optional<char32_t> NextCodePoint(std::string_view text, size_t& i) {
 
 unsigned char Lower(unsigned char c) { return kTables.lower[c]; }
 
+unsigned char LowerYe(unsigned char c) {
+  constexpr unsigned char kYo = 0xB8, kYe = 0xE5;  // ё, е
+  c = Lower(c);
+  return c == kYo ? kYe : c;
+}
+
 char32_t ToUnicode(unsigned char c) { return Decode(c); }
 
 std::optional<unsigned char> FromUnicode(char32_t u) {

@@ -14,6 +14,10 @@ namespace lexivor::cp1251 {
 /// capitals of the code page onto their small letters; every other byte is left as it is.
 unsigned char Lower(unsigned char c);
 
+/// The form in which a word is looked up whatever its case and its ё: Lower, with ё as е
+/// (word lists and the data made from other sources write е for ё as often as not).
+unsigned char LowerYe(unsigned char c);
+
 /// The Unicode code point of a byte (0x98, unassigned in the code page, gives U+FFFD).
 char32_t ToUnicode(unsigned char c);
 

@@ -383,6 +383,24 @@ TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
   form->MenuLiveSearch->setChecked(false);
 }
 
+// "Частые слова первыми" on: the rack's list puts its common finds first, as the pane does,
+// instead of its longest first; off again, the longest first.
+TEST(GamesDialog, TheRacksListMostCommonFirstWhenThePaneIs) {
+  auto form = ShowForm({kDictionary});
+  form->SetCommonnessFile(LEXIVOR_DATA_DIR "/commonness/russian-commonness.txt");
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  games->Pages->setCurrentIndex(GamesDialog::kRackPage);
+  Type(games->RackOkno, QStringLiteral("олкот"));
+  form->MenuCommonFirst->setChecked(true);
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(PaneWords(*form), QStringList({"ток", "кот", "лото"}));
+  EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), QStringList({"ток", "кот", "лото"}));
+  form->MenuCommonFirst->setChecked(false);
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), QStringList({"лото", "кот", "ток"}));
+}
+
 // A word chosen in a list by Enter or a double click: the board types it as its next row,
 // ready for its marks (a word in capitals in small letters); another page copies it and says
 // so. Enter on the list chooses and searches nothing; Ctrl+C copies the word under the cursor.

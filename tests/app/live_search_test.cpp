@@ -65,7 +65,7 @@ TEST(LiveSearch, OffAtTheStartSoAChangeSearchesNothing) {
 TEST(LiveSearch, ClicksOfOneTurnMakeOneSearchAndThePaneIsWhatFindGives) {
   auto form = ShowForm({kWords});
   Searches searches(*form);
-  EXPECT_EQ(UseLiveSearch(*form), QStringList({"Длинные слова первыми", "Искать сразу"}));
+  EXPECT_EQ(UseLiveSearch(*form), QStringList({"Длинные слова первыми", "Частые слова первыми", "Искать сразу"}));
   ASSERT_TRUE(form->MenuLiveSearch->isChecked());
   Click(form->FirstCheck);
 

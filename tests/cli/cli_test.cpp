@@ -145,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOption", {"--colour", kExample}, "неизвестный параметр «--colour» (см. --help)"},
         BadCase{"MissingValue", {kExample, "--length"}, "--length: не указано значение"},
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
-                "--sort: неизвестный порядок «alphabet» (length или dictionary)"},
+                "--sort: неизвестный порядок «alphabet» (length, common или dictionary)"},
+        BadCase{"CommonnessWithoutSortCommon", {"--commonness", "c.txt", "--sort", "length", kExample},
+                "--commonness задаётся только вместе с --sort common"},
+        BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
+                "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите одно русское слово"},
         BadCase{"MeaningWithABlank", {"--meaning", "клевать носом", kExample},
                 "--meaning: « » — не русская буква и не дефис"},
@@ -164,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A value's line end or other control character once reached the terminal raw.
         BadCase{"ValueWithALineEnd", {"--length", "5\n", kExample}, "--length: «5\\n» — не число от 2 до 25"},
         BadCase{"ValueWithATab", {"--sort", "length\t", kExample},
-                "--sort: неизвестный порядок «length\\t» (length или dictionary)"},
+                "--sort: неизвестный порядок «length\\t» (length, common или dictionary)"},
         BadCase{"OptionWithATerminalEscape", {"--colour\x1B[31m", kExample}, "неизвестный параметр «--colour\\x1B[31m» (см. --help)"},
         BadCase{"LetterThatIsACarriageReturn", {"--has", "к\r", kExample}, "--has: «\\r» — не русская буква"}
 #ifndef _WIN32  // the Windows texts: CliOnWindows below
@@ -181,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
                 "Cannot open file \"/nonexistent/th.idx\". Файл не найден"},
-        BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: неизвестный порядок «\\xFF\\xFE» (length или dictionary)"},
+        BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: неизвестный порядок «\\xFF\\xFE» (length, common или dictionary)"},
         BadCase{"DictionaryNameWithALineEnd", {"--length", "5", "/nonexistent/a\nb.txt"},
                 "Cannot open file \"/nonexistent/a\\nb.txt\". Файл не найден"}
 #endif
@@ -222,6 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The entries of --count and --pos add up, but a letter's row holds one number.
         BadCase{"CountOfOneLetterTwoWays", {"--count", "о=1", "--count", "о=2", kExample},
                 "--count: буква о указана дважды, с числами 1 и 2"},
+        BadCase{"Commonness", {"--sort", "common", "--commonness", "a.txt", "--commonness", "b.txt", kExample},
+                "--commonness указан дважды с разными значениями, «a.txt» и «b.txt»"},
         BadCase{"PositionOfOneLetterTwoWays", {"--pos", "т=3", "--pos=Т=1", kExample},
                 "--pos: буква т указана дважды, с числами 3 и 1"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
@@ -438,6 +444,58 @@ TEST(Cli, SortByLengthLongestFirstAndTheReportUnchanged) {
   ASSERT_EQ(withReport.status, 0) << withReport.err;
   EXPECT_EQ(report(withReport.out), report(plain.out));
   EXPECT_EQ(withReport.out.substr(0, withReport.out.find("\n")), "котова");
+}
+
+const std::string kCommonness = LEXIVOR_DATA_DIR "/commonness/russian-commonness.txt";
+const std::string kSmallWords = LEXIVOR_DATA_DIR "/small_russian_words.txt";
+
+// --sort common: the most common first by the scores of --commonness, whatever the word's case
+// and ё (Котом, котёнок), equal scores and the words the scores lack (коток, клок, короток) in
+// dictionary order; the report counts the same words in the same lines.
+TEST(Cli, SortCommonMostCommonFirstAndTheReportUnchanged) {
+  auto sorted = Cli({"--first", "к", "--sort", "common", "--commonness", kCommonness, kSmallWords});
+  EXPECT_EQ(sorted.status, 0) << sorted.err;
+  EXPECT_EQ(sorted.out,
+            "кот\nкошка\nкнига\nкино\nкотёнок\nкотик\nколос\nКОЛОС\nкотов\nКотом\nколокол\nколобок\nкоток\nклок\n"
+            "короток\n");
+  // ёлка and its spelling without ё, берёза and береза, one score each
+  EXPECT_EQ(Cli({"--has", "л", "--has", "к", "--length", "4", "--sort=common", "--commonness", kCommonness, kSmallWords}).out,
+            "ёлка\nклок\n");
+  EXPECT_EQ(Cli({"--mask", "бер?за", "--sort", "common", "--commonness", kCommonness, kSmallWords}).out, "берёза\nбереза\n");
+
+  auto report = [](const std::string& out) {
+    auto lines = SplitLines(out.substr(out.find("Затрачено")));
+    lines.at(1) = "time";
+    return lines;
+  };
+  auto withReport = Cli({"--first", "к", "--sort", "common", "--commonness", kCommonness, "--report", kSmallWords});
+  auto plain = Cli({"--first", "к", "--report", kSmallWords});
+  ASSERT_EQ(withReport.status, 0) << withReport.err;
+  EXPECT_EQ(report(withReport.out), report(plain.out));
+  EXPECT_EQ(withReport.out.substr(0, withReport.out.find("\n")), "кот");
+}
+
+// --sort common with no scores to order by: never the dictionary's order as if it were the
+// one asked for, but an error, status 2.
+TEST(Cli, SortCommonWithoutItsScoresIsRefusedInRussian) {
+  auto missing = Cli({"--first", "к", "--sort", "common", "--commonness", "/nonexistent/russian-commonness.txt", kSmallWords});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.err, "lexivor-cli: --sort common: нет файла частотности слов «/nonexistent/russian-commonness.txt»\n");
+  auto noScores = Cli({"--first", "к", "--sort", "common", "--commonness", kSmallWords, kSmallWords});
+  EXPECT_EQ(noScores.status, 2);
+  EXPECT_EQ(noScores.err, "lexivor-cli: Файл «" + kSmallWords + "» не является списком частотности слов\n");
+}
+
+// A rack's, an anagram's and a meaning's words most common first.
+TEST(Cli, SortCommonOrdersRacksAnagramsAndMeanings) {
+  EXPECT_EQ(Cli({"--from", "олкот", "--sort", "common", "--commonness", kCommonness, kSmallWords}).out, "ток\nкот\nлото\n");
+  EXPECT_EQ(Cli({"--from", "олкот", kSmallWords}).out, "кот\nток\nлото\n");
+  EXPECT_EQ(Cli({"--anagram", "кот", "--sort", "common", "--commonness", kCommonness, kSmallWords}).out, "ток\nкот\n");
+  auto meaning = Cli({"--meaning", "спать", "--sort", "common", "--commonness", kCommonness, "--thesaurus",
+                      LEXIVOR_THESAURUS_FIXTURE, LEXIVOR_DATA_DIR "/thesaurus/words.txt"});
+  EXPECT_EQ(meaning.status, 0) << meaning.err;
+  EXPECT_EQ(meaning.out, "почивать\nдремать\nдрыхнуть\nбодрствовать\n");
 }
 
 // --meaning: the related words in the dictionary, with the other conditions; a word the

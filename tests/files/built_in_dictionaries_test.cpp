@@ -71,9 +71,10 @@ TEST(BuiltInDictionaries, NamesFilesAndCaptions) {
 }
 
 // This test program runs in the build tree, so it is given the generated lists.
-TEST(BuiltInDictionaryPath, ABuildTreeProgramFindsTheGeneratedListsAndTheIndexOfMeanings) {
+TEST(BuiltInDictionaryPath, ABuildTreeProgramFindsTheGeneratedListsTheIndexOfMeaningsAndTheScores) {
   EXPECT_EQ(BuiltInDictionaryPath(*FindBuiltInDictionary("nouns")), fs::path(LEXIVOR_DICT_DIR) / "russian-nouns.txt");
   EXPECT_EQ(BuiltInThesaurusPath(), fs::path(LEXIVOR_DICT_DIR) / "russian-thesaurus.idx");
+  EXPECT_EQ(BuiltInCommonnessPath(), fs::path(LEXIVOR_DICT_DIR) / "russian-commonness.txt");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The game conditions in the search run: which words each kind accepts (case, ё,
 // '*' matching nothing, '?' matching a hyphen, a mask's sets of letters, letters counted on
 // a rack), how they narrow the pre-filter, the masks that do not read and the contradictions
-// refused before a search, and their report lines.
+// refused before a search, their report lines, and a rack's words most common first.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -282,6 +282,22 @@ TEST_F(GameSearch, ReportListsTheGameConditionsAfterTheGrids) {
   EXPECT_NE(U(MakeReport(engine.Run(gridOnly, sink), gridOnly))
                 .find("Заданные условия поиска:\r\n => Длина слова - 4\r\n\r\nВсего соответствует запросу - "),
             std::string::npos);
+}
+
+// A rack's and an anagram's words, most common first: equal scores and the words no line
+// scores in dictionary order, and the report as in dictionary order.
+TEST_F(GameSearch, RackAndAnagramWordsMostCommonFirst) {
+  engine.SetCommonness(std::make_shared<const Commonness>(W("коло\t20\r\nкость\t90\r\nкот\t10\r\nлоко\t20\r\nось\t50\r\n")));
+  const SearchPlan rack(state, settings, From("костьо"));
+  ASSERT_EQ(SearchFixture::Found(rack), (std::vector<std::string>{"кот", "кость", "КОСТЬ", "ось"}));
+  result.elapsed = {};
+  const std::string inDictionaryOrder = MakeReport(result, rack);
+
+  engine.SetOrder(ResultOrder::CommonFirst);
+  EXPECT_EQ(SearchFixture::Found(rack), (std::vector<std::string>{"кость", "КОСТЬ", "ось", "кот"}));
+  result.elapsed = {};
+  EXPECT_EQ(MakeReport(result, rack), inDictionaryOrder);
+  EXPECT_EQ(Found(Anagram("локо")), (std::vector<std::string>{"коло", "локо", "окол"}));
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // its order and spelling (case and ё as it has them), together with every other condition;
 // the word the thesaurus lacks refused with a message that names it; the report line; and the
 // first letters of the related words narrowing the candidates through the index; the later
-// searches on a dictionary looking the related words up, with the same words found.
+// searches on a dictionary looking the related words up, with the same words found; and the
+// words most common first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,16 @@ TEST_F(MeaningSearch, LaterSearchesLookTheWordsUpAndANewDictionaryIsLookedUpAnew
     EXPECT_EQ(Found(Meaning("спать")), list == other ? otherSleep : sleep);
   }
   for (int again = 0; again < 2; ++again) EXPECT_EQ(Found(Meaning("спать")), sleep);
+}
+
+// Most common first, by the commonness fixture: the first search, which walks the words of the
+// related words' first letters, and the later ones, which look them up, put them alike; a word
+// no line scores (бодрствовать) last.
+TEST_F(MeaningSearch, RelatedWordsMostCommonFirstInTheFirstSearchAndTheLaterOnes) {
+  engine.SetCommonness(Commonness::ReadFile(LEXIVOR_DATA_DIR "/commonness/russian-commonness.txt"));
+  engine.SetOrder(ResultOrder::CommonFirst);
+  for (int again = 0; again < 3; ++again)
+    EXPECT_EQ(Found(Meaning("спать")), (Words{"почивать", "Дремать", "дрыхнуть", "бодрствовать"})) << again;
 }
 
 // On the word forms and the whole thesaurus: for every 50th head word, the first search on a
