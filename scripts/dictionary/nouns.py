@@ -24,6 +24,16 @@ first that knows it deciding:
 Every word with a capital letter is left out first (proper names, abbreviations). An
 organisation (Orgn) that OpenCorpora knows as nothing else counts only with Hunspell's noun
 flags beside it (птицефабрика, but not феррари).
+
+OpenCorpora's own lemmas then add what Hunspell's head words lack (lexicon.py reads them):
+its noun lemmas (часы, духи, столовая, насекомое), the adjectives and participles it marks
+as used as nouns (Subx: больной, дежурный, заведующий), and the plurals Hunspell lists whose
+singular neither source takes as a word (деньги of деньга, щипцы of щипец). Every word, from
+either source, is then refused when it is an adjective that is only an adjective (красный,
+though OpenCorpora has "a Red" as well), a collective plural of a noun (коренья), a name in
+lower case (ессентуки, госдума), a time expression (полчетвертого) or a misspelling. Last,
+each word is written once, with ё where OpenCorpora or the list of words always written with
+ё (eyo.py) has it; the е spelling stays only where it is a noun of its own (небо and нёбо).
 """
 import collections
 import re
@@ -39,6 +49,10 @@ BY_FLAGS = "Hunspell flags"
 CAPITALISED = "capital letter"
 NOT_A_NOUN = "OpenCorpora: not a common noun in the nominative"
 FLAGS_NOT_A_NOUN = "Hunspell flags: not a noun"
+BY_LEMMA = "OpenCorpora's noun lemmas, not a Hunspell head word"
+BY_SUBX = "OpenCorpora: an adjective or participle used as a noun"
+BY_RARE_SINGULAR = "OpenCorpora: a plural whose singular is no word of Hunspell's"
+REFUSED = "refused: "
 
 # Endings of the words with the flag O that are not a noun's nominative singular: plurals
 # (чертежи, колёса, ветлы) and possessive adjectives (кошачий).
@@ -73,19 +87,20 @@ def has_noun_flags(word, flags):
     return bool(noun)
 
 
-def yo_spellings(word, tags):
-    """The forms OpenCorpora knows that are `word` with some of its е written ё."""
+def yo_variants(word):
+    """`word` with some of its е written ё, each way once."""
     positions = [i for i, c in enumerate(word) if c == "е"][:6]  # 63 spellings at most
-    found = []
     for mask in range(1, 1 << len(positions)):
         letters = list(word)
         for bit, i in enumerate(positions):
             if mask >> bit & 1:
                 letters[i] = "ё"
-        form = "".join(letters)
-        if form in tags:
-            found.append(form)
-    return found
+        yield "".join(letters)
+
+
+def yo_spellings(word, tags):
+    """The forms OpenCorpora knows that are `word` with some of its е written ё."""
+    return [form for form in yo_variants(word) if form in tags]
 
 
 def classify(word, flags, tags):
@@ -119,3 +134,51 @@ def select(entries, tags):
         if verdict.noun:
             nouns.append(word)
     return nouns, counts
+
+
+def choose(entries, tags, lexicon, yo_words=frozenset()):
+    """The game nouns of both sources, one spelling each, and how many words each rule put in,
+    kept out or respelled. `lexicon` is a lexicon.Lexicon of OpenCorpora's nominatives."""
+    head_words = {w for w, _ in entries}
+    found, counts = select(entries, tags)
+    chosen = {w: BY_OPENCORPORA for w in found}
+    flagged = {w for w, f in entries if has_noun_flags(w, f)}
+    for word in lexicon.noun_lemmas():
+        if word not in head_words and word not in chosen:
+            chosen[word] = BY_LEMMA
+    for word in lexicon.used_as_nouns():
+        chosen.setdefault(word, BY_SUBX)
+    for word in sorted(head_words):
+        if word not in chosen and lexicon.plural_of_rare_singular(word, head_words):
+            chosen[word] = BY_RARE_SINGULAR
+    for rule in (BY_LEMMA, BY_SUBX, BY_RARE_SINGULAR):
+        counts[rule] = sum(1 for r in chosen.values() if r == rule)
+    kept = []
+    for word in chosen:
+        reason = lexicon.refusal(word, word in flagged)
+        if reason:
+            counts[REFUSED + reason] += 1
+        else:
+            kept.append(word)
+    return one_spelling_each(kept, lexicon, yo_words, counts), counts
+
+
+def one_spelling_each(words, lexicon, yo_words, counts):
+    """`words` with ё where the word has it; an е spelling goes unless it is a noun of its own."""
+    spelled = set()
+    for word in words:
+        respelled = yo_spelling(word, lexicon, yo_words)
+        if lexicon.is_noun_lemma(word) and respelled not in yo_words:
+            respelled = word  # a noun of its own (небо beside нёбо), unless always written ё
+        if respelled != word:
+            counts["respelled with ё"] += 1
+        spelled.add(respelled)
+    return sorted(spelled)
+
+
+def yo_spelling(word, lexicon, yo_words):
+    """The spelling of `word` with ё that OpenCorpora's noun lemmas or the ё list give, or `word`."""
+    for form in yo_variants(word):
+        if lexicon.is_noun_lemma(form) or form in yo_words:
+            return form
+    return word

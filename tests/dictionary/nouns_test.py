@@ -7,6 +7,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.environ["LEXIVOR_SOURCE_DIR"], "scripts", "dictionary"))
 import hunspell  # noqa: E402
+import lexicon  # noqa: E402
 import nouns  # noqa: E402
 import opencorpora  # noqa: E402
 
@@ -89,6 +90,68 @@ class SampleSources(unittest.TestCase):
     def test_a_word_the_dictionary_knows_but_hunspell_lacks_stays_out(self):
         chosen, _ = nouns.select(self.entries, dict(self.tags, часы=["NOUN,inan,GNdr,Pltm plur,nomn"]))
         self.assertNotIn("часы", chosen)
+
+
+# A few of OpenCorpora's nominatives (form, tag, lemma), as opencorpora_lexemes.js lists them.
+LEXEMES = [
+    ("тётка", "NOUN,anim,femn sing,nomn", "тётка"),
+    ("небо", "NOUN,inan,neut sing,nomn", "небо"),
+    ("нёбо", "NOUN,inan,neut sing,nomn", "нёбо"),
+    ("часы", "NOUN,inan,GNdr,Pltm plur,nomn", "часы"),
+    ("часы", "NOUN,inan,masc plur,nomn", "час"),
+    ("щипцы", "NOUN,inan,masc plur,nomn", "щипец"),
+    ("столовая", "NOUN,inan,femn sing,nomn", "столовая"),
+    ("столовая", "ADJF femn,sing,nomn", "столовый"),
+    ("больной", "ADJF,Subx,Qual masc,sing,nomn", "больной"),
+    ("красный", "ADJF,Qual masc,sing,nomn", "красный"),
+    ("красный", "NOUN,anim,masc sing,nomn", "красный"),
+    ("учёный", "ADJF,Qual masc,sing,nomn", "учёный"),
+    ("учёный", "NOUN,anim,masc sing,nomn", "учёный"),
+    ("грамотей", "NOUN,anim,masc sing,nomn", "грамотей"),
+    ("коренья", "NOUN,inan,GNdr,Pltm plur,nomn", "коренья"),
+    ("корень", "NOUN,inan,masc sing,nomn", "корень"),
+    ("ессентуки", "NOUN,inan,GNdr,Pltm plur,nomn", "ессентуки"),
+    ("ессентуки", "NOUN,inan,GNdr,Pltm,Geox plur,nomn", "ессентуки"),
+    ("полчетвертого", "NOUN,inan,neut,Sgtm,Fixd sing,nomn", "полчетвертого"),
+    ("чп", "NOUN,inan,neut,Fixd sing,nomn", "чп"),
+]
+
+
+class BothSources(unittest.TestCase):
+    """The whole choice on a word list and a lexicon that hold the cases that went wrong: a
+    word in both spellings, plural-only nouns, nouns made from adjectives, and the words a
+    game refuses although a source calls them nouns."""
+
+    @classmethod
+    def setUpClass(cls):
+        entries = [("тетка", "H"), ("тётка", "H"), ("небо", "K"), ("нёбо", "K"), ("щипцы", "O"),
+                   ("ковер", "I"), ("красный", "A"), ("учёный", "A"), ("коренья", "O")]
+        tags = {"тетка": [], "тётка": ["NOUN,anim,femn sing,nomn"], "небо": ["NOUN,inan,neut sing,nomn"],
+                "нёбо": ["NOUN,inan,neut sing,nomn"], "щипцы": ["NOUN,inan,masc plur,nomn"],
+                "красный": ["ADJF,Qual masc,sing,nomn", "NOUN,anim,masc sing,nomn"],
+                "учёный": ["NOUN,anim,masc sing,nomn"], "коренья": ["NOUN,inan,GNdr,Pltm plur,nomn"]}
+        words = lexicon.Lexicon([opencorpora.Lexeme(*row) for row in LEXEMES], {"ученый": {"грамотей"}})
+        cls.chosen, cls.counts = nouns.choose(entries, tags, words, yo_words={"ковёр"})
+
+    def test_each_word_in_or_out(self):
+        cases = [
+            ("тётка", True), ("тетка", False),  # one spelling, as OpenCorpora writes it
+            ("ковёр", True), ("ковер", False),  # unknown to OpenCorpora: the ё list respells it
+            ("небо", True), ("нёбо", True),  # two nouns
+            ("часы", True),  # plural-only, not a Hunspell head word
+            ("щипцы", True),  # filed as the plural of щипец, which Hunspell lacks
+            ("столовая", True), ("больной", True), ("учёный", True),  # made from adjectives
+            ("красный", False),  # only an adjective to a player
+            ("коренья", False), ("ессентуки", False), ("полчетвертого", False), ("чп", False),
+        ]
+        for word, listed in cases:
+            with self.subTest(word=word):
+                self.assertEqual(word in self.chosen, listed)
+
+    def test_counts_name_the_refusals(self):
+        for reason in (lexicon.ADJECTIVE_ONLY, lexicon.COLLECTIVE, lexicon.NAME, lexicon.TIME):
+            with self.subTest(reason=reason):
+                self.assertEqual(self.counts[nouns.REFUSED + reason], 1)
 
 
 if __name__ == "__main__":
