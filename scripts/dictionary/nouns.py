@@ -25,18 +25,27 @@ Every word with a capital letter is left out first (proper names, abbreviations)
 organisation (Orgn) that OpenCorpora knows as nothing else counts only with Hunspell's noun
 flags beside it (птицефабрика, but not феррари).
 
-OpenCorpora's own lemmas then add what Hunspell's head words lack (lexicon.py reads them):
-its noun lemmas (часы, духи, столовая, насекомое), the adjectives and participles it marks
-as used as nouns (Subx: больной, дежурный, заведующий), and the plurals Hunspell lists whose
-singular neither source takes as a word (деньги of деньга, щипцы of щипец). Every word, from
-either source, is then refused when it is an adjective that is only an adjective (красный,
-though OpenCorpora has "a Red" as well), a collective plural of a noun (коренья), a name in
-lower case (ессентуки, госдума), a time expression (полчетвертого) or a misspelling. Last,
-each word is written once, with ё where OpenCorpora or the list of words always written with
-ё (eyo.py) has it; the е spelling stays only where it is a noun of its own (небо and нёбо).
+OpenCorpora's own lexemes then add, of the words Hunspell's head words lack, only the two
+kinds a game takes that Hunspell files under another head word (lexicon.py reads them): the
+plural-only nouns (Pltm: часы, брюки, сутки) and the nouns made from adjectives (столовая,
+насекомое, and the adjectives and participles it marks as used as nouns: больной,
+заведующий); and, among Hunspell's head words, the plurals whose singular is no word of its
+own (щипцы of щипец) or is hand-judged rare beside them (деньги of деньга). Its other noun
+lemmas are not taken: most are words a player does not know (плакода, термолиз). Each
+addition needs a form of Hunspell's as evidence that it is a word in use, and stays out
+when it is also a form of another word (крести, a verb) or a plural-only lexeme spelled as
+the plural of a noun with a singular (коты of кот). Every word, from either source, is
+then refused when it is an adjective that is only an adjective (красный, though
+OpenCorpora has "a Red" as well), a collective plural of a noun (коренья), a name in lower
+case (ессентуки, госдума), a time expression (полчетвертого), a misspelling, or a word
+judged by hand (hand_lists.py). Last, each word is written once, with ё where OpenCorpora
+or the list of words always written with ё (eyo.py) has it; the е spelling stays only
+where it is a noun of its own (небо and нёбо).
 """
 import collections
 import re
+
+import hand_lists
 
 NOUN_FLAGS = frozenset("FGHIJKNO")
 PROPER = frozenset({"Name", "Surn", "Patr", "Geox", "Abbr", "Init"})
@@ -49,10 +58,15 @@ BY_FLAGS = "Hunspell flags"
 CAPITALISED = "capital letter"
 NOT_A_NOUN = "OpenCorpora: not a common noun in the nominative"
 FLAGS_NOT_A_NOUN = "Hunspell flags: not a noun"
-BY_LEMMA = "OpenCorpora's noun lemmas, not a Hunspell head word"
+# The rules that add words Hunspell's head words lack, from OpenCorpora's lexemes.
+BY_PLURAL_ONLY = "OpenCorpora: a plural-only noun, not a Hunspell head word"
+BY_ADJECTIVAL = "OpenCorpora: a noun made from an adjective, not a Hunspell head word"
 BY_SUBX = "OpenCorpora: an adjective or participle used as a noun"
 BY_RARE_SINGULAR = "OpenCorpora: a plural whose singular is no word of Hunspell's"
+ADDITIONS = (BY_PLURAL_ONLY, BY_ADJECTIVAL, BY_SUBX, BY_RARE_SINGULAR)
+NO_EVIDENCE = "no form of Hunspell's"
 REFUSED = "refused: "
+RESPELLED = "respelled with ё"
 
 # Endings of the words with the flag O that are not a noun's nominative singular: plurals
 # (чертежи, колёса, ветлы) and possessive adjectives (кошачий).
@@ -136,44 +150,58 @@ def select(entries, tags):
     return nouns, counts
 
 
-def choose(entries, tags, lexicon, yo_words=frozenset()):
+def choose(entries, tags, lexicon, yo_words=frozenset(), known_forms=None):
     """The game nouns of both sources, one spelling each, and how many words each rule put in,
-    kept out or respelled. `lexicon` is a lexicon.Lexicon of OpenCorpora's nominatives."""
+    kept out or respelled. `lexicon` is a lexicon.Lexicon of OpenCorpora's nominatives; `tags`
+    maps forms to all their OpenCorpora tags, the additions' among them; `known_forms` are
+    Hunspell's word forms, the evidence an addition needs (None: no such check)."""
     head_words = {w for w, _ in entries}
     found, counts = select(entries, tags)
     chosen = {w: BY_OPENCORPORA for w in found}
-    flagged = {w for w, f in entries if has_noun_flags(w, f)}
-    for word in lexicon.noun_lemmas():
-        if word not in head_words and word not in chosen:
-            chosen[word] = BY_LEMMA
-    for word in lexicon.used_as_nouns():
-        chosen.setdefault(word, BY_SUBX)
-    for word in sorted(head_words):
+    for rule, words in ((BY_PLURAL_ONLY, lexicon.plural_only_lemmas()),
+                        (BY_ADJECTIVAL, lexicon.adjectival_lemmas()), (BY_SUBX, lexicon.used_as_nouns())):
+        for word in words:
+            chosen.setdefault(word, rule)  # Hunspell may hold it, as an adjective (больной)
+    for word in sorted(head_words | hand_lists.PLURAL_ONLY):
         if word not in chosen and lexicon.plural_of_rare_singular(word, head_words):
             chosen[word] = BY_RARE_SINGULAR
-    for rule in (BY_LEMMA, BY_SUBX, BY_RARE_SINGULAR):
+    for rule in ADDITIONS:
         counts[rule] = sum(1 for r in chosen.values() if r == rule)
-    kept = []
-    for word in chosen:
-        reason = lexicon.refusal(word, word in flagged)
+    spelled = set()
+    for word, rule in chosen.items():
+        respelled = one_spelling(word, lexicon, yo_words)
+        reason = refusal(word, respelled, rule, lexicon, tags, known_forms)
         if reason:
             counts[REFUSED + reason] += 1
-        else:
-            kept.append(word)
-    return one_spelling_each(kept, lexicon, yo_words, counts), counts
-
-
-def one_spelling_each(words, lexicon, yo_words, counts):
-    """`words` with ё where the word has it; an е spelling goes unless it is a noun of its own."""
-    spelled = set()
-    for word in words:
-        respelled = yo_spelling(word, lexicon, yo_words)
-        if lexicon.is_noun_lemma(word) and respelled not in yo_words:
-            respelled = word  # a noun of its own (небо beside нёбо), unless always written ё
+            continue
         if respelled != word:
-            counts["respelled with ё"] += 1
+            counts[RESPELLED] += 1
         spelled.add(respelled)
-    return sorted(spelled)
+    return sorted(spelled), counts
+
+
+def refusal(word, respelled, rule, lexicon, tags, known_forms):
+    """Why `word`, put in by `rule` and written `respelled`, stays out, or None. The word is
+    judged in both spellings: OpenCorpora knows черный, which Hunspell has, as чёрный."""
+    if rule in ADDITIONS and word not in hand_lists.PLURAL_ONLY:
+        if known_forms is not None and word not in known_forms and respelled not in known_forms:
+            return NO_EVIDENCE
+        reason = lexicon.refusal_of_addition(word, tags.get(word, ()), oblique=rule in (BY_PLURAL_ONLY, BY_ADJECTIVAL))
+        if reason:
+            return reason
+    for spelling in dict.fromkeys((word, respelled)):
+        reason = lexicon.refusal(spelling)
+        if reason:
+            return reason
+    return None
+
+
+def one_spelling(word, lexicon, yo_words):
+    """`word` with ё where the word has it; an е spelling stays when it is a noun of its own."""
+    respelled = yo_spelling(word, lexicon, yo_words)
+    if lexicon.is_noun_lemma(word) and respelled not in yo_words:
+        return word  # a noun of its own (небо beside нёбо), unless always written ё
+    return respelled
 
 
 def yo_spelling(word, lexicon, yo_words):
