@@ -54,6 +54,7 @@ class Lexicon:
         self.adjective_forms = set()  # every nominative of an adjective or participle
         self.plural_of = collections.defaultdict(set)  # nominative plural -> singular lemmas
         self.proper_plurals = set()
+        self.animate_plurals = set()  # хетты, отморозки: plurals of people and animals
         for form, tag, lemma in lexemes:
             g = grammemes(tag)
             if "NOUN" in g:
@@ -69,6 +70,8 @@ class Lexicon:
             self.lemma_tags[form].append(g)
         if "plur" in g and "Pltm" not in g and not g & PROPER:
             self.plural_of[form].add(lemma)
+            if "anim" in g:
+                self.animate_plurals.add(form)
         if "Pltm" in g and g & PROPER:
             self.proper_plurals.add(form)
 
@@ -100,12 +103,16 @@ class Lexicon:
     def plural_of_rare_singular(self, word, head_words):
         """A plural that the dictionary files under a singular the word list does not hold
         (щипцы under щипец), or a hand-judged plural-only noun filed under a singular that
-        it does (деньги under деньга): to a player, a plural-only noun."""
+        it does (деньги under деньга): to a player, a plural-only noun. Not the plural of a
+        person or an animal (хетты, отморозки): its singular is a word of its own, whichever
+        list lacks it."""
         singulars = self.plural_of.get(word)
         if not singulars or self.is_noun_lemma(word):
             return False
         if word in hand_lists.PLURAL_ONLY:
             return True
+        if word in self.animate_plurals:
+            return False
         return not any(s in head_words or s.replace("ё", "е") in head_words for s in singulars)
 
     def plural_of_singular(self, word):

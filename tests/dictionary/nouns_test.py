@@ -107,6 +107,7 @@ LEXEMES = [
     ("крести", "NOUN,inan,GNdr,Pltm plur,nomn", "крести"),
     ("плакода", "NOUN,inan,femn sing,nomn", "плакода"),
     ("щипцы", "NOUN,inan,masc plur,nomn", "щипец"),
+    ("хетты", "NOUN,anim,masc plur,nomn", "хетт"),
     ("деньга", "NOUN,inan,femn sing,nomn", "деньга"),
     ("деньги", "NOUN,inan,femn plur,nomn", "деньга"),
     ("столовая", "NOUN,inan,femn sing,nomn", "столовая"),
@@ -139,12 +140,12 @@ class BothSources(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         entries = [("тетка", "H"), ("тётка", "H"), ("небо", "K"), ("нёбо", "K"), ("щипцы", "O"),
-                   ("деньга", "H"), ("деньги", "O"), ("ковер", "I"), ("красный", "A"),
+                   ("деньга", "H"), ("деньги", "O"), ("хетты", "O"), ("ковер", "I"), ("красный", "A"),
                    ("черный", "AZ"), ("учёный", "A"), ("больной", "A"), ("коренья", "O"),
                    ("полчетвертого", ""), ("аллах", "J")]
         tags = {"тетка": [], "тётка": ["NOUN,anim,femn sing,nomn"], "небо": ["NOUN,inan,neut sing,nomn"],
                 "нёбо": ["NOUN,inan,neut sing,nomn"], "щипцы": ["NOUN,inan,masc plur,nomn"],
-                "деньга": ["NOUN,inan,femn sing,nomn"],
+                "деньга": ["NOUN,inan,femn sing,nomn"], "хетты": ["NOUN,anim,masc plur,nomn"],
                 "деньги": ["NOUN,inan,femn plur,nomn", "NOUN,inan,femn sing,gent"],
                 "красный": ["ADJF,Qual masc,sing,nomn", "NOUN,anim,masc sing,nomn"],
                 "чёрный": ["ADJF,Qual masc,sing,nomn", "NOUN,anim,masc sing,nomn"],
@@ -167,6 +168,7 @@ class BothSources(unittest.TestCase):
             ("коты", False),  # a plural-only lexeme spelled as the plural of кот
             ("щипцы", True),  # filed as the plural of щипец, which Hunspell lacks
             ("деньги", True),  # filed as the plural of деньга, which Hunspell has
+            ("хетты", False),  # a plural of people, though Hunspell lacks the singular
             ("крести", False),  # plural-only, but also a verb
             ("столовая", True), ("кладовая", True),  # made from adjectives
             ("больной", True), ("заведующий", True),  # an adjective and a participle used as nouns
