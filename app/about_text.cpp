@@ -32,6 +32,11 @@ constexpr DataSource kDataSources[] = {
      "русский тезаурус th_ru_RU_v2 (mythes-ru), © М. Королёв, Я. Резцов, изменённый: для каждого слова — "
      "связанные с ним слова",
      "LGPL-2.1"},
+    {"Оценки употребительности слов russian-commonness.txt",
+     "выведены из того, какие слова знают список слов Tesseract (tesseract-ocr-rus, © Google), "
+     "англо-русский словарь Мюллера (mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь "
+     "русского голоса Festival (festvox-ru, © Н. Шмырев), тезаурус mythes-ru и OpenCorpora",
+     "лицензии этих источников: Apache-2.0, GPL-2.0-or-later, в стиле BSD, LGPL-2.1, CC BY-SA 3.0"},
 };
 
 const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/");

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the four pages and turning what they hold into conditions.
+// Building the four pages, turning what they hold into conditions, and showing on each the
+// words its conditions found.
 #include "games_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "built_in_dictionaries.h"
@@ -22,6 +26,7 @@
 #include "field_note.h"
 #include "file_error.h"
 #include "five_letters_board.h"
+#include "game_result_list.h"
 #include "local_path.h"
 #include "message_boxes.h"
 #include "thesaurus.h"
@@ -103,6 +108,12 @@ QString RefusalNote(NextGuesses::Refusal refusal) {
 GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   setObjectName("GamesDialog");
   setWindowTitle(QStringLiteral("Игры"));
+  for (int page = 0; page < kPageCount; ++page) {
+    Results[page] = new GameResultList;
+    Results[page]->setObjectName(QStringLiteral("Results%1").arg(page));
+    connect(Results[page], &GameResultList::chosen, this,
+            [this, page](const QString& word) { ChooseWord(static_cast<Page>(page), word); });
+  }
   Pages = new QTabWidget;
   Pages->addTab(MaskPage(), QStringLiteral("&Маска"));
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
@@ -119,12 +130,12 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   InUseLabel->setObjectName("InUseLabel");
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Pages);
+  layout->addWidget(Pages, 1);
   layout->addWidget(InUseLabel);
   layout->addWidget(Hint(QStringLiteral("Условия, отмеченные в окне, действуют вместе с этими, "
                                         "пока это окно открыто.")));
   layout->addWidget(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  setSizeGripEnabled(true);  // the lists take what room the player gives them
 
   // "Найти" keeps the dialog open: the next guess refines the same board.
   connect(PoiskKnopka, &QPushButton::clicked, this, &GamesDialog::PoiskKnopkaClick);
@@ -161,7 +172,7 @@ QWidget* GamesDialog::MaskPage() {
                                         "Например: к??т?а, *ость, п*к, [кл]??т?а, #@#@#")));
   layout->addWidget(MaskOkno);
   layout->addWidget(note);
-  layout->addStretch();
+  layout->addWidget(Results[kMaskPage], 1);
   return page;
 }
 
@@ -206,16 +217,16 @@ QWidget* GamesDialog::BoardPage() {
   }
   SuggestionsTitle->setMinimumWidth(SuggestionsTitle->fontMetrics().horizontalAdvance(QStringLiteral("Лучшие попытки: ")));
   auto* boardRow = new QHBoxLayout;
-  boardRow->addStretch();
-  boardRow->addWidget(Board);
+  // The words left stand beside the board, which keeps its height: the list takes the width.
+  boardRow->addWidget(Board, 0, Qt::AlignTop);
   boardRow->addLayout(suggestions);
-  boardRow->addStretch();
+  boardRow->addWidget(Results[kBoardPage], 1);
   // Room for its three lines, so that the page keeps its height whatever the label says.
   RemainingLabel->setMinimumHeight(3 * RemainingLabel->fontMetrics().lineSpacing());
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Наберите слово попытки, Home — к началу строки, затем цвет каждой буквы: "
                                         "1 — серая, 2 — жёлтая, 3 — зелёная (пробел — следующий цвет).")));
-  layout->addLayout(boardRow);
+  layout->addLayout(boardRow, 1);
   layout->addWidget(WindowListCheck);
   layout->addWidget(YoCheck);
   layout->addWidget(RemainingLabel);
@@ -234,7 +245,7 @@ QWidget* GamesDialog::RackPage() {
   layout->addWidget(RackOkno);
   layout->addWidget(note);
   layout->addWidget(AnagramCheck);
-  layout->addStretch();
+  layout->addWidget(Results[kRackPage], 1);
   return page;
 }
 
@@ -247,7 +258,7 @@ QWidget* GamesDialog::MeaningPage() {
                                         "антонимы (по словарю синонимов).")));
   layout->addWidget(MeaningOkno);
   layout->addWidget(note);
-  layout->addStretch();
+  layout->addWidget(Results[kMeaningPage], 1);
   return page;
 }
 
@@ -300,7 +311,24 @@ void GamesDialog::ShowSearched(const QString& listName, const SearchPlan& plan, 
   if (result.AcceptedCount() > 0) Suggestions->Start(plan, result);
 }
 
+void GamesDialog::ShowFound(const SearchResult& result) {
+  for (int page = 0; page < kPageCount; ++page) {
+    if (!InUse(static_cast<Page>(page))) {
+      Results[page]->Clear();
+      continue;
+    }
+    std::vector<uint32_t> positions = result.accepted;
+    // The longest words score most on a rack; among equals, the pane's order.
+    if (page == kRackPage)
+      std::stable_sort(positions.begin(), positions.end(), [&list = *result.source](uint32_t a, uint32_t b) {
+        return list[a].size() > list[b].size();
+      });
+    Results[page]->ShowWords(result.source, std::move(positions));
+  }
+}
+
 void GamesDialog::ForgetSearched() {
+  for (GameResultList* list : Results) list->Clear();
   remaining_.clear();
   DropSuggestions();
   RemainingLabel->clear();
@@ -320,6 +348,16 @@ void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion
     knopka->setProperty("word", best[i].word);
     knopka->setToolTip(best[i].candidate ? QStringLiteral("может быть ответом") : QStringLiteral("не может быть ответом"));
   }
+}
+
+void GamesDialog::ChooseWord(Page page, const QString& word) {
+  if (page != kBoardPage) {
+    QApplication::clipboard()->setText(word);
+    return Results[page]->ShowNote(QStringLiteral("«%1» скопировано.").arg(word));
+  }
+  // The list may hold capitals (КОЛОС beside колос); the board takes small letters.
+  const std::string letters = ToCp1251(word.toLower());
+  if (letters.size() == static_cast<size_t>(kFiveLetters)) Board->TypeGuess(letters);
 }
 
 void GamesDialog::DropSuggestions() {

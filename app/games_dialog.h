@@ -6,7 +6,9 @@
 // so the result and its report land in the result pane as any search's do. The board's
 // guesses are searched among the nouns, the words "5 букв" hides, unless the player asks for
 // the window's list; after each search the board tells how many words are left and the best
-// next guesses, ranked while the dialog goes on taking keys.
+// next guesses, ranked while the dialog goes on taking keys. Every page shows the words of the
+// last search its conditions took part in, in a list of its own, so that the dialog may cover
+// the pane; it can be resized, and its lists take the room.
 #pragma once
 
 #include <QDialog>
@@ -28,6 +30,7 @@ class QTabWidget;
 namespace lexivor {
 
 class FiveLettersBoard;
+class GameResultList;
 class Thesaurus;
 
 class GamesDialog : public QDialog {
@@ -54,6 +57,9 @@ class GamesDialog : public QDialog {
 
   enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kPageCount = 4 };
 
+  /// Each page's words of the last search it took part in.
+  std::array<GameResultList*, kPageCount> Results{};
+
   /// Whether page `page` holds something, and so takes part in the search.
   bool InUse(Page page) const;
   /// The conditions of every page that holds something, as one set (empty when none does);
@@ -63,11 +69,15 @@ class GamesDialog : public QDialog {
   std::optional<GameConditions> Conditions(QString& refusal) const;
   /// Whether the board takes part and searches the nouns rather than the window's list.
   bool SearchesNouns() const;
+  /// After any search while the dialog is open: the pages in use list the words found, each in
+  /// its order (the rack's longest first, the others as the pane has them); the others list
+  /// none, since their conditions took no part.
+  void ShowFound(const SearchResult& result);
   /// After a search on `plan` with the board in use: which list it searched (`listName`),
   /// how many words are left, and the ranking of the next guesses started.
   void ShowSearched(const QString& listName, const SearchPlan& plan, const SearchResult& result);
   /// After a search that was refused: the words left by the last one no longer stand under
-  /// the board, nor its next guesses.
+  /// the board, nor its next guesses, nor in the pages' lists.
   void ForgetSearched();
 
  signals:
@@ -96,6 +106,9 @@ class GamesDialog : public QDialog {
   void FocusPage();
   /// Any new input: the ranking under way stops and the guesses shown go.
   void DropSuggestions();
+  /// A word chosen in a page's list: the board types it as its next row, the other pages
+  /// copy it for the game where it is to be played.
+  void ChooseWord(Page page, const QString& word);
   void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best, NextGuesses::Refusal refusal);
 
   QString remaining_;  ///< the words left after the last search, as the label shows them

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Offering cells on presses, drags and navigation keys; reporting releases.
+// Offering cells on presses, drags, navigation and letter keys; reporting releases.
 #include "letter_grid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "condition_state.h"
 
 namespace lexivor {
 // The keys that move the current cell, and how.
@@ -20,6 +22,18 @@ std::optional<QAbstractItemView::CursorAction> LetterGrid::CursorActionOf(int ke
     case Qt::Key_PageDown: return QAbstractItemView::MovePageDown;
     default: return std::nullopt;
   }
+}
+
+std::optional<int> LetterGrid::LetterRow(const QKeyEvent& event) const {
+  // Shift only, for a capital; Alt and Ctrl with a letter are the window's shortcuts.
+  if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return std::nullopt;
+  const QString text = event.text().toLower();
+  if (text.size() != 1) return std::nullopt;
+  const QChar letter = text[0];
+  if ((letter < QChar(u'а') || letter > QChar(u'я')) && letter != QChar(u'ё')) return std::nullopt;
+  for (int row = 0; row < model()->rowCount(); ++row)
+    if (model()->index(row, kLetterCol).data().toString().toLower() == text) return row;
+  return std::nullopt;
 }
 
 LetterGrid::LetterGrid(QWidget* parent) : QTableView(parent) {
@@ -95,9 +109,15 @@ void LetterGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (const std::optional<int> row = LetterRow(*event)) {
+    // The grid takes no text, so a letter has no other use: the frame goes to its row.
+    const int column = currentIndex().isValid() ? currentIndex().column() : kFirstCol;
+    Offer(model()->index(*row, column == kLetterCol ? kFirstCol : column));
+    event->accept();
+    return;
+  }
   const auto action = CursorActionOf(event->key());
   if (!action) {
-    // No typing into the grid, and no jumping to a cell by its letter.
     event->ignore();
     return;
   }

@@ -3,8 +3,9 @@
 // the grid exactly. It accepts no typing and no range selection. Every cell that is about
 // to become current (a left press, a drag over cells, a navigation key) is first offered
 // to the window, which may refuse it; every mouse release, of any button, is reported. From
-// the keyboard, Space acts on the current cell as a click does, and F2 or Alt+Down asks for
-// the number editor over it.
+// the keyboard, Space acts on the current cell as a click does, F2 or Alt+Down asks for the
+// number editor over it, and a Russian letter (either case) offers its row's cell in the
+// current column (the first-letter column from the letter column, which takes no frame).
 #pragma once
 
 #include <QTableView>
@@ -55,6 +56,8 @@ class LetterGrid : public QTableView {
 
  private:
   static std::optional<CursorAction> CursorActionOf(int key);
+  /// The row of the Russian letter `event` types, if it types one.
+  std::optional<int> LetterRow(const QKeyEvent& event) const;
   void Offer(const QModelIndex& index);
 
   std::function<bool(int, int)> selectCell_;

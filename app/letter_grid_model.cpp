@@ -5,6 +5,22 @@
 #include "cp1251_text.h"
 
 namespace lexivor {
+namespace {
+
+// What each column holds, in the order of GridColumn, and the switch that puts it to use.
+const char* const kColumnTips[kGridColumns] = {
+    "Буквы алфавита: условия строки относятся к её букве",
+    "Первая буква: отмеченные буквы, с которых может начинаться слово "
+    "(«Указать первую букву слова»)",
+    "Наличие: отмеченные буквы должны быть в слове («Указать наличие букв в слове»)",
+    "Отсутствие: отмеченных букв не должно быть в слове («Указать отсутствие букв в слове»)",
+    "Количество: сколько раз буква, отмеченная в столбце наличия, встречается в слове "
+    "(«Указать количество повторений букв в слове»)",
+    "Позиция: на каком месте от начала слова стоит буква, отмеченная в столбце наличия "
+    "(«Указать позицию букв в слове»)",
+};
+
+}  // namespace
 
 LetterGridModel::LetterGridModel(const ConditionState& state, QObject* parent)
     : QAbstractTableModel(parent), state_(state) {}
@@ -14,7 +30,9 @@ int LetterGridModel::rowCount(const QModelIndex& parent) const { return parent.i
 int LetterGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kGridColumns; }
 
 QVariant LetterGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || role != Qt::DisplayRole) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::ToolTipRole) return QString::fromUtf8(kColumnTips[index.column()]);
+  if (role != Qt::DisplayRole) return {};
   return FromCp1251(state_.Cell(index.column(), index.row()));
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QFontMetrics;
 class QWidget;
 
 namespace lexivor {
@@ -16,6 +17,10 @@ QString ApplicationTitle(const QString& programPath);
 
 /// ApplicationTitle of the running program.
 QString ApplicationTitle();
+
+/// The least width of a box titled `title` in whose frame the title shows whole (`metrics`:
+/// the box's font).
+int MessageBoxWidthForTitle(const QString& title, const QFontMetrics& metrics);
 
 /// `message` with a full stop added when it does not end in one.
 QString WithFullStop(const QString& message);

@@ -21,4 +21,8 @@ std::vector<std::string> ProgramArguments([[maybe_unused]] int argc, [[maybe_unu
 #endif
 }
 
+bool AsksToUnregister(const std::vector<std::string>& arguments) {
+  return arguments.size() == 1 && arguments.front() == kUnregisterOption;
+}
+
 }  // namespace lexivor

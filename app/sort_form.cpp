@@ -14,6 +14,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,8 @@
 #include "result_pane.h"
 #include "search_plan.h"
 #include "short_file_name.h"
+#include "tool_bar_keys.h"
+#include "window_scale.h"
 
 namespace lexivor {
 namespace {
@@ -48,6 +51,10 @@ TSortForm::TSortForm(std::vector<std::string> arguments, QWidget* parent, Dictio
   setObjectName("SortForm");
   setWindowTitle(kCaption);
   setFixedSize(kClientWidth, kClientHeight);
+  // A window of one size offers no Maximize: maximised, the frame would grow around a client
+  // that does not, and the space between would hold whatever was drawn there before.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::MSWindowsFixedSizeDialogHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildMenu();
   BuildToolBar();
   BuildStatusBar();
@@ -90,6 +97,7 @@ void TSortForm::Connect() {
   connect(MenuSaveAs, &QAction::triggered, this, Slot(&TSortForm::MenuSaveAsClick));
   connect(MenuExit, &QAction::triggered, this, Slot(&TSortForm::MenuExitClick));
   connect(MenuHelp, &QAction::triggered, this, Slot(&TSortForm::MenuHelpClick));
+  connect(MenuUsage, &QAction::triggered, this, Slot(&TSortForm::MenuUsageClick));
   connect(MenuGames, &QAction::triggered, this, Slot(&TSortForm::MenuGamesClick));
   connect(MenuLongFirst, &QAction::toggled, this, Slot(&TSortForm::MenuLongFirstClick));
 
@@ -119,6 +127,32 @@ void TSortForm::Connect() {
   }
 }
 
+QMargins TSortForm::KnownFrame() const {
+  const QRect client = geometry(), frame = frameGeometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+// Centred with its frame, the title bar never above the free area's top. Where the frame is
+// not known yet (X11 before the window manager has framed the window) a move places the
+// client, and the frame is the one the window's scale was fitted with.
+QPoint TSortForm::CentredPosition(const QRect& free) const {
+  const QMargins known = KnownFrame();
+  const QMargins frame = known.isNull() ? FrameOfFittedWindow() : known;
+  const QSize whole = size().grownBy(frame);
+  const QPoint centred = free.center() - QPoint(whole.width() / 2, whole.height() / 2);
+  const QPoint frameAt(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+  return known.isNull() ? frameAt + QPoint(frame.left(), frame.top()) : frameAt;
+}
+
+void TSortForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  // A window manager may maximise a window all the same (a double click on the title, a
+  // keyboard shortcut of its own): the window goes back to its size.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
 void TSortForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
@@ -126,7 +160,9 @@ void TSortForm::showEvent(QShowEvent* event) {
   // The native window exists now but is not on the screen yet: an error of the first show
   // is reported before the window appears.
   keyPreview_->Watch(windowHandle());
-  if (QScreen* desktop = screen()) move(desktop->availableGeometry().center() - rect().center());
+  // After the key preview, so that a key the highlighted tool bar takes (Enter) starts nothing.
+  MyToolBarKeys->Watch(windowHandle());
+  if (QScreen* desktop = screen()) move(CentredPosition(desktop->availableGeometry()));
   Guard([this] { FormShow(); });
 }
 
@@ -174,7 +210,9 @@ std::unique_ptr<SearchPlan> TSortForm::PlanSearch(QString& refusal) const {
 bool TSortForm::SearchesNouns() const { return Games && Games->isVisible() && Games->SearchesNouns(); }
 
 void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns) {
-  if (Games && Games->isVisible() && !plan.Game().Guesses.empty())
+  if (!Games || !Games->isVisible()) return;
+  Games->ShowFound(result);
+  if (!plan.Game().Guesses.empty())
     Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
                         plan, result);
 }

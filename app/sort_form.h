@@ -36,6 +36,8 @@ class EndingBox;
 class EnterKeyPreview;
 class GamesDialog;
 class GradientToolBar;
+class ToolBarKeys;
+class HelpDialog;
 class LetterGrid;
 class LetterGridModel;
 class NumberBox;
@@ -97,7 +99,9 @@ class TSortForm : public QMainWindow {
   QAction* MenuSaveAs = nullptr;
   QAction* MenuExit = nullptr;
   QMenu* N6 = nullptr;
-  QAction* MenuHelp = nullptr;
+  QAction* MenuUsage = nullptr;   ///< "Как пользоваться" (F1): the help page
+  QAction* MenuHelp = nullptr;    ///< "О программе"
+  HelpDialog* Help = nullptr;     ///< made on first use
   QMenu* N7 = nullptr;            ///< "Игры", after "Справка"
   QAction* MenuGames = nullptr;
   GamesDialog* Games = nullptr;   ///< made on first use
@@ -107,6 +111,7 @@ class TSortForm : public QMainWindow {
   QAction* MenuLongFirst = nullptr;  ///< "Длинные слова первыми", a check item
   QAction* MenuLiveSearch = nullptr;  ///< "Искать сразу", a check item: search on every change
   GradientToolBar* MyToolBar = nullptr;
+  ToolBarKeys* MyToolBarKeys = nullptr;  ///< Alt alone, then the arrows, along the tool bar
   QFileDialog* SaveFile = nullptr;
 
   /// The letter conditions and the grid texts.
@@ -130,6 +135,8 @@ class TSortForm : public QMainWindow {
   void MenuSaveAsClick();
   void MenuExitClick();
   void MenuHelpClick();
+  /// "Как пользоваться": the help page, beside the window, which stays usable meanwhile.
+  void MenuUsageClick();
   void MenuGamesClick();
   /// Loads built-in dictionary `index` (of BuiltInDictionaries()) as the open dialog would.
   void MenuSlovarClick(size_t index);
@@ -174,6 +181,11 @@ class TSortForm : public QMainWindow {
   void resultShown();
 
  protected:
+  void changeEvent(QEvent* event) override;
+  /// Where the window goes when first shown in the free area `free`.
+  QPoint CentredPosition(const QRect& free) const;
+  /// The frame around the client as far as the window system has told it (none yet: null).
+  QMargins KnownFrame() const;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -252,8 +264,12 @@ class TSortForm : public QMainWindow {
   /// Whether a search runs among the nouns: the board's guesses, unless it asks for the
   /// window's list.
   bool SearchesNouns() const;
-  /// After a search with the board's guesses: the dialog told what is left.
+  /// After a search while the games dialog is open: its pages list the words found, and with
+  /// the board's guesses it is told what is left.
   void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+  /// The games dialog at its size beside the window, the window moved aside where the screen
+  /// needs it (PlaceBesideTheWindow).
+  void PlaceGames();
   /// A refused search: the games dialog, if open, forgets what the last search left.
   void ForgetGamesSearched();
   /// A refusal of "Найти" in its message box.

@@ -38,21 +38,25 @@ QString Name(const BuiltInDictionary& dictionary) {
   return QString::fromUtf8(dictionary.caption.data(), static_cast<qsizetype>(dictionary.caption.size()));
 }
 
+// The item's caption, its first letter the accelerator (the built-in names begin with
+// letters of their own).
+QString ItemName(const BuiltInDictionary& dictionary) { return '&' + Name(dictionary); }
+
 // "Существительные (44 865)", or "(нет файла)" when the list was not generated.
 QString Caption(const BuiltInDictionary& dictionary, size_t count) {
-  if (count == kNotCounted) return Name(dictionary) + QStringLiteral(" (нет файла)");
-  return Name(dictionary) + QStringLiteral(" (") + QLocale(QLocale::Russian).toString(static_cast<qulonglong>(count)) + ')';
+  if (count == kNotCounted) return ItemName(dictionary) + QStringLiteral(" (нет файла)");
+  return ItemName(dictionary) + QStringLiteral(" (") + QLocale(QLocale::Russian).toString(static_cast<qulonglong>(count)) + ')';
 }
 
 }  // namespace
 
 void TSortForm::BuildDictionariesMenu() {
-  N8 = new QMenu(QStringLiteral("Словари"), this);
+  N8 = new QMenu(QStringLiteral("С&ловари"), this);
   N8->setObjectName("N8");
   auto* group = new QActionGroup(N8);
   group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   for (const BuiltInDictionary& dictionary : BuiltInDictionaries()) {
-    QAction* item = N8->addAction(Name(dictionary));
+    QAction* item = N8->addAction(ItemName(dictionary));
     item->setCheckable(true);
     group->addAction(item);
     const size_t index = MenuSlovari.size();

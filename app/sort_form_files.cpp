@@ -14,8 +14,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QStringList>
+#include <QStandardPaths>
 #include <QStatusBar>
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "cp1251_text.h"
 #include "dictionary_preload.h"
 #include "dictionary_saver.h"
+#include "file_dialog_columns.h"
 #include "file_type_registration.h"
 #include "short_file_name.h"
 #include "sort_form.h"
@@ -42,6 +44,11 @@ std::string LocalPath(const QString& path) {
   return QFile::encodeName(QDir::toNativeSeparators(path)).toStdString();
 }
 
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 // The dialogs are made on first use: making one lists the working folder and reads the MIME
@@ -53,6 +60,7 @@ QFileDialog* TSortForm::OpenFileDialog() {
   OpenFile->setAcceptMode(QFileDialog::AcceptOpen);
   OpenFile->setFileMode(QFileDialog::ExistingFile);
   OpenFile->setNameFilters({QStringLiteral("Текстовые файлы (*.txt)"), QStringLiteral("Словари для Lexivor (*.poisk)")});
+  WriteColumnsInDefaultLocale(OpenFile);
   return OpenFile;
 }
 
@@ -65,6 +73,11 @@ QFileDialog* TSortForm::SaveFileDialog() {
   SaveFile->setNameFilters({QStringLiteral("Словари для Lexivor (*.poisk)")});
   SaveFile->setDefaultSuffix(QStringLiteral("poisk"));
   SaveFile->setOption(QFileDialog::DontConfirmOverwrite);
+  // Where the platform's own save dialogs start: the user's documents (started from the
+  // Start menu, the working folder is the program's, which its uninstaller removes). Later
+  // saves of the run start where the last one went, as the dialog stays.
+  SaveFile->setDirectory(DocumentsFolder());
+  WriteColumnsInDefaultLocale(SaveFile);
   return SaveFile;
 }
 

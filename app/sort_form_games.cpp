@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The "Игры" menu: the games dialog, made on first use and kept, and the search it asks
-// for, which is the window's own search with the dialog's conditions beside the grid's.
+// The "Игры" menu: the games dialog, made on first use and kept (for this run only: nothing
+// of it is remembered), placed beside the window, and the search it asks for, which is the
+// window's own search with the dialog's conditions beside the grid's.
 #include <QAction>
 #include <QScreen>
 #include <functional>
@@ -18,14 +19,27 @@ void TSortForm::MenuGamesClick() {
     // Its conditions take part while it is open: a field changed, or the dialog closed.
     connect(Games, &GamesDialog::conditionsChanged, this, [this] { ConditionChanged(); });
     connect(Games, &QDialog::finished, this, [this] { ConditionChanged(); });
-    Games->adjustSize();
-    if (const QScreen* desktop = screen())
-      Games->move(BesideTheWindow(frameGeometry(), Games->frameSize(), desktop->availableGeometry()));
+    PlaceGames();
   }
   if (!Games->isVisible()) ConditionChanged();  // its conditions take part from now on
   Games->show();
   Games->raise();
   Games->activateWindow();
+}
+
+// Both frames must show: the dialog covers the result pane no more than the screen forces.
+void TSortForm::PlaceGames() {
+  Games->adjustSize();
+  const QScreen* desktop = screen();
+  if (!desktop) return;
+  // The borders the window system adds around the client area: a dialog not yet shown has
+  // none yet, and will get those of the window beside it.
+  const QSize dialogBorders = frameGeometry().size() - size();
+  const Placement placed = PlaceBesideTheWindow(frameGeometry(), Games->size() + dialogBorders,
+                                                Games->minimumSizeHint() + dialogBorders, desktop->availableGeometry());
+  if (placed.window != frameGeometry()) move(placed.window.topLeft());
+  Games->resize(placed.dialog.size() - dialogBorders);
+  Games->move(placed.dialog.topLeft());
 }
 
 std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "colours.h"
@@ -20,6 +21,7 @@
 #include "letter_grid_model.h"
 #include "number_box.h"
 #include "sort_form.h"
+#include "tool_bar_keys.h"
 
 namespace lexivor {
 namespace {
@@ -79,21 +81,28 @@ constexpr QSize kBandSize{269, 16};
 }  // namespace
 
 void TSortForm::BuildMenu() {
+  // Every title and item has its letter after an `&`, none shared within one menu; the
+  // shortcuts of the window work while the menus are closed too.
   setFont(fonts::WindowFont());
-  N1 = new QMenu(QStringLiteral("Файл"), this);
+  N1 = new QMenu(QStringLiteral("&Файл"), this);
   N1->setObjectName("N1");
-  MenuOpen = N1->addAction(QStringLiteral("Открыть словарь ..."));
-  MenuSaveAs = N1->addAction(QStringLiteral("Сохранить словарь как ..."));
+  MenuOpen = N1->addAction(QStringLiteral("&Открыть словарь ..."));
+  MenuOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  addAction(MenuOpen);
+  MenuSaveAs = N1->addAction(QStringLiteral("&Сохранить словарь как ..."));
   MenuSaveAs->setVisible(false);
-  MenuExit = N1->addAction(QStringLiteral("Выход"));
-  N6 = new QMenu(QStringLiteral("Справка"), this);
+  MenuExit = N1->addAction(QStringLiteral("&Выход"));
+  N6 = new QMenu(QStringLiteral("&Справка"), this);
   N6->setObjectName("N6");
-  MenuHelp = N6->addAction(QStringLiteral("О программе"));
-  N7 = new QMenu(QStringLiteral("Игры"), this);
+  MenuUsage = N6->addAction(QStringLiteral("&Как пользоваться"));
+  MenuUsage->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(MenuUsage);
+  MenuHelp = N6->addAction(QStringLiteral("&О программе"));
+  N7 = new QMenu(QStringLiteral("&Игры"), this);
   N7->setObjectName("N7");
-  MenuGames = N7->addAction(QStringLiteral("Маска, 5 букв, набор букв ..."));
+  MenuGames = N7->addAction(QStringLiteral("&Маска, 5 букв, набор букв ..."));
   MenuGames->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  addAction(MenuGames);  // the shortcut works while the menu is closed
+  addAction(MenuGames);
   BuildDictionariesMenu();
   BuildViewMenu();
 }
@@ -108,6 +117,10 @@ void TSortForm::BuildToolBar() {
   MyToolBar->AddMenuButton(N8);
   MyToolBar->AddMenuButton(N9);
   addToolBar(Qt::TopToolBarArea, MyToolBar);
+  MyToolBarKeys = new ToolBarKeys(MyToolBar);  // watches the window once it is shown
+  // Qt opens no menu on F10 but in a menu bar of its own (and not at all on Linux).
+  auto* openFirstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(openFirstMenu, &QShortcut::activated, MyToolBar, [this] { MyToolBar->OpenMenu(0); });
 }
 
 void TSortForm::BuildStatusBar() {

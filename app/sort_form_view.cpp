@@ -11,11 +11,11 @@
 namespace lexivor {
 
 void TSortForm::BuildViewMenu() {
-  N9 = new QMenu(QStringLiteral("Вид"), this);
+  N9 = new QMenu(QStringLiteral("&Вид"), this);
   N9->setObjectName("N9");
-  MenuLongFirst = N9->addAction(QStringLiteral("Длинные слова первыми"));
+  MenuLongFirst = N9->addAction(QStringLiteral("&Длинные слова первыми"));
   MenuLongFirst->setCheckable(true);
-  MenuLiveSearch = N9->addAction(QStringLiteral("Искать сразу"));
+  MenuLiveSearch = N9->addAction(QStringLiteral("&Искать сразу"));
   MenuLiveSearch->setCheckable(true);
 }
 

@@ -26,11 +26,11 @@ struct BadOption {
 std::vector<int> Letters(const std::string& option, const std::string& utf8) {
   auto bytes = cp1251::FromUtf8(utf8);
   std::vector<int> letters;
-  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters"};
+  if (!bytes) throw BadOption{option + ": в «" + utf8 + "» есть знаки, которые не являются русскими буквами"};
   for (char c : *bytes) {
     int index = LetterIndex(static_cast<unsigned char>(c));
     if (index < 0)
-      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter"};
+      throw BadOption{option + ": «" + cp1251::ToUtf8(std::string(1, c)) + "» — не русская буква"};
     letters.push_back(index);
   }
   return letters;
@@ -40,8 +40,7 @@ int Number(const std::string& option, const std::string& text, int low, int high
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < low || value > high)
-    throw BadOption{option + ": \"" + text + "\" is not a number from " + std::to_string(low) + " to " +
-                    std::to_string(high)};
+    throw BadOption{option + ": «" + text + "» — не число от " + std::to_string(low) + " до " + std::to_string(high)};
   return value;
 }
 
@@ -53,9 +52,9 @@ std::vector<std::pair<int, int>> LetterNumbers(const std::string& option, const 
     size_t comma = text.find(',', at);
     std::string item = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
     size_t eq = item.find('=');
-    if (eq == std::string::npos) throw BadOption{option + ": \"" + item + "\" is not of the form LETTER=NUMBER"};
+    if (eq == std::string::npos) throw BadOption{option + ": «" + item + "» не имеет вида БУКВА=ЧИСЛО"};
     std::vector<int> letter = Letters(option, item.substr(0, eq));
-    if (letter.size() != 1) throw BadOption{option + ": \"" + item + "\" must name exactly one letter"};
+    if (letter.size() != 1) throw BadOption{option + ": в «" + item + "» перед «=» должна быть ровно одна буква"};
     pairs.emplace_back(letter[0], Number(option, item.substr(eq + 1), 1, high));
     if (comma == std::string::npos) break;
     at = comma + 1;
@@ -81,7 +80,7 @@ std::string Cp1251ByCharacter(const std::string& utf8) {
 
 // A mask in its stored form; one that does not read is refused, naming the place.
 std::string Mask(const std::string& option, const std::string& utf8) {
-  if (utf8.empty()) throw BadOption{option + ": give Russian letters, ?, *, @, # or letters in brackets"};
+  if (utf8.empty()) throw BadOption{option + ": укажите русские буквы, ?, *, @, # или буквы в скобках"};
   const std::string bytes = Cp1251ByCharacter(utf8);
   if (const MaskReading mask = ReadMask(bytes); mask.error)
     throw BadOption{option + ": " + cp1251::ToUtf8(MaskErrorText(*mask.error))};
@@ -91,11 +90,11 @@ std::string Mask(const std::string& option, const std::string& utf8) {
 // One word: Russian letters, with hyphens between them (кто-то), as given.
 std::string Word(const std::string& option, const std::string& utf8) {
   auto bytes = cp1251::FromUtf8(utf8);
-  if (!bytes) throw BadOption{option + ": \"" + utf8 + "\" holds characters that are not Russian letters"};
-  if (bytes->empty()) throw BadOption{option + ": give one Russian word"};
+  if (!bytes) throw BadOption{option + ": в «" + utf8 + "» есть знаки, которые не являются русскими буквами"};
+  if (bytes->empty()) throw BadOption{option + ": укажите одно русское слово"};
   for (char c : *bytes)
     if (c != '-' && LetterIndex(static_cast<unsigned char>(c)) < 0)
-      throw BadOption{option + ": \"" + cp1251::ToUtf8(std::string(1, c)) + "\" is not a Russian letter or a hyphen"};
+      throw BadOption{option + ": «" + cp1251::ToUtf8(std::string(1, c)) + "» — не русская буква и не дефис"};
   return *bytes;
 }
 
@@ -103,22 +102,22 @@ std::string Word(const std::string& option, const std::string& utf8) {
 std::string Rack(const std::string& option, const std::string& utf8) {
   std::string rack;
   for (int l : Letters(option, utf8)) rack += LowAlfavit[l];
-  if (rack.empty()) throw BadOption{option + ": give at least one Russian letter"};
+  if (rack.empty()) throw BadOption{option + ": укажите хотя бы одну русскую букву"};
   return rack;
 }
 
 // "WORD=MARKS": a guess of Russian letters and one mark a letter, 1 grey, 2 yellow, 3 green.
 GuessClue Guess(const std::string& option, const std::string& text) {
   const size_t eq = text.find('=');
-  if (eq == std::string::npos) throw BadOption{option + ": \"" + text + "\" is not of the form WORD=MARKS"};
+  if (eq == std::string::npos) throw BadOption{option + ": «" + text + "» не имеет вида СЛОВО=ЦВЕТА"};
   std::string guess;
   for (int l : Letters(option, text.substr(0, eq))) guess += LowAlfavit[l];
   const std::string marks = text.substr(eq + 1);
   const std::optional<ColourPattern> colours = ParseMarks(marks);
   if (guess.size() < 2 || guess.size() > kMaxGuessLength)
-    throw BadOption{option + ": \"" + text + "\": the word has 2 to 25 letters"};
+    throw BadOption{option + ": «" + text + "»: в слове от 2 до 25 букв"};
   if (!colours || marks.size() != guess.size())
-    throw BadOption{option + ": \"" + text + "\": give one mark a letter, 1 grey, 2 yellow or 3 green"};
+    throw BadOption{option + ": «" + text + "»: укажите по цифре на букву: 1 серый, 2 жёлтый или 3 зелёный"};
   return {guess, *colours};
 }
 
@@ -127,13 +126,13 @@ std::string LetterName(int index) { return cp1251::ToUtf8(std::string(1, LowAlfa
 Encoding EncodingOf(const std::string& option, const std::string& name) {
   if (name == "cp1251" || name == "windows-1251") return Encoding::Cp1251;
   if (name == "utf-8" || name == "utf8") return Encoding::Utf8;
-  throw BadOption{option + ": unknown encoding \"" + name + "\" (cp1251 or utf-8)"};
+  throw BadOption{option + ": неизвестная кодировка «" + name + "» (cp1251 или utf-8)"};
 }
 
 ResultOrder OrderOf(const std::string& option, const std::string& name) {
   if (name == "length") return ResultOrder::LongestFirst;
   if (name == "dictionary") return ResultOrder::Dictionary;
-  throw BadOption{option + ": unknown order \"" + name + "\" (length or dictionary)"};
+  throw BadOption{option + ": неизвестный порядок «" + name + "» (length или dictionary)"};
 }
 
 // What the options name, before it is turned into the condition state.
@@ -146,9 +145,9 @@ struct Request {
 // What the options make of a letter with the mark of `column`, for the message of a conflict.
 const char* MarkNamed(int column) {
   switch (column) {
-    case kFirstCol: return "a first letter (--first)";
-    case kYesCol: return "present (--has, --count, --pos)";
-    default: return "absent (--not)";
+    case kFirstCol: return "первой (--first)";
+    case kYesCol: return "присутствующей (--has, --count, --pos)";
+    default: return "отсутствующей (--not)";
   }
 }
 
@@ -164,7 +163,7 @@ void Apply(const Request& r, CliOptions& o) {
     for (int x : marked[pair.mark])
       for (int y : marked[pair.other])
         if (x == y)
-          throw BadOption{"the letter " + LetterName(x) + " cannot be both " + MarkNamed(pair.mark) + " and " +
+          throw BadOption{"буква " + LetterName(x) + " не может быть одновременно " + MarkNamed(pair.mark) + " и " +
                           MarkNamed(pair.other)};
 
   o.settings.FirstCheck = r.firstOn;
@@ -188,7 +187,7 @@ std::string Utf8Path(const std::filesystem::path& path) {
 // The built-in dictionary called `name`, as the path that the tool opens.
 std::string BuiltIn(const std::string& option, const std::string& name) {
   const BuiltInDictionary* dictionary = FindBuiltInDictionary(name);
-  if (!dictionary) throw BadOption{option + ": \"" + name + "\" is none of the built-in dictionaries forms, words, nouns"};
+  if (!dictionary) throw BadOption{option + ": «" + name + "» — не встроенный словарь (forms, words или nouns)"};
   return Utf8Path(BuiltInDictionaryPath(*dictionary));
 }
 
@@ -201,8 +200,8 @@ void AddLetterNumbers(const std::string& option, std::vector<std::pair<int, int>
     for (auto [l, m] : pairs) {
       if (l != letter) continue;
       if (m != n)
-        throw BadOption{option + ": the letter " + LetterName(letter) + " is given twice, with " + std::to_string(m) +
-                        " and " + std::to_string(n)};
+        throw BadOption{option + ": буква " + LetterName(letter) + " указана дважды, с числами " + std::to_string(m) +
+                        " и " + std::to_string(n)};
       known = true;
     }
     if (!known) pairs.emplace_back(letter, n);
@@ -217,8 +216,7 @@ class SingleValues {
   void Take(const std::string& option, const std::string& value, const std::string& given) {
     const auto [at, first] = values_.try_emplace(option, value, given);
     if (!first && at->second.first != value)
-      throw BadOption{option + " is given twice with different values, \"" + at->second.second + "\" and \"" + given +
-                      "\""};
+      throw BadOption{option + " указан дважды с разными значениями, «" + at->second.second + "» и «" + given + "»"};
   }
 
  private:
@@ -261,7 +259,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--ending",
          [&](auto& opt, auto& v) {
            std::vector<int> letters = Letters(opt, v);
-           if (letters.empty() || letters.size() > 5) throw BadOption{opt + ": give 1 to 5 Russian letters"};
+           if (letters.empty() || letters.size() > 5) throw BadOption{opt + ": укажите от 1 до 5 русских букв"};
            std::string ending;
            for (int l : letters) ending += LowAlfavit[l];
            once.Take(opt, ending, v);
@@ -288,7 +286,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--guesses",
          [&](auto& opt, auto& v) {
-           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           if (v.empty()) throw BadOption{opt + ": укажите имя файла"};
            once.Take(opt, v, v);
            o.guesses = v;
          }},
@@ -328,32 +326,33 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       const size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       auto handler = withValue.find(name);
-      if (handler == withValue.end()) throw BadOption{"unknown option \"" + arg + "\" (see --help)"};
+      if (handler == withValue.end()) throw BadOption{"неизвестный параметр «" + arg + "» (см. --help)"};
       if (eq != std::string::npos) {
         handler->second(name, arg.substr(eq + 1));
       } else {
-        if (i + 1 >= args.size()) throw BadOption{name + " needs a value"};
+        if (i + 1 >= args.size()) throw BadOption{name + ": не указано значение"};
         handler->second(name, args[++i]);
       }
     }
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
-      throw BadOption{"--from and --anagram cannot be combined: give one of them"};
+      throw BadOption{"--from и --anagram не задаются вместе: укажите что-то одно"};
     if (!builtIn.empty()) {
-      if (!positional.empty()) throw BadOption{"--builtin and a DICTIONARY given: name one dictionary"};
+      if (!positional.empty()) throw BadOption{"заданы и --builtin, и СЛОВАРЬ: укажите один словарь"};
       positional.push_back(builtIn);
     }
-    if (positional.empty()) throw BadOption{"no dictionary given (see --help)"};
-    if (positional.size() > 1) throw BadOption{"more than one dictionary given: \"" + positional[1] + "\""};
+    if (positional.empty()) throw BadOption{"не указан СЛОВАРЬ (см. --help)"};
+    if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
     if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
-      throw BadOption{"standard input (-) can be read only once: give it as one file only"};
+      throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
-    if (!o.suggest && (o.hard || !o.guesses.empty())) throw BadOption{"--guesses and --hard go with --suggest"};
+    if (!o.suggest && (o.hard || !o.guesses.empty()))
+      throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
-      throw BadOption{"--yo-as-ye goes with --guess or --suggest"};
-    if (o.suggest && o.report) throw BadOption{"--suggest prints guesses, not the report: leave out --report"};
+      throw BadOption{"--yo-as-ye задаётся только вместе с --guess или --suggest"};
+    if (o.suggest && o.report) throw BadOption{"--suggest выводит попытки, а не отчёт: уберите --report"};
     Apply(r, o);
   } catch (const BadOption& bad) {
     error = Escaped(bad.text);
@@ -363,101 +362,133 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
 }
 
 // The options, their values, defaults and ranges stand also in the manual page and in the
-// README's option block; tests/cli/cli_reference_test.py fails when the three part.
+// README's option block; tests/cli/cli_reference_test.py fails when the three part. Every line
+// fits a console of 80 columns, and each example means the same in cmd.exe, PowerShell and sh
+// (double quotes only, nothing those shells expand): tests/cli/help_examples_test.cpp runs them
+// under sh and tests/windows/help_examples_cmd_test.cpp under cmd.
 const char* HelpText() {
-  return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
-       lexivor-cli [OPTIONS] --builtin forms|words|nouns
+  return R"(Использование: lexivor-cli [ПАРАМЕТРЫ] СЛОВАРЬ
+               lexivor-cli [ПАРАМЕТРЫ] --builtin forms|words|nouns
 
-Prints every word of DICTIONARY (one word a line, Windows-1251 or UTF-8, see --encoding) that
-meets all the conditions given, in dictionary order and exactly as the word stands in the file.
-DICTIONARY - is standard input (so is FILE - of --guesses and --thesaurus, one of them only).
-A pipe, FIFO or device is read once, up to its first NUL byte, and refused when it gives
-no first bytes within two seconds.
-Letters are Russian letters in either case; ё is a letter of its own.
+Выводит все слова СЛОВАРЯ (по слову в строке, в Windows-1251 или UTF-8,
+см. --encoding), отвечающие всем заданным условиям, в порядке словаря и так,
+как слово записано в файле.
+СЛОВАРЬ «-» — стандартный ввод (как и ФАЙЛ «-» у --guesses и --thesaurus;
+стандартный ввод читается только для одного из них). Канал, FIFO или
+устройство читается один раз, до первого байта NUL, и отклоняется, если за две
+секунды не дал ни одного байта.
+Буквы — русские, в любом регистре; ё — отдельная буква.
 
-Conditions:
-  --first LETTERS     the word begins with one of LETTERS
-  --has LETTERS       each of LETTERS occurs in the word
-  --not LETTERS       none of LETTERS occurs in the word
-  --count L=N[,L=N…]  letter L occurs exactly N times, N 1..10 (L also counts as --has)
-  --pos L=N[,L=N…]    letter L stands at position N (from 1), N 1..25 (L also counts as --has)
-  --length N          the word has exactly N letters, 2..25
-  --ending TEXT       the word ends in TEXT, 1..5 Russian letters; not together with
-                      --has, --not, --count or --pos
-  --mask MASK         the whole word matches MASK: letters, ? for one letter, * for any
-                      run of letters (none too), @ for a vowel, # for a consonant (ъ and
-                      ь are neither), [ао] for one of the letters in brackets, [^ао] for
-                      any other letter; at most 64 marks; e.g. к??т?а, *ость, п*к,
-                      [кл]??т?а, #@#@#
-  --not-at L=N[,L=N…] letter L occurs in the word, but not at position N, N 1..25; a letter
-                      may be given with several positions (а=1,а=3)
-  --from LETTERS      the word uses only LETTERS, each at most as often as given; not
-                      together with --anagram
-  --anagram LETTERS   the word uses exactly LETTERS, each exactly as often as given
-  --meaning WORD      the word is related in meaning to WORD: a word of WORD's senses in the
-                      thesaurus (synonyms, similar and related terms, antonyms) or a head word
-                      whose senses hold WORD; single words only, е and ё taken alike. A WORD
-                      the thesaurus does not know is refused
-  --guess WORD=MARKS  "5 букв": the word, were it the answer, would colour WORD as MARKS
-                      says, one digit a letter: 1 grey, 2 yellow, 3 green (the board's
-                      keys); repeat it for each guess, e.g. --guess карта=12211
-  --yo-as-ye          е and ё are one letter in --guess and in the dictionary's words, and a
-                      word spelled both ways is found once (many word games write е for ё)
-A letter cannot be both in --has (or --count, --pos) and --not, nor in --first and --not.
-Repeated, --first, --has, --not, --count, --pos, --not-at and --guess add up (--has к --has м
-is --has км); any other option is given once, or again with the same value.
-Conditions that no word can meet together (a mask longer than --length, an anagram with a
-letter of --not, a mask letter where --pos puts another…) are refused.
+Условия:
+  --first БУКВЫ       слово начинается с одной из БУКВ
+  --has БУКВЫ         в слове есть каждая из БУКВ
+  --not БУКВЫ         в слове нет ни одной из БУКВ
+  --count Б=N[,Б=N…]  буква Б встречается в слове ровно N раз, N 1..10
+                      (Б считается и буквой --has)
+  --pos Б=N[,Б=N…]    буква Б стоит на месте N (считая с 1), N 1..25
+                      (Б считается и буквой --has)
+  --length N          в слове ровно N букв, 2..25
+  --ending ТЕКСТ      слово оканчивается на ТЕКСТ, 1..5 русских букв; не вместе
+                      с --has, --not, --count или --pos
+  --mask МАСКА        всё слово подходит под МАСКУ: буквы, ? — одна буква,
+                      * — сколько угодно букв (и ни одной), @ — гласная,
+                      # — согласная (ъ и ь — ни то ни другое), [ао] — одна
+                      из букв в скобках, [^ао] — любая другая буква;
+                      не больше 64 знаков; в командной строке — в двойных
+                      кавычках, например "к??т?а", "*ость", "[кл]??т?а", "#@#"
+  --not-at Б=N[,Б=N…] буква Б есть в слове, но не на месте N, N 1..25; букву
+                      можно указать с несколькими местами ("а=1,а=3")
+  --from БУКВЫ        слово составлено только из БУКВ, каждая не чаще, чем
+                      указана; не вместе с --anagram
+  --anagram БУКВЫ     слово составлено ровно из БУКВ, каждая столько раз,
+                      сколько указана
+  --meaning СЛОВО     слово связано по смыслу со СЛОВОМ: это слово из значений
+                      СЛОВА в тезаурусе (синонимы, близкие и связанные слова,
+                      антонимы) или начальная форма, в значениях которой есть
+                      СЛОВО; только отдельные слова, е и ё не различаются.
+                      СЛОВО, которого нет в тезаурусе, отклоняется
+  --guess СЛОВО=ЦВЕТА «5 букв»: будь слово ответом, оно окрасило бы СЛОВО так,
+                      как говорят ЦВЕТА, по цифре на букву: 1 серый, 2 жёлтый,
+                      3 зелёный (как клавиши игры); повторите для каждой
+                      попытки, например --guess карта=12211
+  --yo-as-ye          е и ё — одна буква в --guess и в словах словаря, а слово,
+                      записанное и так и так, находится один раз (многие
+                      словесные игры пишут е вместо ё)
+Буква не может быть одновременно в --has (или --count, --pos) и в --not,
+а также в --first и в --not.
+Повторённые --first, --has, --not, --count, --pos, --not-at и --guess
+складываются (--has к --has м — то же, что --has км); любой другой параметр
+указывается один раз или повторно с тем же значением. Значение с запятой
+берите в двойные кавычки ("о=2,т=1"): PowerShell делит его по запятой.
+Условия, которым ни одно слово не может отвечать вместе (маска длиннее
+--length, анаграмма с буквой из --not, буква маски там, где --pos ставит
+другую…), отклоняются.
 
-Dictionary:
-  --builtin NAME      a dictionary that comes with Lexivor instead of DICTIONARY: forms
-                      (every word form), words (the head words) or nouns (common nouns in
-                      the nominative, for crosswords and word games)
-  --thesaurus FILE    the index of words by meaning for --meaning (default: the one that
-                      comes with Lexivor, made at set-up from the Russian thesaurus of
-                      Debian's mythes-ru by scripts/dictionary/thesaurus.py)
+Словарь:
+  --builtin ИМЯ       словарь, поставляемый с Lexivor, вместо СЛОВАРЯ: forms
+                      (все формы слов), words (начальные формы) или nouns
+                      (нарицательные существительные в именительном падеже,
+                      для кроссвордов и словесных игр)
+  --thesaurus ФАЙЛ    указатель слов по смыслу для --meaning (по умолчанию —
+                      поставляемый с Lexivor, собранный при установке из
+                      русского тезауруса mythes-ru из Debian)
 
-"5 букв":
-  --suggest N         print the N best next guesses for the words found (the candidates)
-                      instead of the words, one a line: the word, a TAB, the expected number
-                      of candidates left with two decimals, a TAB, + when the guess may be
-                      the answer, else -; then a line with the number of candidates
-  --guesses FILE      the allowed guesses (default: DICTIONARY's words of the candidates'
-                      length); read as --encoding says, as DICTIONARY is
-  --hard              hard mode: a guess keeps the green letters of --guess and the letters
-                      of --mask and --pos at their places, and uses the letters marked green
-                      or yellow (as often as one row marks them) and those of --has and --not-at
+«5 букв»:
+  --suggest N         вывести вместо слов N лучших следующих попыток для
+                      найденных слов (кандидатов), по одной в строке: слово,
+                      TAB, ожидаемое число оставшихся кандидатов с двумя
+                      знаками после точки, TAB, «+», если попытка может быть
+                      ответом, иначе «-»; затем строку с числом кандидатов
+  --guesses ФАЙЛ      допустимые попытки (по умолчанию — слова СЛОВАРЯ длины
+                      кандидатов); читается так, как говорит --encoding,
+                      как и СЛОВАРЬ
+  --hard              трудный режим: попытка оставляет на их местах зелёные
+                      буквы --guess и буквы --mask и --pos и содержит буквы,
+                      отмеченные зелёным или жёлтым (столько раз, сколько
+                      их отмечает одна строка), и буквы --has и --not-at
 
-Output:
-  --report                       print the search report after the words
-  --sort length|dictionary       order of the words: length, the longest first, in dictionary
-                                 order within a length; dictionary (the default), as they
-                                 stand; the report is the same either way
-  --encoding cp1251|utf-8        encoding of DICTIONARY (default: UTF-8 when the file opens
-                                 with the byte-order mark or its Russian letters read as
-                                 UTF-8, else cp1251)
-  --output-encoding utf-8|cp1251 encoding of the words printed (default utf-8); messages
-                                 on standard error are UTF-8
-  -h, --help                     show this help
-  --version                      show the version
+Вывод:
+  --report            вывести после слов отчёт о поиске
+  --sort length|dictionary
+                      порядок слов: length — сначала самые длинные, в порядке
+                      словаря внутри одной длины; dictionary (по умолчанию) —
+                      как они стоят в словаре; отчёт от порядка не зависит
+  --encoding cp1251|utf-8
+                      кодировка СЛОВАРЯ (по умолчанию UTF-8, если файл
+                      начинается с метки порядка байтов или его русские буквы
+                      читаются как UTF-8, иначе cp1251)
+  --output-encoding utf-8|cp1251
+                      кодировка выводимых слов (по умолчанию utf-8); сообщения
+                      в стандартный поток ошибок всегда в UTF-8
+  -h, --help          показать эту справку
+  --version           показать версию
 
-Exit status: 0 when a word was found, 1 when none, 2 on an error (bad option, unreadable file,
-conditions that cannot be searched for).
+Код выхода: 0 — слово найдено, 1 — не найдено ни одного, 2 — ошибка (неверный
+параметр, нечитаемый файл, условия, по которым нельзя искать).
 
-Examples:
-  lexivor-cli --length 5 --has ао --not е words.txt      five-letter words with а and о, without е
-  lexivor-cli --first к --pos т=3 --count о=2 words.txt  к…, т third, exactly two о
-  lexivor-cli --ending ость --report words.txt            words ending in -ость, with the report
-  lexivor-cli --mask 'к??т?а' words.txt                    a crossword clue: к, two letters, т, one, а
-  lexivor-cli --mask '[кл]*[^н]ость' words.txt             к or л first, -ость after any letter but н
-  lexivor-cli --guess слово=11121 --guess карта=11212 --builtin nouns
-                                                         "5 букв" after two guesses, among the
-                                                         nouns Lexivor comes with
-  lexivor-cli --from аеклмо words.txt                     words from an Эрудит rack
-  lexivor-cli --from аеклмо --sort length words.txt       the same, the longest first
-  lexivor-cli --meaning сон --length 6 --builtin words    six-letter words related to сон
-  lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
-  lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns   the five best next ones
+Примеры (одинаково в cmd.exe, PowerShell и sh):
+  lexivor-cli --length 5 --has ао --not е words.txt
+      слова из пяти букв с а и о, без е
+  lexivor-cli --first к --pos т=3 --count о=2 words.txt
+      на к, т — третья, ровно две о
+  lexivor-cli --ending ость --report words.txt
+      слова на -ость и отчёт о поиске
+  lexivor-cli --mask "к??т?а" words.txt
+      кроссворд: к, две буквы, т, буква, а
+  lexivor-cli --mask "[кл]*[^н]ость" words.txt
+      к или л в начале, -ость после любой буквы, кроме н
+  lexivor-cli --guess слово=11121 --guess карта=11221 --builtin nouns
+      «5 букв» после двух попыток, среди существительных Lexivor
+  lexivor-cli --from аеклмо words.txt
+      слова из букв набора «Эрудита»
+  lexivor-cli --from аеклмо --sort length words.txt
+      то же, сначала самые длинные
+  lexivor-cli --meaning сон --length 6 --builtin words
+      слова из шести букв, связанные по смыслу со словом сон
+  lexivor-cli --length 5 --suggest 5 words.txt
+      пять лучших первых попыток
+  lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns
+      пять лучших следующих попыток
 )";
 }
 

@@ -10,6 +10,7 @@
 #include "cli_options.h"
 #include "cp1251.h"
 #include "dictionary_encoding.h"
+#include "encoding_error_text.h"
 #include "escaped_text.h"
 #include "file_error.h"
 #include "heap_policy.h"
@@ -48,7 +49,7 @@ int FailEach(const std::string& cp1251Lines) {
 
 // Standard output after the last write: a full disk or a closed pipe is an error.
 int Finish(int status) {
-  if (std::fflush(stdout) != 0 || cli::StandardOutput().Failed()) return Fail("cannot write the output");
+  if (std::fflush(stdout) != 0 || cli::StandardOutput().Failed()) return Fail("не удаётся записать вывод");
   return status;
 }
 
@@ -82,8 +83,8 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
   const auto cut = words.CutAtNul();
   if (!cut) return;
   const std::string rest =
-      cut->restUnknown ? "the rest was not read" : std::to_string(cut->unreadBytes) + " bytes left unread";
-  Fail(dictionary + ": reading stopped at line " + std::to_string(cut->line) + ", a NUL byte; " + rest);
+      cut->restUnknown ? "остаток не прочитан" : "не прочитано байтов: " + std::to_string(cut->unreadBytes);
+  Fail(dictionary + ": чтение остановлено в строке " + std::to_string(cut->line) + " на байте NUL; " + rest);
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.
@@ -145,8 +146,8 @@ int main(int argc, char** argv) {
   } catch (const cli::NotAThesaurus& e) {
     return Fail(e.what());
   } catch (const EncodingError& e) {
-    return Fail(options->dictionary + ": " + e.what());
+    return Fail(cli::EncodingErrorText(options->dictionary, e));
   } catch (const std::bad_alloc&) {
-    return Fail("not enough memory");
+    return Fail("недостаточно памяти");
   }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "dictionary_encoding.h"
+#include "encoding_error_text.h"
 #include "next_guesses.h"
 #include "ranking_progress.h"
 #include "system_text.h"
@@ -21,7 +22,7 @@ std::function<std::shared_ptr<const WordList>()> GuessList(const CliOptions& o, 
       DictionaryEncoding readAs;
       return engine.ReadDictionary(SystemFileName(o.guesses), readAs);
     } catch (const EncodingError& e) {
-      throw SuggestError(o.guesses + ": " + e.what());
+      throw SuggestError(EncodingErrorText(o.guesses, e));
     }
   };
 }
@@ -31,13 +32,12 @@ void Refuse(const CliOptions& o, const NextGuesses& next) {
     case NextGuesses::Refusal::None:
       return;
     case NextGuesses::Refusal::MixedLengths:
-      throw SuggestError("--suggest: the words found differ in length; give --length or a mask without *");
+      throw SuggestError("--suggest: найденные слова разной длины; укажите --length или маску без *");
     case NextGuesses::Refusal::TooLong:
-      throw SuggestError("--suggest: the words found have " + std::to_string(next.length) +
-                         " letters; a guess has " + std::to_string(kMaxGuessLength) + " at most");
+      throw SuggestError("--suggest: длина найденных слов — " + std::to_string(next.length) +
+                         ", а попытка не длиннее " + std::to_string(kMaxGuessLength) + " букв");
     case NextGuesses::Refusal::NoGuessOfLength:
-      throw SuggestError("--guesses: \"" + o.guesses + "\" holds no word of " + std::to_string(next.length) +
-                         " letters");
+      throw SuggestError("--guesses: в «" + o.guesses + "» нет ни одного слова длины " + std::to_string(next.length));
   }
 }
 

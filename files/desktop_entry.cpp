@@ -29,6 +29,8 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 bool IsGroupHeader(std::string_view line) { return Trim(line).starts_with('['); }
 
+std::string OurDefaultLine() { return std::string(kMimeType) + "=" + kDesktopId + ";"; }
+
 // The line sets `key` when its text before "=" is the key.
 bool SetsKey(std::string_view line, std::string_view key) {
   const size_t equals = line.find('=');
@@ -97,7 +99,7 @@ bool StartsProgram(std::string_view entry, std::string_view programPath) {
 }
 
 std::string WithDefaultApplication(std::string_view list) {
-  const std::string ours = std::string(kMimeType) + "=" + kDesktopId + ";";
+  const std::string ours = OurDefaultLine();
   std::string out;
   bool inDefaults = false;
   bool placed = false;
@@ -115,6 +117,39 @@ std::string WithDefaultApplication(std::string_view list) {
     out += std::string(kDefaultGroup) + '\n' + ours + '\n';
   }
   return out;
+}
+
+std::string WithoutDefaultApplication(std::string_view list) {
+  std::vector<std::string_view> lines;
+  bool inDefaults = false;
+  for (std::string_view line : Lines(list)) {
+    if (IsGroupHeader(line)) inDefaults = Trim(line) == kDefaultGroup;
+    if (!(inDefaults && Trim(line) == OurDefaultLine())) lines.push_back(line);
+  }
+  // The defaults group, and whether only blank lines are left in it.
+  size_t header = 0;
+  while (header < lines.size() && Trim(lines[header]) != kDefaultGroup) ++header;
+  size_t end = header + (header < lines.size());
+  bool empty = header < lines.size();
+  for (; end < lines.size() && !IsGroupHeader(lines[end]); ++end) empty = empty && Trim(lines[end]).empty();
+  if (empty) {
+    // Made at the end, the group was set off by a blank line; elsewhere its blank lines
+    // set off the next group and stay.
+    size_t from = header;
+    if (end == lines.size()) {
+      if (from > 0 && Trim(lines[from - 1]).empty()) --from;
+    } else {
+      while (end > header + 1 && Trim(lines[end - 1]).empty()) --end;
+    }
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(end));
+  }
+  std::string out;
+  bool blank = true;
+  for (std::string_view line : lines) {
+    out.append(line) += '\n';
+    blank = blank && Trim(line).empty();
+  }
+  return blank ? std::string() : out;
 }
 
 }  // namespace lexivor::desktop

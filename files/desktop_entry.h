@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the per-user desktop registration on Linux: the shared-mime-info package
 // that names the ".poisk" type, the desktop entry that opens it with this program, and the
-// line of mimeapps.list that makes that entry the default. Pure functions, so they can be
+// line of mimeapps.list that makes that entry the default, and that list without the line
+// again. Pure functions, so they can be
 // tested without touching the user's folders.
 #pragma once
 
@@ -36,5 +37,10 @@ bool StartsProgram(std::string_view entry, std::string_view programPath);
 /// earlier lines for our type are removed from [Default Applications], ours is put first in
 /// that group (created at the end when missing), and every other line stays as it was.
 std::string WithDefaultApplication(std::string_view list);
+
+/// `list` without the line WithDefaultApplication puts in; a [Default Applications] group it
+/// leaves empty goes too, at the end with the blank line before it. Empty when nothing else
+/// is left, the text of a file that is no longer needed.
+std::string WithoutDefaultApplication(std::string_view list);
 
 }  // namespace lexivor::desktop

@@ -10,17 +10,17 @@
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME Lexivor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})  # all four parts
-set(CPACK_PACKAGE_VENDOR "Lexivor developers")
+set(CPACK_PACKAGE_VENDOR "${LEXIVOR_PUBLISHER}")  # as the programs' version resources name it
 set(CPACK_PACKAGE_FILE_NAME "Lexivor-${PROJECT_VERSION}-win64")
 # The installer's name says what it is; the zip keeps the plain one.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/package_names.cmake")
 
+# The licence page: in Russian what comes under which licence, then the GPL laid out for the
+# page (licence_page.cmake); the full account, packaging/copyright, is installed in licenses/.
+include(${CMAKE_CURRENT_LIST_DIR}/licence_page.cmake)
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_BINARY_DIR}/licence_page.txt")
-# The licence page: the GPL and the data's licences (packaging/copyright), both with CR LF.
-file(READ "${CMAKE_CURRENT_BINARY_DIR}/LICENSE.txt" gpl)
-file(READ "${CMAKE_CURRENT_BINARY_DIR}/licenses/copyright.txt" data_licences)
-string(ASCII 239 187 191 bom)  # UTF-8, whatever the installer's code page
-file(WRITE "${CPACK_RESOURCE_FILE_LICENSE}" "${bom}${data_licences}\r\n\r\n${gpl}")
+lexivor_licence_page("${CMAKE_CURRENT_LIST_DIR}/licence_statement.txt" "${PROJECT_SOURCE_DIR}/LICENSE"
+                     "${CPACK_RESOURCE_FILE_LICENSE}")
 
 # What CPack fills into NSIS.template.in.
 list(PREPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")

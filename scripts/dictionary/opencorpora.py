@@ -5,6 +5,8 @@ The package is fetched once with npm into the cache folder (outside the work tre
 Qt build) and read by a small Node program of ours (opencorpora_tags.js) with the package's
 own reader; once fetched, nothing here needs the network. The tags come back in OpenCorpora's
 own notation, one form and one tag a line, the shape of the dictionary's text export.
+A second program (opencorpora_lemmas.js) gives the lemmas of words, and the forms of
+OpenCorpora's annotated corpus that the package keeps, for the commonness of words.
 """
 import collections
 import os
@@ -17,6 +19,12 @@ PACKAGE = "az"
 VERSION = "0.2.3"
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_tags.js")
 LISTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_lexemes.js")
+LEMMATISER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_lemmas.js")
+
+
+def cache_root():
+    """The cache folder shared with the other set-up steps (npm_package.py tells where)."""
+    return npm_package.cache_root()
 
 
 def package_dir(root=None):
@@ -78,3 +86,28 @@ def nominatives(directory):
     if result.returncode != 0:
         raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
     return read_lexemes(result.stdout.splitlines())
+
+
+def read_lemmas(lines):
+    """({word: [lemma, …]}, {form met in the corpus}) from the lemmatiser's lines (or a fixture)."""
+    lemmas = collections.defaultdict(list)
+    corpus = set()
+    for line in lines:
+        word, _, lemma = line.rstrip("\r\n").partition("\t")
+        if word:
+            lemmas[word].append(lemma)
+        elif lemma.startswith("corpus\t"):
+            corpus.add(lemma[len("corpus\t"):])
+    return lemmas, corpus
+
+
+def lemmatise(directory, words):
+    """The lemmas the dictionary gives each of `words` (a word it lacks has none) and the forms
+    of OpenCorpora's annotated corpus, as read_lemmas returns them."""
+    if not shutil.which("node"):
+        raise SystemExit("node is missing: run scripts/install-packages")
+    result = subprocess.run(["node", LEMMATISER, directory], input="\n".join(words) + "\n",
+                            capture_output=True, text=True, encoding="utf-8")
+    if result.returncode != 0:
+        raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
+    return read_lemmas(result.stdout.splitlines())

@@ -19,6 +19,7 @@ finds a key by halving the file. Phrases ("брать в наем"), prefixes ("
 else that is not one word of Russian letters (a hyphen inside allowed) are left out: a word
 list holds one word a line.
 """
+import collections
 import os
 import re
 
@@ -86,6 +87,19 @@ def related_index(entries):
                     add(head, term)
                     add(term, head)
     return {key: list(words.values()) for key, words in related.items() if words}
+
+
+def mentions(entries):
+    """{word folded: how many senses it heads or is named in}: a word the thesaurus keeps
+    coming back to is one people use (read by commonness.py)."""
+    counts = collections.Counter()
+    for head_text, senses in entries:
+        head = single_word(head_text)
+        if head:
+            counts[fold(head)] += len(senses)
+        for sense in senses:
+            counts.update({fold(term): 1 for term in filter(None, map(single_word, sense))})
+    return counts
 
 
 def write_index(path, index):

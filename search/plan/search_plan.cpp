@@ -13,9 +13,10 @@
 namespace lexivor {
 namespace {
 
-// lexivor-cli's words for the one clash of switches the table has (an ending with the letter
-// conditions), which are also the only place it is ever shown.
-constexpr const char* kEndingWithLetters = "--ending cannot be combined with --has, --not, --count or --pos";
+// lexivor-cli's words (UTF-8, as the tool's own messages are) for the one clash of switches
+// the table has (an ending with the letter conditions), which are also the only place it is
+// ever shown.
+constexpr const char* kEndingWithLetters = "--ending не задаётся вместе с --has, --not, --count или --pos";
 
 }  // namespace
 

@@ -47,7 +47,7 @@ class SearchPlan {
   /// by CR LF, as their box shows them. Empty when the search may run.
   const std::string& Message() const { return message_; }
 
-  /// A combination of switches the window never makes, in lexivor-cli's words: an ending
+  /// A combination of switches the window never makes, in lexivor-cli's words (UTF-8): an ending
   /// together with the letter conditions (the ending switch turns those off). A front end that
   /// lets both be set refuses it with this text; the run itself searches as the matcher table
   /// says (no matcher then tests the ending, and the report lists it). Empty when there is none.

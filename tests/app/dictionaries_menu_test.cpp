@@ -56,7 +56,7 @@ TEST(DictionariesMenu, LoadsEachBuiltInListAndTheStatusBarShowsItsCount) {
   BoxAnswerer answerer;
   auto form = ShowForm();
   ASSERT_EQ(form->MenuSlovari.size(), std::size(kListed));
-  EXPECT_EQ(form->N8->title(), "Словари");
+  EXPECT_EQ(test::WithoutAccelerator(form->N8->title()), "Словари");
 
   for (size_t i = 0; i < std::size(kListed); ++i) {
     const std::string path = Generated(kListed[i].file);

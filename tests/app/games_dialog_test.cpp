@@ -20,12 +20,16 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTableView>
+#include <algorithm>
+#include <functional>
 
 #include "cp1251.h"
 #include "cp1251_text.h"
 #include "possible_answers.h"
 #include "dialog_place.h"
 #include "five_letters_board.h"
+#include "game_result_list.h"
 #include "games_dialog.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
@@ -145,6 +149,7 @@ TEST(GamesDialog, ARefusedRowNoLongerLeavesTheLastCountUnderTheBoard) {
     KeyClickThroughWindow(games, Qt::Key_Return);
     ASSERT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «small_russian_words»: осталось слов — "))
         << games->RemainingLabel->text().toStdString();
+    ASSERT_GT(games->Results[GamesDialog::kBoardPage]->Count(), 0u);
 
     BoxAnswerer answerer(games);
     form->MenuLiveSearch->setChecked(live);
@@ -155,6 +160,7 @@ TEST(GamesDialog, ARefusedRowNoLongerLeavesTheLastCountUnderTheBoard) {
     if (live) EXPECT_FALSE(form->StatusInfo->currentMessage().isEmpty()) << "the refusal is told in the status bar";
     EXPECT_TRUE(games->RemainingLabel->text().isEmpty()) << games->RemainingLabel->text().toStdString();
     EXPECT_TRUE(games->SuggestionsTitle->isHidden());
+    EXPECT_EQ(games->Results[GamesDialog::kBoardPage]->Count(), 0u) << "the list of the search before stayed";
     form->MenuLiveSearch->setChecked(false);
   }
 }
@@ -304,6 +310,144 @@ TEST(GamesDialog, MaskAndRackByKeysGiveTheToolsPane) {
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--from", "локост"}))));
 }
 
+// The words a page's list shows, top to bottom, as the player reads them.
+QStringList ListWords(GamesDialog& games, GamesDialog::Page page) {
+  const QAbstractItemModel* model = games.Results[page]->View->model();
+  QStringList words;
+  for (int row = 0; row < model->rowCount(); ++row) words << model->index(row, 0).data().toString();
+  return words;
+}
+
+// The pane's words longest first, ties in the pane's order: what the rack's list shows.
+QStringList LongestFirst(QStringList words) {
+  std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  return words;
+}
+
+// The dialog covered the pane with no words of its own. Each page lists the words of the
+// search its conditions took part in — the pane's words, in the window's order ("Длинные слова
+// первыми" on for the mask here), the rack's longest first — with their count; a page that
+// took no part lists none.
+TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  const struct {
+    GamesDialog::Page page;
+    const char* name;
+    std::function<void()> fill;
+    bool longestFirst;
+  } cases[] = {
+      {GamesDialog::kMaskPage, "mask", [&] { Type(games->MaskOkno, QStringLiteral("ко*")); }, false},
+      {GamesDialog::kBoardPage, "board",
+       [&] {
+         games->WindowListCheck->setChecked(true);
+         games->Board->setFocus();
+         Keys(games, QStringLiteral("словоH11111"));
+       },
+       false},
+      {GamesDialog::kRackPage, "rack", [&] { Type(games->RackOkno, QStringLiteral("локост")); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    games->ClearKnopka->click();
+    form->MenuLongFirst->setChecked(c.page == GamesDialog::kMaskPage);
+    games->Pages->setCurrentIndex(c.page);
+    c.fill();
+    KeyClickThroughWindow(games, Qt::Key_Return);
+    const QStringList pane = PaneWords(*form);
+    ASSERT_FALSE(pane.isEmpty()) << form->OknoSort->toPlainText().toStdString();
+    EXPECT_EQ(ListWords(*games, c.page), c.longestFirst ? LongestFirst(pane) : pane);
+    EXPECT_EQ(games->Results[c.page]->CountLabel->text(), QStringLiteral("Найдено слов — %1.").arg(pane.size()));
+    for (int other = 0; other < GamesDialog::kPageCount; ++other) {
+      if (other == c.page) continue;
+      EXPECT_EQ(games->Results[other]->Count(), 0u) << "page " << other << " took no part";
+    }
+  }
+  // Both the mask and the rack in use: both pages list the search they made together.
+  form->MenuLongFirst->setChecked(false);
+  games->MaskOkno->setText(QStringLiteral("к*"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  const QStringList pane = PaneWords(*form);
+  ASSERT_GT(pane.size(), 1);
+  EXPECT_EQ(ListWords(*games, GamesDialog::kMaskPage), pane);
+  EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), LongestFirst(pane));
+  EXPECT_NE(LongestFirst(pane), pane) << "the rack's order is seen only if it differs";
+
+  // "Искать сразу": the lists follow each search as the pane does.
+  form->MenuLiveSearch->setChecked(true);
+  games->MaskOkno->setText(QStringLiteral("ко*"));
+  QTRY_VERIFY(ListWords(*games, GamesDialog::kMaskPage) != pane);
+  EXPECT_EQ(ListWords(*games, GamesDialog::kMaskPage), PaneWords(*form));
+  EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), LongestFirst(PaneWords(*form)));
+  form->MenuLiveSearch->setChecked(false);
+}
+
+// A word chosen in a list by Enter or a double click: the board types it as its next row,
+// ready for its marks (a word in capitals in small letters); another page copies it and says
+// so. Enter on the list chooses and searches nothing; Ctrl+C copies the word under the cursor.
+TEST(GamesDialog, AWordChosenInAListGoesWhereThePlayerNeedsIt) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  Type(games->MaskOkno, QStringLiteral("?о?о?"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  GameResultList* masks = games->Results[GamesDialog::kMaskPage];
+  ASSERT_GE(masks->Count(), 2u);
+  const QString pane = form->OknoSort->toPlainText();
+  masks->View->setFocus();
+  KeyClickThroughWindow(games, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), ListWords(*games, GamesDialog::kMaskPage)[0]) << "Ctrl+C copies the first";
+  KeyClickThroughWindow(games, Qt::Key_Down);
+  const QString second = masks->View->currentIndex().data().toString();
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  EXPECT_EQ(QApplication::clipboard()->text(), second);
+  EXPECT_TRUE(masks->CountLabel->text().endsWith(QStringLiteral("«%1» скопировано.").arg(second)))
+      << masks->CountLabel->text().toStdString();
+  EXPECT_EQ(form->OknoSort->toPlainText(), pane) << "Enter on the list searched";
+
+  games->MaskOkno->clear();
+  KeyClickThroughWindow(games, Qt::Key_5, Qt::AltModifier);
+  games->WindowListCheck->setChecked(true);
+  games->Board->setFocus();
+  Keys(games, QStringLiteral("словоH22212"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+  GameResultList* board = games->Results[GamesDialog::kBoardPage];
+  const QStringList left = ListWords(*games, GamesDialog::kBoardPage);
+  const qsizetype capitals = left.indexOf(QStringLiteral("КОЛОС"));
+  ASSERT_GE(capitals, 0) << left.join(' ').toStdString();
+  const QModelIndex at = board->View->model()->index(static_cast<int>(capitals), 0);
+  board->View->scrollTo(at);
+  const QPoint centre = board->View->visualRect(at).center();
+  // Through the window system, which makes the second press of the pair a double click.
+  QTest::mouseDClick(games->windowHandle(), Qt::LeftButton, {}, board->View->viewport()->mapTo(games, centre));
+  const std::vector<Guess> rows = games->Board->Guesses();
+  ASSERT_EQ(rows.size(), 2u);
+  QString typed;
+  for (const GuessCell& cell : rows[1]) typed += FromCp1251(std::string(1, cell.Bukva));
+  EXPECT_EQ(typed, "колос");
+  EXPECT_EQ(games->Board->CursorRow(), 1);
+  EXPECT_EQ(games->Board->CursorColumn(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), games->Board) << "the marks are typed next";
+}
+
+// The dialog's size was fixed: the player could make no room for the words. It now takes a
+// size grip, and the room it is given goes to the list.
+TEST(GamesDialog, ResizedTheListTakesTheRoom) {
+  auto form = ShowForm({kDictionary});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  EXPECT_TRUE(games->isSizeGripEnabled());
+  QTableView* list = games->Results[GamesDialog::kMaskPage]->View;
+  QApplication::processEvents();
+  const QSize before = list->size();
+  games->resize(games->size() + QSize(150, 200));
+  QApplication::processEvents();
+  // The page's hints take fewer lines when wider: the list may gain more height than the dialog.
+  EXPECT_EQ(list->width(), before.width() + 150);
+  EXPECT_GE(list->height(), before.height() + 200);
+}
+
 // The board and the mask page together: one mask where they agree, refused where a place would
 // hold two letters.
 TEST(GamesDialog, BoardAndMaskTakePartTogether) {
@@ -350,6 +494,7 @@ TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   ASSERT_EQ(tool.status, 0) << tool.err;
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(tool.out)));
   EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();
+  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), PaneWords(*form));
 
   games->MeaningOkno->setText(QStringLiteral("абырвалг"));
   BoxAnswerer answerer(form.get());
@@ -532,21 +677,45 @@ TEST(GamesDialog, MaskFaultIsToldAtItsPlaceAndRefused) {
   EXPECT_TRUE(note->isHidden());
 }
 
-// The dialog opened over the result pane; it goes beside the window where the screen has room.
-TEST(GamesDialog, GoesBesideTheWindowWhereTheScreenAllows) {
-  const QSize dialog(300, 400);
+// The dialog opened over the result pane, and over the window where the screen had no room
+// beside it. It goes beside the window; where the screen is too narrow for that, the window
+// moves aside so that both show; where it is narrower still, the dialog narrows, and at last
+// the two stand at opposite edges, the dialog covering the least of the window. The window is
+// of the program's size (a 528 × 700 frame), centred as it starts.
+TEST(GamesDialog, PlacedBesideTheWindowOrTheWindowMovesAside) {
+  const QSize dialog(640, 560), smallest(460, 420);
   struct Case {
     const char* name;
     QRect window, screen;
-    QPoint expected;
+    QRect windowThen, dialogThen;
   };
   const Case cases[] = {
-      {"room at the right", {100, 50, 520, 700}, {0, 0, 1280, 1024}, {628, 50}},
-      {"room at the left only", {900, 50, 520, 700}, {0, 0, 1440, 900}, {592, 50}},
-      {"no room at either side", {200, 50, 520, 700}, {0, 0, 1000, 800}, {309, 199}},
-      {"top kept on the screen", {100, 700, 520, 700}, {0, 0, 1280, 1024}, {628, 624}},
+      {"1920 × 1080, centred: room at the right", {696, 190, 528, 700}, {0, 0, 1920, 1040},
+       {696, 190, 528, 700}, {1232, 190, 640, 560}},
+      {"1280 × 1024, centred: the window moves left", {376, 162, 528, 700}, {0, 0, 1280, 984},
+       {104, 162, 528, 700}, {640, 162, 640, 560}},
+      {"1280 × 1024, window at the left: it stays", {20, 50, 528, 700}, {0, 0, 1280, 984},
+       {20, 50, 528, 700}, {556, 50, 640, 560}},
+      {"1280 × 1024, window at the right: the dialog left of it", {740, 50, 528, 700}, {0, 0, 1280, 984},
+       {740, 50, 528, 700}, {92, 50, 640, 560}},
+      {"1280 × 1024, window near the right: it moves the shorter way", {600, 50, 528, 700}, {0, 0, 1280, 984},
+       {648, 50, 528, 700}, {0, 50, 640, 560}},
+      {"1024 × 768: the dialog narrowed, the window at the left", {248, 34, 528, 700}, {0, 0, 1024, 740},
+       {0, 34, 528, 700}, {536, 34, 488, 560}},
+      {"800 × 600: at opposite edges, overlapping by 188", {136, 0, 528, 700}, {0, 0, 800, 600},
+       {0, 0, 528, 700}, {340, 0, 460, 560}},
+      {"the dialog's top kept on the screen", {696, 700, 528, 700}, {0, 0, 1920, 1040},
+       {696, 700, 528, 700}, {1232, 480, 640, 560}},
+      {"a second screen, at the right of the first", {2616, 190, 528, 700}, {1920, 0, 1920, 1040},
+       {2616, 190, 528, 700}, {3152, 190, 640, 560}},
   };
-  for (const Case& c : cases) EXPECT_EQ(BesideTheWindow(c.window, dialog, c.screen), c.expected) << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Placement placed = PlaceBesideTheWindow(c.window, dialog, smallest, c.screen);
+    EXPECT_EQ(placed.window, c.windowThen);
+    EXPECT_EQ(placed.dialog, c.dialogThen);
+    EXPECT_TRUE(c.screen.contains(placed.dialog)) << "the dialog is on the screen";
+  }
 }
 
 }  // namespace

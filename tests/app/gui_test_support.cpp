@@ -79,14 +79,14 @@ void KeyReleaseThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers
 QStringList UseToolBarMenu(TSortForm& form, const QString& title, QAction* item) {
   QToolButton* button = nullptr;
   for (QToolButton* b : form.MyToolBar->findChildren<QToolButton*>())
-    if (b->text() == title) button = b;
+    if (WithoutAccelerator(b->text()) == title) button = b;
   EXPECT_TRUE(button) << title.toStdString();
   if (!button) return {};
   QStringList seen;
   QTimer::singleShot(50, [&] {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) return;
-    for (QAction* action : menu->actions()) seen << (action->isChecked() ? "✔ " : "") + action->text();
+    for (QAction* action : menu->actions()) seen << (action->isChecked() ? "✔ " : "") + WithoutAccelerator(action->text());
     if (!item) {
       menu->close();
       return;
@@ -142,6 +142,7 @@ void BoxAnswerer::Poll() {
   seen.text = box->text();
   seen.informativeText = box->informativeText();
   seen.icon = box->icon();
+  seen.width = box->width();
   for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
   seen.mainWindowOnScreen = mainWindow_ && mainWindow_->windowHandle() && mainWindow_->windowHandle()->isVisible();
   seen_.push_back(seen);

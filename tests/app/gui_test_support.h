@@ -23,6 +23,9 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace lexivor::test {
 
+/// A menu's or an item's caption as shown, without the `&` that marks its accelerator.
+inline QString WithoutAccelerator(QString caption) { return caption.remove('&'); }
+
 /// Path of a file under data/.
 std::string DataFile(const std::string& name);
 
@@ -51,8 +54,8 @@ void KeyPressThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers m
 void KeyReleaseThroughWindow(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 
 /// Opens the menu `title` from the tool bar as a user does and, while it is open, reads its
-/// items and clicks `item` (or closes the menu when it is null). Returns the items' captions,
-/// with "✔ " in front of a checked one.
+/// items and clicks `item` (or closes the menu when it is null). Returns the items' captions
+/// without their accelerator marks, with "✔ " in front of a checked one.
 QStringList UseToolBarMenu(TSortForm& form, const QString& title, QAction* item);
 
 /// Chooses item `text` from a combo box by opening its list and clicking the item.
@@ -65,6 +68,7 @@ struct SeenBox {
   QString informativeText;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QStringList buttons;          ///< button texts
+  int width = 0;                ///< of the box without its frame
   bool mainWindowOnScreen = false;  ///< whether the watched window was on the screen then
 };
 

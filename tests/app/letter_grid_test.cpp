@@ -6,7 +6,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 
 #include "colours.h"
@@ -143,10 +145,64 @@ TEST(LetterGrid, ArrowKeysMoveTheRememberedCellAndToggleNothing) {
   QTest::keyClick(form->MyTable, Qt::Key_Left);
   EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK + 1, kFirstCol));
   EXPECT_EQ(form->SelCol(), kLetterCol);
-  // Letters typed into the grid neither move the current cell nor mark anything.
+  // Letters typed into the grid move the current cell to their rows and mark nothing.
   Type(form->MyTable, "кя");
-  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK + 1, kFirstCol));
+  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kYa, kFirstCol));
+  EXPECT_EQ(form->SelRow(), kYa);
   EXPECT_TRUE(form->State() == before);
+}
+
+// The grid takes no text, so a letter typed there moves the frame to the letter's row in
+// the same column, either case and ё alike; only a Russian letter does, and only without
+// Ctrl or Alt (the window's shortcuts).
+TEST(LetterGrid, ARussianLetterMovesTheFrameToItsRowAndMarksNothing) {
+  auto form = LoadedForm();
+  AllGridSwitchesOn(*form);
+  ClickCell(*form, kYesCol, kK);
+  const ConditionState before = form->State();
+  const std::pair<const char*, int> typed[] = {{"а", kA}, {"ё", kYo}, {"я", kYa}, {"Т", kT}, {"Ё", kYo}, {"К", kK}};
+  for (const auto& [letter, row] : typed) {
+    Type(form->MyTable, QString::fromUtf8(letter));
+    EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(row, kYesCol)) << letter;
+    EXPECT_EQ(form->SelRow(), row) << letter;
+  }
+  for (const char* other : {"a", "K", "1", "-", " "})
+    if (*other != ' ') Type(form->MyTable, other);
+  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK, kYesCol));
+  for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::AltModifier}) {
+    QTest::sendKeyEvent(QTest::Click, form->MyTable, Qt::Key_unknown, QString(u'я'), modifier);
+    EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kK, kYesCol)) << modifier;
+  }
+  EXPECT_TRUE(form->State() == before);
+}
+
+// The frame starts in the letter column, which never takes it: a letter moves it to the
+// first-letter column, as a click there would.
+TEST(LetterGrid, ALetterBeforeAnyCellWasChosenFramesTheFirstLetterColumn) {
+  auto form = LoadedForm();
+  form->MyTable->setFocus();
+  ASSERT_EQ(form->MyTable->currentIndex().column(), kLetterCol);
+  Type(form->MyTable, "я");
+  EXPECT_EQ(form->MyTable->currentIndex(), form->MyTable->model()->index(kYa, kFirstCol));
+}
+
+// The grid has no header: each column says what it holds over any of its cells.
+TEST(LetterGrid, EachColumnSaysWhatItHoldsInAToolTip) {
+  auto form = LoadedForm();
+  const std::pair<int, const char*> tips[] = {{kLetterCol, "Буквы алфавита"}, {kFirstCol, "Первая буква"},
+                                              {kYesCol, "Наличие"},           {kNoCol, "Отсутствие"},
+                                              {kVsegoCol, "Количество"},      {kPosCol, "Позиция"}};
+  QWidget* viewport = form->MyTable->viewport();
+  for (const auto& [column, tip] : tips) {
+    for (int row : {kA, kYa}) {
+      const QPoint at = form->MyTable->visualRect(form->MyTable->model()->index(row, column)).center();
+      QHelpEvent help(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+      QApplication::sendEvent(viewport, &help);
+      EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(tip))) << column << " " << row << ": "
+                                                                        << QToolTip::text().toStdString();
+      QToolTip::hideText();
+    }
+  }
 }
 
 // From the keyboard no key marked a cell: Space now acts on the current cell as a click does,

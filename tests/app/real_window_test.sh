@@ -164,14 +164,15 @@ after_dialog="$outdir/window-after-dialog${manager:+-$manager}.png"
 import -window "$window" "$after_dialog"
 expect_pixel "$after_dialog" 500 55 dcdcdc "band of the first-letter switch after the first click after the dialog"
 
-# "Справка", "О программе", Enter closes the box; the mouse stays over the menu's place.
+# "Справка", "О программе" (its second item, under "Как пользоваться"), Enter closes the box;
+# the mouse stays over the menu's place.
 windows=$(visible_windows)
 menu_open() { [ "$(visible_windows)" -gt "$windows" ]; }
 about_shown() { xdotool search --onlyvisible --name "^Lexivor$" >/dev/null 2>&1; }
 about_gone() { ! about_shown; }
 xdotool mousemove --window "$window" 75 12 click 1
 wait_until 10 "the menu of Справка" menu_open
-xdotool mousemove --window "$window" 95 38 click 1
+xdotool mousemove --window "$window" 95 59 click 1
 wait_until 10 "the About box" about_shown
 about="$outdir/about-box${manager:+-$manager}.png"
 import -window "$(xdotool search --onlyvisible --name "^Lexivor$" | head -1)" "$about"

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
+#include <QTreeView>
 #include <functional>
 
 #include "games_dialog.h"
@@ -80,6 +82,80 @@ TEST_F(RussianTexts, OpenAndSaveDialogsSpeakRussian) {
   const QStringList save = DialogCaptions([&] { form->MenuSaveAsClick(); }, "dialog-save");
   EXPECT_TRUE(save.contains("Сохранить")) << save.join(" | ").toStdString();
   for (const char* english : {"Look in:", "File name:", "Save", "Cancel"}) EXPECT_FALSE(save.contains(english)) << english;
+}
+
+// Qt writes a file's size and date in the system's locale: "2 Jan 2026" and "2.0 KiB" under
+// LANG=C, beside Russian captions.
+TEST_F(RussianTexts, FileDialogsWriteSizesAndDatesInRussian) {
+  test::TempFolder folder;
+  const QString file = QString::fromStdString(folder.File("слова.txt"));
+  test::WriteFile(file.toStdString(), std::string(2048, 'a'));
+  const QDateTime written(QDate(2026, 1, 2), QTime(10, 5));
+  {
+    QFile handle(file);
+    ASSERT_TRUE(handle.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(handle.setFileTime(written, QFileDevice::FileModificationTime));
+  }
+  const QLocale russian(QLocale::Russian, QLocale::Russia);
+  if (QLocale::system().toString(written, QLocale::ShortFormat) == russian.toString(written, QLocale::ShortFormat))
+    GTEST_SKIP() << "the system writes dates as Russian does (a Russian Windows): nothing to tell apart";
+
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  QString size, date;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    if (dialog->directory() != QDir(QString::fromStdString(folder.Path())))
+      dialog->setDirectory(QString::fromStdString(folder.Path()));
+    auto* view = dialog->findChild<QTreeView*>("treeView");
+    if (!view) return dialog->reject();
+    const QAbstractItemModel* model = view->model();
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row)
+      if (model->index(row, 0, view->rootIndex()).data().toString() == "слова.txt") {
+        size = model->index(row, 1, view->rootIndex()).data().toString();
+        date = model->index(row, 3, view->rootIndex()).data().toString();
+      }
+    if (!date.isEmpty()) dialog->reject();
+  });
+  poll.start(20);
+  QTimer::singleShot(5000, [] {  // the folder never listed: the test fails, but ends
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  form->OpenKnopkaClick();
+  EXPECT_EQ(date, russian.toString(written, QLocale::ShortFormat));
+  EXPECT_EQ(size, russian.formattedDataSize(2048));
+}
+
+// Started from the Start menu the working folder is the program's own, which its uninstaller
+// removes: the save dialog opened there.
+TEST_F(RussianTexts, TheSaveDialogStartsInTheUsersDocuments) {
+  test::TempFolder work;
+#ifdef Q_OS_WIN
+  // The documents folder is the user's own, as Windows names it.
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  ASSERT_TRUE(QFileInfo(documents).isDir()) << documents.toStdString();
+#else
+  const QString documents = QString::fromStdString(home_->File("Документы"));
+  QDir().mkpath(documents);
+  test::WriteFile(home_->File("config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"" + documents.toStdString() + "\"\n");
+  ASSERT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+#endif
+  const QString before = QDir::currentPath();
+  QDir::setCurrent(QString::fromStdString(work.Path()));
+  auto form = ShowForm({DataFile("small_russian_words.txt")});
+  QString started;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    started = dialog->directory().absolutePath();
+    dialog->reject();
+  });
+  poll.start(20);
+  form->MenuSaveAsClick();
+  QDir::setCurrent(before);
+  EXPECT_EQ(started, documents);
 }
 
 // Qt's translation lacks the kinds of entry in the file dialogs' "Тип" column: a folder

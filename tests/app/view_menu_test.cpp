@@ -36,7 +36,7 @@ Shown Search(TSortForm& form) {
 
 TEST(ViewMenu, LongWordsFirstOrdersTheWordsAndKeepsTheReport) {
   auto form = ShowForm({DataFile("small_russian_words.txt")});
-  EXPECT_EQ(form->N9->title(), "Вид");
+  EXPECT_EQ(test::WithoutAccelerator(form->N9->title()), "Вид");
   EXPECT_FALSE(form->MenuLongFirst->isChecked());
   test::Click(form->FirstCheck);
   test::ClickCell(*form, kFirstCol, 11);  // к

@@ -29,6 +29,7 @@
 #include "message_boxes.h"
 #include "number_box.h"
 #include "short_file_name.h"
+#include "window_scale.h"
 
 namespace lexivor {
 namespace {
@@ -118,13 +119,19 @@ TEST(WindowLayout, CaptionsAndTexts) {
   for (const auto& [label, caption] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(caption));
   for (QCheckBox* check : form->GroupBox1->findChildren<QCheckBox*>()) EXPECT_TRUE(check->text().isEmpty());
 
-  EXPECT_EQ(form->N1->title(), "Файл");
-  EXPECT_EQ(form->N6->title(), "Справка");
+  EXPECT_EQ(test::WithoutAccelerator(form->N1->title()), "Файл");
+  EXPECT_EQ(test::WithoutAccelerator(form->N6->title()), "Справка");
   QStringList file;
-  for (QAction* action : form->N1->actions()) file << action->text();
+  for (QAction* action : form->N1->actions()) file << test::WithoutAccelerator(action->text());
   EXPECT_EQ(file, QStringList({"Открыть словарь ...", "Сохранить словарь как ...", "Выход"}));
-  EXPECT_EQ(form->MenuHelp->text(), "О программе");
-  for (QAction* action : form->N1->actions() + form->N6->actions()) EXPECT_TRUE(action->shortcut().isEmpty());
+  QStringList help;
+  for (QAction* action : form->N6->actions()) help << test::WithoutAccelerator(action->text());
+  EXPECT_EQ(help, QStringList({"Как пользоваться", "О программе"}));
+  // Opening a dictionary and the help page have keys of their own; nothing else here has.
+  EXPECT_EQ(form->MenuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+  EXPECT_EQ(form->MenuUsage->shortcut(), QKeySequence(Qt::Key_F1));
+  for (QAction* action : form->N1->actions() + form->N6->actions())
+    if (action != form->MenuOpen && action != form->MenuUsage) EXPECT_TRUE(action->shortcut().isEmpty());
   EXPECT_EQ(form->findChild<QMenuBar*>(), nullptr) << "the menu is shown only through the tool bar";
 }
 
@@ -230,7 +237,7 @@ TEST(WindowLayout, ToolBarButtonsDropTheMenusDown) {
   auto form = ShowForm();
   QToolButton* file = nullptr;
   for (QToolButton* button : form->MyToolBar->findChildren<QToolButton*>())
-    if (button->text() == "Файл") file = button;
+    if (test::WithoutAccelerator(button->text()) == "Файл") file = button;
   ASSERT_TRUE(file);
   EXPECT_EQ(file->height(), 24);
   EXPECT_EQ(file->menu(), form->N1);
@@ -240,13 +247,69 @@ TEST(WindowLayout, ToolBarButtonsDropTheMenusDown) {
   QTimer::singleShot(50, [&] {
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
       for (QAction* action : menu->actions())
-        if (action->isVisible()) shown << action->text();
+        if (action->isVisible()) shown << test::WithoutAccelerator(action->text());
       menu->close();
     }
   });
   QTest::mousePress(file, Qt::LeftButton);
   QTest::mouseRelease(file, Qt::LeftButton);
   EXPECT_EQ(shown, QStringList({"Открыть словарь ...", "Выход"}));
+}
+
+// A short message made a box so narrow that the window manager cut its title to "Le…or".
+TEST(WindowLayout, MessageBoxesAreWideEnoughForTheirTitle) {
+  auto form = ShowForm();
+  test::BoxAnswerer answerer(form.get());
+  ShowMessage(form.get(), "а");
+  ShowErrorBox(form.get(), "б");
+  ASSERT_EQ(answerer.Seen().size(), 2u);
+  const int least = MessageBoxWidthForTitle(ApplicationTitle(), form->fontMetrics());
+  EXPECT_GT(least, form->fontMetrics().horizontalAdvance(ApplicationTitle()) + 100);
+  for (const test::SeenBox& box : answerer.Seen()) EXPECT_GE(box.width, least) << box.text.toStdString();
+}
+
+// At Windows' 175 % or QT_SCALE_FACTOR=2 the window ran off a 1080- or 1024-pixel screen.
+TEST(WindowScale, TheLargestScaleThatFitsTheFreeArea) {
+  const QSizeF window = WindowWithFrame();
+  ASSERT_EQ(window, QSizeF(528, 686));
+  struct Case {
+    const char* name;
+    QSizeF available;  // device pixels
+    double scale, expected;
+  };
+  const Case cases[] = {
+      {"fits as it is", {1920, 1040}, 1.0, 1.0},
+      {"125 % on 1080 fits", {1920, 1040}, 1.25, 1.25},
+      {"175 % on 1080 with a task bar", {1920, 1040}, 1.75, 1.51},
+      {"200 % on 1280 x 1024", {1280, 1024}, 2.0, 1.49},
+      {"200 % on 4K fits", {3840, 2100}, 2.0, 2.0},
+      {"too wide, not too tall", {700, 2000}, 2.0, 1.32},
+      {"a small screen stays at the designed size", {800, 600}, 1.0, 1.0},
+      {"and never below it from above", {800, 600}, 1.5, 1.0},
+      {"a scale below 1 chosen by the user stays", {1920, 1040}, 0.8, 0.8},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ScaleThatFits(window, c.available, c.scale), c.expected) << c.name;
+  for (const Case& c : cases)
+    if (c.expected > 1 && c.expected < c.scale) {
+      EXPECT_LE(window.height() * c.expected, c.available.height()) << c.name;
+      EXPECT_LE(window.width() * c.expected, c.available.width()) << c.name;
+    }
+}
+
+// Maximised, the frame grew around the fixed client and the space between kept stale paint.
+TEST(WindowLayout, OffersNoMaximizeAndStaysItsSize) {
+  auto form = ShowForm();
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(form->windowFlags() & Qt::WindowCloseButtonHint);
+  form->showMaximized();
+  QTest::qWait(50);
+  EXPECT_FALSE(form->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(form->size(), QSize(TSortForm::kClientWidth, TSortForm::kClientHeight));
+  form->showFullScreen();
+  QTest::qWait(50);
+  EXPECT_FALSE(form->windowState() & Qt::WindowFullScreen);
+  EXPECT_EQ(form->size(), QSize(TSortForm::kClientWidth, TSortForm::kClientHeight));
 }
 
 TEST(WindowLayout, AboutBoxHasTwoLinesSeparatedByLfCr) {
@@ -270,7 +333,7 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   form->MenuHelp->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
-  ASSERT_EQ(lines.size(), 6);
+  ASSERT_EQ(lines.size(), 7);
   EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
   EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
   EXPECT_EQ(lines[2], "");
@@ -287,13 +350,20 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   EXPECT_EQ(lines[5],
             "Указатель слов по смыслу russian-thesaurus.idx: русский тезаурус th_ru_RU_v2 (mythes-ru), "
             "© М. Королёв, Я. Резцов, изменённый: для каждого слова — связанные с ним слова; LGPL-2.1.");
+  // The commonness of words: each source it is weighed from, with its licence.
+  EXPECT_EQ(lines[6],
+            "Оценки употребительности слов russian-commonness.txt: выведены из того, какие слова знают "
+            "список слов Tesseract (tesseract-ocr-rus, © Google), англо-русский словарь Мюллера "
+            "(mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь русского голоса Festival "
+            "(festvox-ru, © Н. Шмырев), тезаурус mythes-ru и OpenCorpora; лицензии этих источников: "
+            "Apache-2.0, GPL-2.0-or-later, в стиле BSD, LGPL-2.1, CC BY-SA 3.0.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {
   auto form = ShowForm();
   QToolButton* help = nullptr;
   for (QToolButton* button : form->MyToolBar->findChildren<QToolButton*>())
-    if (button->text() == "Справка") help = button;
+    if (test::WithoutAccelerator(button->text()) == "Справка") help = button;
   ASSERT_TRUE(help);
   const QImage resting = help->grab().toImage();
 

@@ -23,6 +23,7 @@
 #include "dictionary_preload.h"
 #include "file_error.h"
 #include "gui_test_support.h"
+#include "letter_grid.h"
 #include "result_pane.h"
 #include "message_boxes.h"
 #include "number_box.h"
@@ -239,6 +240,22 @@ TEST(OpenFromDialog, CancelChangesNothing) {
   ASSERT_TRUE(dialog.Answered());
   EXPECT_EQ(form->Engine().Slovar->size(), 86u);
   EXPECT_EQ(form->windowTitle(), "Поиск слов в словаре - small_russian_words - ");
+}
+
+// Ctrl+O opens the dialog of "Открыть словарь ..." wherever the focus is, the result pane
+// (an editor with keys of its own) included.
+TEST(OpenFromDialog, CtrlOOpensTheDialogFromTheGridAndFromTheResultPane) {
+  auto form = ShowForm({DataFile(kWords)});
+  for (QWidget* focus : std::initializer_list<QWidget*>{form->MyTable, form->OknoSort}) {
+    SCOPED_TRACE(focus->objectName().toStdString());
+    form->activateWindow();  // as it is again once the dialog before has closed
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    focus->setFocus();
+    FileDialogAnswerer dialog("");
+    test::KeyClickThroughWindow(form.get(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.Answered());
+    EXPECT_EQ(dialog.Title(), "Укажите текстовый файл со словарем");
+  }
 }
 
 TEST(OpenFromDialog, SecondDictionaryReplacesTheFirstAndLeavesSwitchesAlone) {

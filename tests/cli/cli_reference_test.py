@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """lexivor-cli's options as its three references give them: `lexivor-cli --help`, the manual
 page (packaging/lexivor-cli.1.in) and the README's option block (the fenced block that opens with
-"lexivor-cli [OPTIONS]"). The three are written by hand for three readers, so their words differ;
+"lexivor-cli [ПАРАМЕТРЫ]"). All three are in Russian. The three are written by hand for three readers, so their words differ;
 what must not differ is checked here: the options, the value each takes, the default each states
 (for an option of a list of values, the values its default names) and the number ranges."""
 import os
@@ -12,9 +12,10 @@ import unittest
 SOURCE = os.environ.get("LEXIVOR_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 CLI = os.environ.get("LEXIVOR_CLI", "")
 
-# A value's placeholder: upper-case (N, LETTERS, L=N[,L=N...]) or a list of values (length|dictionary).
-PLACEHOLDER = re.compile(r"[A-Z][A-Z=\[\],.]*|[a-z0-9-]+(?:\|[a-z0-9-]+)+")
-RANGE = re.compile(r"(\d+)\s*(?:\.\.|to)\s*(\d+)")
+# A value's placeholder: upper-case (N, БУКВЫ, Б=N[,Б=N...]) or a list of values (length|dictionary).
+PLACEHOLDER = re.compile(r"[A-ZА-ЯЁ][A-ZА-ЯЁ=\[\],.]*|[a-z0-9-]+(?:\|[a-z0-9-]+)+")
+RANGE = re.compile(r"(\d+)\s*(?:\.\.|до)\s*(\d+)")
+DEFAULT = re.compile(r"\bпо умолчанию\b", re.IGNORECASE)
 
 
 class Option:
@@ -27,12 +28,12 @@ class Option:
     def default(self):
         """None when no default is stated; else the values of the list that the default names
         (an empty set for an option that takes no list)."""
-        said = re.search(r"\bdefault\b", self.text, re.IGNORECASE)
+        said = DEFAULT.search(self.text)
         if not said:
             return None
         named = self.named(clause(self.text, said.start()))
         if not named and self.choices():
-            # "dictionary (the default)": the value just before the parenthesis is the default.
+            # "dictionary (по умолчанию)": the value just before the parenthesis is the default.
             before = self.text[:self.text.rfind("(", 0, said.start())]
             named = self.named(re.split(r"[,;:]", before)[-1])
         return frozenset(named)
@@ -61,7 +62,7 @@ def clause(text, start):
 
 
 def heading_of(line, text=""):
-    """An option's heading ("-h, --help", "--count L=N[,L=N…] letter L…") as an Option."""
+    """An option's heading ("-h, --help", "--count Б=N[,Б=N…] буква Б…") as an Option."""
     tokens = line.replace("…", "...").split()
     names = []
     while tokens and tokens[0].startswith("-"):
@@ -122,8 +123,8 @@ def man_options(source):
 
 
 def readme_block(readme):
-    """The README's option block: the fenced block whose first line is "lexivor-cli [OPTIONS]…"."""
-    blocks = re.findall(r"^```[^\n]*\n(lexivor-cli \[OPTIONS\].*?)^```", readme, re.MULTILINE | re.DOTALL)
+    """The README's option block: the fenced block whose first line is "lexivor-cli [ПАРАМЕТРЫ]…"."""
+    blocks = re.findall(r"^```[^\n]*\n(lexivor-cli \[ПАРАМЕТРЫ\].*?)^```", readme, re.MULTILINE | re.DOTALL)
     return blocks[0] if blocks else None
 
 
@@ -141,15 +142,17 @@ class Parsing(unittest.TestCase):
 
     def test_a_default_names_the_values_it_means(self):
         cases = [  # heading, text, the default read
-            ("--encoding cp1251|utf-8", "encoding of DICTIONARY (default cp1251)", {"cp1251"}),
-            ("--encoding cp1251|utf-8", "(default: UTF-8 when it reads as UTF-8, else cp1251)", {"utf-8", "cp1251"}),
-            ("--encoding cp1251|utf-8", "encoding of DICTIONARY (default: told as the window does)", set()),
-            ("--sort length|dictionary", "length, the longest first; dictionary (the default), as they stand",
+            ("--encoding cp1251|utf-8", "кодировка СЛОВАРЯ (по умолчанию cp1251)", {"cp1251"}),
+            ("--encoding cp1251|utf-8", "(по умолчанию UTF-8, если он читается как UTF-8, иначе cp1251)",
+             {"utf-8", "cp1251"}),
+            ("--encoding cp1251|utf-8", "кодировка СЛОВАРЯ (по умолчанию — как решит окно)", set()),
+            ("--sort length|dictionary", "length — сначала самые длинные; dictionary (по умолчанию) — как стоят",
              {"dictionary"}),
-            ("--sort length|dictionary", "the longest words first, or dictionary order (default)", {"dictionary"}),
-            ("--sort length|dictionary", "dictionary (the default) prints them in dictionary order", {"dictionary"}),
-            ("--guesses FILE", "the allowed guesses (default: DICTIONARY's words)", set()),
-            ("--report", "print the search report after the words", None),
+            ("--sort length|dictionary", "length — длинные первыми, dictionary — порядок словаря (по умолчанию)",
+             {"dictionary"}),
+            ("--sort length|dictionary", "По умолчанию (dictionary) — в порядке словаря.", {"dictionary"}),
+            ("--guesses ФАЙЛ", "допустимые попытки (по умолчанию — слова СЛОВАРЯ)", set()),
+            ("--report", "вывести после слов отчёт о поиске", None),
         ]
         for heading, text, default in cases:
             with self.subTest(text):
@@ -158,7 +161,7 @@ class Parsing(unittest.TestCase):
 
     def test_manual_page_headings(self):
         cases = [
-            (".BI \\-\\-count \" L\" = N\\fR[\\fB,\\fIL\\fB=\\fIN\\fR...]", ["--count"], "L=N[,L=N...]"),
+            (".BI \\-\\-count \" Б\" = N\\fR[\\fB,\\fIБ\\fB=\\fIN\\fR...]", ["--count"], "Б=N[,Б=N...]"),
             (".BR \\-\\-sort \" \" length | dictionary", ["--sort"], "length|dictionary"),
             (".BR \\-h \", \" \\-\\-help", ["-h", "--help"], None),
             (".B \\-\\-yo\\-as\\-ye", ["--yo-as-ye"], None),
@@ -170,14 +173,19 @@ class Parsing(unittest.TestCase):
 
     def test_help_headings(self):
         options = by_name(help_style_options(
-            "  --not-at L=N[,L=N…] letter L occurs, N 1..25\n"
-            "  --hard              hard mode: a guess keeps\n"
-            "                      the green letters\n"
-            "Examples:\n"
-            "  lexivor-cli --length 5 words.txt\n"))
-        self.assertEqual(sorted(options), ["--hard", "--not-at"])
-        self.assertEqual((options["--not-at"].value, options["--not-at"].ranges()), ("L=N[,L=N...]", {(1, 25)}))
-        self.assertEqual((options["--hard"].value, options["--hard"].text), (None, "hard mode: a guess keeps the green letters"))
+            "  --not-at Б=N[,Б=N…] буква Б есть в слове, N 1..25\n"
+            "  --hard              трудный режим: попытка оставляет\n"
+            "                      зелёные буквы\n"
+            "  --sort length|dictionary\n"
+            "                      порядок слов, от 2 до 25\n"
+            "Примеры:\n"
+            "  lexivor-cli --length 5 words.txt\n"
+            "      слова из пяти букв\n"))
+        self.assertEqual(sorted(options), ["--hard", "--not-at", "--sort"])
+        self.assertEqual((options["--not-at"].value, options["--not-at"].ranges()), ("Б=N[,Б=N...]", {(1, 25)}))
+        self.assertEqual((options["--hard"].value, options["--hard"].text),
+                         (None, "трудный режим: попытка оставляет зелёные буквы"))
+        self.assertEqual((options["--sort"].value, options["--sort"].ranges()), ("length|dictionary", {(2, 25)}))
 
 
 @unittest.skipUnless(CLI, "LEXIVOR_CLI names the lexivor-cli to ask for --help")
@@ -194,7 +202,7 @@ class References(unittest.TestCase):
         """check(name, option of --help, the other's option) for each option both give."""
         for where, options in self.others.items():
             with self.subTest(where):
-                self.assertIsNotNone(options, f"{where}: no option block that opens with \"lexivor-cli [OPTIONS]\"")
+                self.assertIsNotNone(options, f"{where}: no option block that opens with \"lexivor-cli [ПАРАМЕТРЫ]\"")
                 for name in sorted(set(options) & set(self.help)):
                     check(name, self.help[name], options[name], where)
 
@@ -205,7 +213,7 @@ class References(unittest.TestCase):
     def test_the_same_options(self):
         for where, options in self.others.items():
             with self.subTest(where):
-                self.assertIsNotNone(options, f"{where}: no option block that opens with \"lexivor-cli [OPTIONS]\"")
+                self.assertIsNotNone(options, f"{where}: no option block that opens with \"lexivor-cli [ПАРАМЕТРЫ]\"")
                 self.assertEqual((sorted(set(self.help) - set(options)), sorted(set(options) - set(self.help))),
                                  ([], []), f"(options only --help gives, options only {where} gives)")
 

@@ -104,30 +104,30 @@ TEST_P(CliBadOptions, OneClearLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliBadOptions,
     testing::Values(
-        BadCase{"UnknownLetter", {"--has", "кq", kExample}, "--has: \"q\" is not a Russian letter"},
-        BadCase{"CountEleven", {"--count", "о=11", kExample}, "--count: \"11\" is not a number from 1 to 10"},
-        BadCase{"CountZero", {"--count", "о=0", kExample}, "--count: \"0\" is not a number from 1 to 10"},
-        BadCase{"PositionZero", {"--pos", "т=0", kExample}, "--pos: \"0\" is not a number from 1 to 25"},
-        BadCase{"PositionNotANumber", {"--pos", "т=3x", kExample}, "--pos: \"3x\" is not a number from 1 to 25"},
-        BadCase{"CountWithoutNumber", {"--count", "о", kExample}, "--count: \"о\" is not of the form LETTER=NUMBER"},
-        BadCase{"CountTwoLetters", {"--count", "ок=1", kExample}, "--count: \"ок=1\" must name exactly one letter"},
-        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: the letter о is given twice, with 1 and 2"},
-        BadCase{"LengthOne", {"--length", "1", kExample}, "--length: \"1\" is not a number from 2 to 25"},
-        BadCase{"LengthTwentySix", {"--length", "26", kExample}, "--length: \"26\" is not a number from 2 to 25"},
-        BadCase{"SixLetterEnding", {"--ending", "абвгде", kExample}, "--ending: give 1 to 5 Russian letters"},
+        BadCase{"UnknownLetter", {"--has", "кq", kExample}, "--has: «q» — не русская буква"},
+        BadCase{"CountEleven", {"--count", "о=11", kExample}, "--count: «11» — не число от 1 до 10"},
+        BadCase{"CountZero", {"--count", "о=0", kExample}, "--count: «0» — не число от 1 до 10"},
+        BadCase{"PositionZero", {"--pos", "т=0", kExample}, "--pos: «0» — не число от 1 до 25"},
+        BadCase{"PositionNotANumber", {"--pos", "т=3x", kExample}, "--pos: «3x» — не число от 1 до 25"},
+        BadCase{"CountWithoutNumber", {"--count", "о", kExample}, "--count: «о» не имеет вида БУКВА=ЧИСЛО"},
+        BadCase{"CountTwoLetters", {"--count", "ок=1", kExample}, "--count: в «ок=1» перед «=» должна быть ровно одна буква"},
+        BadCase{"CountSameLetterTwice", {"--count", "о=1,О=2", kExample}, "--count: буква о указана дважды, с числами 1 и 2"},
+        BadCase{"LengthOne", {"--length", "1", kExample}, "--length: «1» — не число от 2 до 25"},
+        BadCase{"LengthTwentySix", {"--length", "26", kExample}, "--length: «26» — не число от 2 до 25"},
+        BadCase{"SixLetterEnding", {"--ending", "абвгде", kExample}, "--ending: укажите от 1 до 5 русских букв"},
         BadCase{"PresentAndAbsent", {"--has", "ок", "--not", "к", kExample},
-                "the letter к cannot be both present (--has, --count, --pos) and absent (--not)"},
+                "буква к не может быть одновременно присутствующей (--has, --count, --pos) и отсутствующей (--not)"},
         BadCase{"CountedAndAbsent", {"--count", "ё=1", "--not", "Ё", kExample},
-                "the letter ё cannot be both present (--has, --count, --pos) and absent (--not)"},
+                "буква ё не может быть одновременно присутствующей (--has, --count, --pos) и отсутствующей (--not)"},
         BadCase{"FirstAndAbsent", {"--first", "к", "--not", "к", kExample},
-                "the letter к cannot be both a first letter (--first) and absent (--not)"},
+                "буква к не может быть одновременно первой (--first) и отсутствующей (--not)"},
         BadCase{"EndingWithAbsence", {"--ending", "ок", "--not", "а", kExample},
-                "--ending cannot be combined with --has, --not, --count or --pos"},
+                "--ending не задаётся вместе с --has, --not, --count или --pos"},
         BadCase{"MaskWithADigit", {"--mask", "к?т5", kExample},
                 "--mask: Маска, позиция 4: «5» — не русская буква и не знак маски"},
         BadCase{"MaskWithALatinLetter", {"--mask", "кoт", kExample},
                 "--mask: Маска, позиция 2: «o» — не русская буква и не знак маски"},
-        BadCase{"EmptyMask", {"--mask", "", kExample}, "--mask: give Russian letters, ?, *, @, # or letters in brackets"},
+        BadCase{"EmptyMask", {"--mask", "", kExample}, "--mask: укажите русские буквы, ?, *, @, # или буквы в скобках"},
         BadCase{"MaskUnclosedSet", {"--mask", "к[ао", kExample}, "--mask: Маска, позиция 2: скобка «[» не закрыта"},
         BadCase{"MaskEmptySet", {"--mask", "к[]т", kExample}, "--mask: Маска, позиция 2: в скобках нет ни одной буквы"},
         BadCase{"MaskSetWithoutALetterLeft", {"--mask", "к[^абвгдеёжзийклмнопрстуфхцчшщъыьэюя]", kExample},
@@ -138,35 +138,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"MaskOfMorePlacesThanAnyWordNeeds", {"--mask", "*[ао]" + std::string(61, '?') + "*?", kExample},
                 "--mask: Маска, позиция 68: в маске может быть не больше 64 знаков"},
         BadCase{"MaskStrayBracket", {"--mask", "ко]т", kExample}, "--mask: Маска, позиция 3: скобка «]» без открывающей «[»"},
-        BadCase{"NotAtZero", {"--not-at", "а=0", kExample}, "--not-at: \"0\" is not a number from 1 to 25"},
-        BadCase{"NotAtWithoutNumber", {"--not-at", "а", kExample}, "--not-at: \"а\" is not of the form LETTER=NUMBER"},
-        BadCase{"RackWithAStar", {"--from", "ок*", kExample}, "--from: \"*\" is not a Russian letter"},
-        BadCase{"EmptyAnagram", {"--anagram", "", kExample}, "--anagram: give at least one Russian letter"},
-        BadCase{"UnknownOption", {"--colour", kExample}, "unknown option \"--colour\" (see --help)"},
-        BadCase{"MissingValue", {kExample, "--length"}, "--length needs a value"},
+        BadCase{"NotAtZero", {"--not-at", "а=0", kExample}, "--not-at: «0» — не число от 1 до 25"},
+        BadCase{"NotAtWithoutNumber", {"--not-at", "а", kExample}, "--not-at: «а» не имеет вида БУКВА=ЧИСЛО"},
+        BadCase{"RackWithAStar", {"--from", "ок*", kExample}, "--from: «*» — не русская буква"},
+        BadCase{"EmptyAnagram", {"--anagram", "", kExample}, "--anagram: укажите хотя бы одну русскую букву"},
+        BadCase{"UnknownOption", {"--colour", kExample}, "неизвестный параметр «--colour» (см. --help)"},
+        BadCase{"MissingValue", {kExample, "--length"}, "--length: не указано значение"},
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
-                "--sort: unknown order \"alphabet\" (length or dictionary)"},
-        BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: give one Russian word"},
+                "--sort: неизвестный порядок «alphabet» (length или dictionary)"},
+        BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите одно русское слово"},
         BadCase{"MeaningWithABlank", {"--meaning", "клевать носом", kExample},
-                "--meaning: \" \" is not a Russian letter or a hyphen"},
-        BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: unknown encoding \"koi8-r\" (cp1251 or utf-8)"},
-        BadCase{"NoDictionary", {"--length", "5"}, "no dictionary given (see --help)"},
-        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "more than one dictionary given: \"other.txt\""},
+                "--meaning: « » — не русская буква и не дефис"},
+        BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: неизвестная кодировка «koi8-r» (cp1251 или utf-8)"},
+        BadCase{"NoDictionary", {"--length", "5"}, "не указан СЛОВАРЬ (см. --help)"},
+        BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "указано больше одного словаря: «other.txt»"},
         BadCase{"UnknownBuiltIn", {"--length", "5", "--builtin", "verbs"},
-                "--builtin: \"verbs\" is none of the built-in dictionaries forms, words, nouns"},
+                "--builtin: «verbs» — не встроенный словарь (forms, words или nouns)"},
         BadCase{"BuiltInBesidesADictionary", {"--length", "5", "--builtin", "nouns", kExample},
-                "--builtin and a DICTIONARY given: name one dictionary"},
+                "заданы и --builtin, и СЛОВАРЬ: укажите один словарь"},
         // Together they were searched as both, or refused with two lines of the search's checks.
         BadCase{"FromWithAnagram", {"--from", "кот", "--anagram", "кота", kExample},
-                "--from and --anagram cannot be combined: give one of them"},
+                "--from и --anagram не задаются вместе: укажите что-то одно"},
         BadCase{"FromWithTheSameAnagram", {"--from", "кот", "--anagram", "кот", kExample},
-                "--from and --anagram cannot be combined: give one of them"},
+                "--from и --anagram не задаются вместе: укажите что-то одно"},
         // A value's line end or other control character once reached the terminal raw.
-        BadCase{"ValueWithALineEnd", {"--length", "5\n", kExample}, "--length: \"5\\n\" is not a number from 2 to 25"},
+        BadCase{"ValueWithALineEnd", {"--length", "5\n", kExample}, "--length: «5\\n» — не число от 2 до 25"},
         BadCase{"ValueWithATab", {"--sort", "length\t", kExample},
-                "--sort: unknown order \"length\\t\" (length or dictionary)"},
-        BadCase{"OptionWithATerminalEscape", {"--colour\x1B[31m", kExample}, "unknown option \"--colour\\x1B[31m\" (see --help)"},
-        BadCase{"LetterThatIsACarriageReturn", {"--has", "к\r", kExample}, "--has: \"\\r\" is not a Russian letter"}
+                "--sort: неизвестный порядок «length\\t» (length или dictionary)"},
+        BadCase{"OptionWithATerminalEscape", {"--colour\x1B[31m", kExample}, "неизвестный параметр «--colour\\x1B[31m» (см. --help)"},
+        BadCase{"LetterThatIsACarriageReturn", {"--has", "к\r", kExample}, "--has: «\\r» — не русская буква"}
 #ifndef _WIN32  // the Windows texts: CliOnWindows below
         ,
         // A byte that is no UTF-8: a Windows command line holds characters, not bytes.
@@ -178,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "Cannot open file \"/nonexistent/words.txt\". No such file or directory"},
         BadCase{"FolderAsDictionary", {"--length", "5", "/tmp"}, "Cannot open file \"/tmp\". Is a directory"},
         BadCase{"StandardInputTwice", {"--meaning", "кот", "--thesaurus", "-", "-"},
-                "standard input (-) can be read only once: give it as one file only"},
+                "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"MissingThesaurus", {"--meaning", "сон", "--thesaurus", "/nonexistent/th.idx", kExample},
                 "Cannot open file \"/nonexistent/th.idx\". No such file or directory"},
-        BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: unknown order \"\\xFF\\xFE\" (length or dictionary)"},
+        BadCase{"ValueNotUtf8", {"--sort", "\xFF\xFE", kExample}, "--sort: неизвестный порядок «\\xFF\\xFE» (length или dictionary)"},
         BadCase{"DictionaryNameWithALineEnd", {"--length", "5", "/nonexistent/a\nb.txt"},
                 "Cannot open file \"/nonexistent/a\\nb.txt\". No such file or directory"}
 #endif
@@ -192,38 +192,38 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     RepeatedOptions, CliBadOptions,
     testing::Values(
-        BadCase{"Length", {"--length", "5", "--length=6", kExample}, "--length is given twice with different values, \"5\" and \"6\""},
+        BadCase{"Length", {"--length", "5", "--length=6", kExample}, "--length указан дважды с разными значениями, «5» и «6»"},
         BadCase{"Mask", {"--mask", "к????", "--mask", "т??", kExample},
-                "--mask is given twice with different values, \"к????\" and \"т??\""},
+                "--mask указан дважды с разными значениями, «к????» и «т??»"},
         BadCase{"Ending", {"--ending", "ок", "--ending", "ик", kExample},
-                "--ending is given twice with different values, \"ок\" and \"ик\""},
+                "--ending указан дважды с разными значениями, «ок» и «ик»"},
         BadCase{"From", {"--from", "кот", "--from", "кит", kExample},
-                "--from is given twice with different values, \"кот\" and \"кит\""},
+                "--from указан дважды с разными значениями, «кот» и «кит»"},
         BadCase{"Anagram", {"--anagram", "кот", "--anagram", "коты", kExample},
-                "--anagram is given twice with different values, \"кот\" and \"коты\""},
+                "--anagram указан дважды с разными значениями, «кот» и «коты»"},
         BadCase{"BuiltIn", {"--length", "5", "--builtin", "nouns", "--builtin", "words"},
-                "--builtin is given twice with different values, \"nouns\" and \"words\""},
+                "--builtin указан дважды с разными значениями, «nouns» и «words»"},
         BadCase{"Encoding", {"--encoding", "cp1251", "--encoding", "utf-8", kExample},
-                "--encoding is given twice with different values, \"cp1251\" and \"utf-8\""},
+                "--encoding указан дважды с разными значениями, «cp1251» и «utf-8»"},
         BadCase{"OutputEncoding", {"--output-encoding", "utf8", "--output-encoding", "cp1251", kExample},
-                "--output-encoding is given twice with different values, \"utf8\" and \"cp1251\""},
+                "--output-encoding указан дважды с разными значениями, «utf8» и «cp1251»"},
         BadCase{"Sort", {"--sort", "length", "--sort", "dictionary", kExample},
-                "--sort is given twice with different values, \"length\" and \"dictionary\""},
+                "--sort указан дважды с разными значениями, «length» и «dictionary»"},
         BadCase{"Meaning", {"--meaning", "сон", "--meaning", "спать", kExample},
-                "--meaning is given twice with different values, \"сон\" and \"спать\""},
+                "--meaning указан дважды с разными значениями, «сон» и «спать»"},
         BadCase{"Thesaurus", {"--thesaurus", "a.idx", "--thesaurus", "b.idx", kExample},
-                "--thesaurus is given twice with different values, \"a.idx\" and \"b.idx\""},
+                "--thesaurus указан дважды с разными значениями, «a.idx» и «b.idx»"},
         BadCase{"Suggest", {"--suggest", "3", "--suggest", "4", kExample},
-                "--suggest is given twice with different values, \"3\" and \"4\""},
+                "--suggest указан дважды с разными значениями, «3» и «4»"},
         BadCase{"Guesses", {"--guesses", "a.txt", "--guesses", "b.txt", kExample},
-                "--guesses is given twice with different values, \"a.txt\" and \"b.txt\""},
+                "--guesses указан дважды с разными значениями, «a.txt» и «b.txt»"},
         BadCase{"ValueWithACarriageReturn", {"--thesaurus", "a\r", "--thesaurus", "b", kExample},
-                "--thesaurus is given twice with different values, \"a\\r\" and \"b\""},
+                "--thesaurus указан дважды с разными значениями, «a\\r» и «b»"},
         // The entries of --count and --pos add up, but a letter's row holds one number.
         BadCase{"CountOfOneLetterTwoWays", {"--count", "о=1", "--count", "о=2", kExample},
-                "--count: the letter о is given twice, with 1 and 2"},
+                "--count: буква о указана дважды, с числами 1 и 2"},
         BadCase{"PositionOfOneLetterTwoWays", {"--pos", "т=3", "--pos=Т=1", kExample},
-                "--pos: the letter т is given twice, with 3 and 1"}),
+                "--pos: буква т указана дважды, с числами 3 и 1"}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
 // Letter and list options add up: given twice, they search what one option with both values
@@ -326,7 +326,7 @@ TEST(Cli, GuessesWithoutAWordOfTheLengthAreRefused) {
     auto r = Cli({"--length", "5", "--suggest", "3", "--guesses", file, kExample});
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "lexivor-cli: --guesses: \"" + file + "\" holds no word of 5 letters\n");
+    EXPECT_EQ(r.err, "lexivor-cli: --guesses: в «" + file + "» нет ни одного слова длины 5\n");
   }
   auto one = Cli({"--length", "5", "--suggest", "3", "--guesses", dir.Write("one.txt", W("котов\r\n")), kExample});
   EXPECT_EQ(one.status, 0) << one.err;
@@ -362,7 +362,7 @@ TEST(Cli, HelpAndVersionThatCannotBeWrittenFail) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
     std::ifstream in(err);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "lexivor-cli: cannot write the output\n");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "lexivor-cli: не удаётся записать вывод\n");
   }
 }
 #endif
@@ -483,7 +483,7 @@ TEST(Cli, ReadsUtf8DictionariesAndWritesEitherEncoding) {
   const std::string bad = dir.Write("bad.txt", "кот\nнаивный\nnaïve\n");
   auto e = Cli({"--encoding", "utf-8", "--length", "3", bad});
   EXPECT_EQ(e.status, 2);
-  EXPECT_EQ(e.err, "lexivor-cli: " + bad + ": line 3 is not valid UTF-8 or holds a character that Windows-1251 cannot hold\n");
+  EXPECT_EQ(e.err, "lexivor-cli: " + bad + ": строка 3 — не UTF-8 или содержит знак, которого нет в кодировке Windows-1251\n");
 }
 
 // A UTF-8 list read byte for byte gave mojibake ("РєРѕС‚") and no word found; without
@@ -508,7 +508,7 @@ TEST(Cli, ANulByteThatEndsTheListEarlyIsReported) {
   auto r = Cli({"--length", "3", path});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "кот\nпёс\n");
-  EXPECT_EQ(r.err, "lexivor-cli: " + path + ": reading stopped at line 2, a NUL byte; 13 bytes left unread\n");
+  EXPECT_EQ(r.err, "lexivor-cli: " + path + ": чтение остановлено в строке 2 на байте NUL; не прочитано байтов: 13\n");
 }
 
 // A search of the whole list (no first letter, no length) reads a regular file again; a
@@ -563,13 +563,13 @@ TEST(Cli, AFifoWithoutAWriterIsRefused) {
 TEST(Cli, DevZeroEndsAtItsFirstByte) {
   auto list = Cli({"--has", "к", "/dev/zero"});
   EXPECT_EQ(list.status, 1);
-  EXPECT_EQ(list.err, "lexivor-cli: /dev/zero: reading stopped at line 1, a NUL byte; the rest was not read\n");
+  EXPECT_EQ(list.err, "lexivor-cli: /dev/zero: чтение остановлено в строке 1 на байте NUL; остаток не прочитан\n");
   auto thesaurus = Cli({"--meaning", "кот", "--thesaurus", "/dev/zero", kExample});
   EXPECT_EQ(thesaurus.status, 2);
   EXPECT_EQ(thesaurus.err, "lexivor-cli: Файл «/dev/zero» не является словарём синонимов\n");
   auto guesses = Cli({"--length", "5", "--suggest", "3", "--guesses", "/dev/zero", kExample});
   EXPECT_EQ(guesses.status, 2);
-  EXPECT_EQ(guesses.err, "lexivor-cli: --guesses: \"/dev/zero\" holds no word of 5 letters\n");
+  EXPECT_EQ(guesses.err, "lexivor-cli: --guesses: в «/dev/zero» нет ни одного слова длины 5\n");
 }
 #endif
 
@@ -583,9 +583,9 @@ TEST(Cli, WholeDictionarySearchReadsTheFileAgainWithTheSameEncoding) {
 TEST(Cli, HelpAndVersion) {
   auto help = Cli({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: lexivor-cli [OPTIONS] DICTIONARY\n", 0), 0u);
-  EXPECT_NE(help.out.find("--count L=N"), std::string::npos);
-  for (const char* option : {"--mask MASK", "--not-at L=N", "--from LETTERS", "--anagram LETTERS"})
+  EXPECT_EQ(help.out.rfind("Использование: lexivor-cli [ПАРАМЕТРЫ] СЛОВАРЬ\n", 0), 0u);
+  EXPECT_NE(help.out.find("--count Б=N"), std::string::npos);
+  for (const char* option : {"--mask МАСКА", "--not-at Б=N", "--from БУКВЫ", "--anagram БУКВЫ"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   auto version = Cli({"--version"});
   EXPECT_EQ(version.out, "lexivor-cli " LEXIVOR_VERSION "\n");  // the version of project()

@@ -171,18 +171,18 @@ TEST_F(CliSuggest, RefusesWhatItCannotRank) {
     std::vector<std::string> args;
     std::string error;
   } cases[] = {
-      {{"--has", "т", "--suggest", "1"}, "--suggest: the words found differ in length; give --length or a mask without *"},
-      {{"--length", "5", "--suggest", "0"}, "--suggest: \"0\" is not a number from 1 to 100000"},
-      {{"--length", "5", "--hard"}, "--guesses and --hard go with --suggest"},
-      {{"--length", "5", "--guesses", guesses_}, "--guesses and --hard go with --suggest"},
-      {{"--length", "5", "--suggest", "1", "--guesses", ""}, "--guesses needs a file name"},
-      {{"--length", "5", "--suggest", "1", "--report"}, "--suggest prints guesses, not the report: leave out --report"},
-      {{"--guess", "карта"}, "--guess: \"карта\" is not of the form WORD=MARKS"},
-      {{"--guess", "карта=1111"}, "--guess: \"карта=1111\": give one mark a letter, 1 grey, 2 yellow or 3 green"},
-      {{"--guess", "карта=11114"}, "--guess: \"карта=11114\": give one mark a letter, 1 grey, 2 yellow or 3 green"},
-      {{"--guess", "к=1"}, "--guess: \"к=1\": the word has 2 to 25 letters"},
-      {{"--guess", "kарта=11111"}, "--guess: \"k\" is not a Russian letter"},
-      {{"--length", "5", "--yo-as-ye"}, "--yo-as-ye goes with --guess or --suggest"},
+      {{"--has", "т", "--suggest", "1"}, "--suggest: найденные слова разной длины; укажите --length или маску без *"},
+      {{"--length", "5", "--suggest", "0"}, "--suggest: «0» — не число от 1 до 100000"},
+      {{"--length", "5", "--hard"}, "--guesses и --hard задаются только вместе с --suggest"},
+      {{"--length", "5", "--guesses", guesses_}, "--guesses и --hard задаются только вместе с --suggest"},
+      {{"--length", "5", "--suggest", "1", "--guesses", ""}, "--guesses: укажите имя файла"},
+      {{"--length", "5", "--suggest", "1", "--report"}, "--suggest выводит попытки, а не отчёт: уберите --report"},
+      {{"--guess", "карта"}, "--guess: «карта» не имеет вида СЛОВО=ЦВЕТА"},
+      {{"--guess", "карта=1111"}, "--guess: «карта=1111»: укажите по цифре на букву: 1 серый, 2 жёлтый или 3 зелёный"},
+      {{"--guess", "карта=11114"}, "--guess: «карта=11114»: укажите по цифре на букву: 1 серый, 2 жёлтый или 3 зелёный"},
+      {{"--guess", "к=1"}, "--guess: «к=1»: в слове от 2 до 25 букв"},
+      {{"--guess", "kарта=11111"}, "--guess: «k» — не русская буква"},
+      {{"--length", "5", "--yo-as-ye"}, "--yo-as-ye задаётся только вместе с --guess или --suggest"},
   };
   for (const auto& c : cases) {
     const auto r = Cli(c.args);
@@ -202,7 +202,7 @@ TEST(CliSuggestLong, WordsLongerThanAGuessWereAnAbort) {
   const auto r = test::RunCli({LEXIVOR_CLI, "--mask", mask, "--suggest", "1", dictionary});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "lexivor-cli: --suggest: the words found have 26 letters; a guess has 25 at most\n");
+  EXPECT_EQ(r.err, "lexivor-cli: --suggest: длина найденных слов — 26, а попытка не длиннее 25 букв\n");
 }
 
 }  // namespace

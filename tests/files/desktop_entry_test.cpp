@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The user's mimeapps.list after our default is set: our type points at our entry, once,
-// and every other line stays byte for byte where it was. And the system-wide files that an
+// and every other line stays byte for byte where it was; after it is taken away again: only
+// our line goes, with a group it leaves empty. And the system-wide files that an
 // install puts beside the per-user ones: the same MIME package, an entry that names the
 // installed program the way the per-user registration recognises it.
 #include "desktop_entry.h"
@@ -60,6 +61,27 @@ TEST_P(MimeAppsListTest, SetsOurDefaultOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, MimeAppsListTest, ::testing::ValuesIn(kLists));
+
+TEST(MimeAppsListTest, RemovesOurDefaultOnly) {
+  const ListCase kRemovals[] = {
+      {"the list made for our line alone is no longer needed", "[Default Applications]\n" + kOurs, ""},
+      {"a group made at the end goes with the blank line before it",
+       "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n" + kOurs,
+       "[Added Associations]\ntext/plain=gedit.desktop;\n"},
+      {"the other defaults and groups stay",
+       "# mine\n[Default Applications]\n" + kOurs + "text/plain=gedit.desktop;\n[Removed Associations]\n" + kOurs,
+       "# mine\n[Default Applications]\ntext/plain=gedit.desktop;\n[Removed Associations]\n" + kOurs},
+      {"an emptied group before another goes, the blank line that sets the next one off stays",
+       "[Default Applications]\n" + kOurs + "\n[Added Associations]\ntext/plain=gedit.desktop;\n",
+       "\n[Added Associations]\ntext/plain=gedit.desktop;\n"},
+      {"another program's default for our type stays",
+       "[Default Applications]\napplication/x-lexivor-dictionary=other.desktop;\n",
+       "[Default Applications]\napplication/x-lexivor-dictionary=other.desktop;\n"},
+      {"CR LF lines stay as they are", "[Default Applications]\r\n" + kOurs + "text/plain=gedit.desktop;\r\n",
+       "[Default Applications]\r\ntext/plain=gedit.desktop;\r\n"},
+  };
+  for (const ListCase& c : kRemovals) EXPECT_EQ(WithoutDefaultApplication(c.before), c.after) << c.what;
+}
 
 struct EntryCase {
   const char* what;

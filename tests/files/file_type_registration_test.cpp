@@ -3,6 +3,8 @@
 // temporary home: xdg-mime knows our type and its default, desktop-file-validate accepts
 // our entry, and a desktop-entry launcher (gio launch) starts the program, even from a
 // folder whose name has blanks, quotes and shell characters, with the file as one argument.
+// And its removal, by the function and by `lexivor --unregister`: the folders as they were
+// before, and nothing of another program's touched.
 #include "file_type_registration.h"
 
 #include <gtest/gtest.h>
@@ -320,5 +322,110 @@ TEST_F(RegistrationTest, FailureNamesTheFileAndStops) {
   EXPECT_FALSE(fs::exists(config_)) << "the registration stops at the first failure";
 }
 
+// Every file and folder under a folder, a file with its content.
+std::map<std::string, std::string> Tree(const fs::path& dir) {
+  std::map<std::string, std::string> tree;
+  if (!fs::exists(dir)) return tree;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    tree[fs::relative(entry.path(), dir).string()] = entry.is_directory() ? "<folder>" : ReadText(entry.path());
+  return tree;
+}
+
+// The user's folders before the registration, and whether the removal gives them back.
+struct RemovalCase {
+  const char* what;
+  bool othersThere;  // other programs' types, entries and defaults, their databases built
+};
+
+class RemovalTest : public RegistrationTest, public ::testing::WithParamInterface<RemovalCase> {
+ protected:
+  void WriteOthers() {
+    fs::create_directories(data_ / "applications");
+    fs::create_directories(data_ / "mime/packages");
+    fs::create_directories(config_);
+    home_.Write("data/applications/other.desktop",
+                "[Desktop Entry]\nType=Application\nName=Other\nExec=other %f\nMimeType=text/x-other;\n");
+    home_.Write("data/mime/packages/other.xml",
+                "<?xml version=\"1.0\"?>\n<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                "  <mime-type type=\"text/x-other\"><glob pattern=\"*.other\"/></mime-type>\n</mime-info>\n");
+    home_.Write("config/mimeapps.list", "[Added Associations]\ntext/plain=gedit.desktop;\n");
+    ASSERT_EQ(RunTool("update-mime-database", {Q(data_ / "mime")}).exitCode, 0);
+    ASSERT_EQ(RunTool("update-desktop-database", {Q(data_ / "applications")}).exitCode, 0);
+  }
+};
+
+TEST_P(RemovalTest, LeavesTheFoldersAsBeforeTheRegistration) {
+  if (GetParam().othersThere) WriteOthers();
+  const fs::path program = WriteProbe("bin");
+  const auto data = Tree(data_);
+  const auto config = Tree(config_);
+
+  RegisterFileType(program.string());
+  const std::vector<std::string> removed = UnregisterFileType(program.string());
+  EXPECT_EQ(Tree(data_), data) << GetParam().what;
+  EXPECT_EQ(Tree(config_), config) << GetParam().what;
+  EXPECT_EQ(removed.front(), Entry().string());
+  EXPECT_EQ(removed.size(), 5u) << "the entry, two icons, the MIME package and the default";
+  EXPECT_EQ(RunTool("xdg-mime", {"query", "filetype", Q(Dictionary())}).text, "text/plain") << GetParam().what;
+
+  EXPECT_EQ(UnregisterFileType(program.string()), std::vector<std::string>{}) << "nothing is left to remove";
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, RemovalTest,
+                         ::testing::Values(RemovalCase{"nothing there before", false},
+                                           RemovalCase{"other programs' files there before", true}));
+
+// An entry of our name that starts another program (another copy's, or another program's
+// altogether) keeps all that serves it; a file of ours that another program has replaced stays.
+TEST_F(RegistrationTest, RemovalLeavesWhatStartsAnotherProgram) {
+  const fs::path program = WriteProbe("bin");
+  RegisterFileType(WriteProbe("elsewhere").string());
+  const auto before = Files(home_.Path());
+  EXPECT_EQ(UnregisterFileType(program.string()), std::vector<std::string>{});
+  EXPECT_EQ(Files(home_.Path()), before);
+
+  home_.Write("data/applications/lexivor.desktop", desktop::DesktopEntry("/somewhere/else/lexivor"));
+  EXPECT_EQ(UnregisterFileType(program.string()), std::vector<std::string>{});
+  EXPECT_EQ(ReadText(Entry()), desktop::DesktopEntry("/somewhere/else/lexivor"));
+
+  RegisterFileType(program.string());
+  const fs::path icon = data_ / "icons/hicolor/scalable/apps/lexivor.svg";
+  home_.Write(fs::relative(icon, home_.Path()).string(), "<svg>another program's</svg>\n");
+  UnregisterFileType(program.string());
+  EXPECT_FALSE(fs::exists(Entry()));
+  EXPECT_EQ(ReadText(icon), "<svg>another program's</svg>\n");
+}
+
+// The program itself, as the readme tells a user to run it: what it removed or that nothing
+// was there on standard output, a failure with its reason on standard error.
+TEST_F(RegistrationTest, TheProgramRemovesItsRegistrationFromTheCommandLine) {
+  const QString lexivor = LEXIVOR_PROGRAM;
+  const std::string nothing = "Файлы .poisk не зарегистрированы для этой программы: удалять нечего.";
+  const auto before = Tree(data_);
+  RegisterFileType(QFile::encodeName(lexivor).toStdString());
+
+  const Output removed = RunTool(lexivor, {"--unregister"});
+  EXPECT_EQ(removed.exitCode, 0);
+  EXPECT_TRUE(removed.text.starts_with("Регистрация файлов .poisk удалена:\n  " + Entry().string() + "\n"))
+      << removed.text;
+  EXPECT_EQ(Tree(data_), before);
+  const Output again = RunTool(lexivor, {"--unregister"});
+  EXPECT_EQ(again.exitCode, 0);
+  EXPECT_EQ(again.text, nothing);
+
+  RegisterFileType(QFile::encodeName(lexivor).toStdString());
+  fs::remove(config_ / "mimeapps.list");
+  fs::create_directories(config_ / "mimeapps.list");
+  QProcess failing;
+  failing.start(lexivor, {"--unregister"});
+  ASSERT_TRUE(failing.waitForFinished(60000));
+  EXPECT_EQ(failing.exitCode(), 1);
+  EXPECT_EQ(failing.readAllStandardOutput().toStdString(), "");
+  EXPECT_EQ(failing.readAllStandardError().toStdString(),
+            "Регистрация файлов .poisk не удалена: Cannot open file \"" + (config_ / "mimeapps.list").string() +
+                "\". Это папка, а не файл\n");
+}
+
 }  // namespace
 }  // namespace lexivor
+

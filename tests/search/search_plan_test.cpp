@@ -23,7 +23,7 @@ using test::W;
 constexpr int kA = 0, kK = 11, kO = 15;
 
 TEST(SearchPlan, AnEndingBesideLetterConditionsIsASwitchConflict) {
-  const std::string conflict = "--ending cannot be combined with --has, --not, --count or --pos";
+  const std::string conflict = "--ending не задаётся вместе с --has, --not, --count или --pos";
   struct Case {
     const char* what;
     bool yes, no, vsego, pos, last;

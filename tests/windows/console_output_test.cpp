@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // lexivor-cli.exe writing into a real console: started on a console of its own whose output
 // code page is that of a Russian cmd.exe (866), of Windows-1251 or UTF-8 (65001), its lines
-// are read back from the console's screen, as the user sees them.
+// are read back from the console's screen, as the user sees them. The screen is 80 columns
+// wide, as cmd.exe's window is by default, and tall enough for the whole help.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_options.h"
 #include "run_program.h"
 #include "windows_support.h"
 
@@ -45,6 +47,7 @@ std::pair<std::vector<std::wstring>, DWORD> RunOnConsole(UINT codePage, const st
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE console = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                                OPEN_EXISTING, 0, nullptr);
+  SetConsoleScreenBufferSize(console, COORD{80, 400});
   std::wstring commandLine = test::detail::Quote(test::detail::Widen(test::ProgramFolder() + "..\\..\\cli\\lexivor-cli.exe"));
   for (const std::string& arg : args) commandLine += L" " + test::detail::Quote(test::detail::Widen(arg));
   STARTUPINFOW start{};
@@ -84,6 +87,22 @@ TEST_P(ConsoleOutput, MessagesOnStandardErrorToo) {
   const auto [lines, status] = RunOnConsole(GetParam().codePage, args);
   EXPECT_EQ(status, 2u);
   EXPECT_EQ(lines, (std::vector<std::wstring>{L"lexivor-cli: Задайте условие сортировки !!!"}));
+}
+
+// The help, in Russian, on the screen line for line as the tool's text has it: no letter lost
+// to the code page, and no line so long that the console wraps it.
+TEST_P(ConsoleOutput, TheHelpShowsAsWritten) {
+  std::vector<std::wstring> written;
+  std::wstring line;
+  for (wchar_t c : test::detail::Widen(cli::HelpText())) {
+    if (c == L'\n') written.push_back(line), line.clear();
+    else line += c;
+  }
+  std::vector<std::string> args = GetParam().options;
+  args.push_back("--help");
+  const auto [lines, status] = RunOnConsole(GetParam().codePage, args);
+  EXPECT_EQ(status, 0u);
+  EXPECT_EQ(lines, written);
 }
 
 INSTANTIATE_TEST_SUITE_P(CodePages, ConsoleOutput,

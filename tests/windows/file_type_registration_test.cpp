@@ -2,12 +2,17 @@
 // RegisterFileType in Wine's registry, beyond the values read back through the ANSI interface
 // (tests/files/file_type_registration_win_test.cpp): what the registry really holds for the
 // Windows-1251 description, that nothing but the four default values is written, and the
-// error when a key cannot be created.
+// error when a key cannot be created. And UnregisterFileType: the keys of this program go,
+// under the user's classes and the machine's, and what names another program stays.
 #include <windows.h>
 
 #include <aclapi.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "file_error.h"
 #include "file_type_registration.h"
@@ -137,5 +142,92 @@ TEST_F(FileTypeRegistration, AKeyThatCannotBeCreatedStopsTheRegistration) {
   RegCloseKey(poisk);
 }
 
+// The registration as Windows keeps it for a user without administrator rights: the four
+// keys under HKCU\Software\Classes.
+void WriteUserKeys(const std::string& program) {
+  const std::pair<std::string, std::string> keys[] = {
+      {".poisk", "Lexivor"},
+      {"Lexivor", W("Словарь для Lexivor")},
+      {"Lexivor\\DefaultIcon", program + ",0"},
+      {"Lexivor\\shell\\open\\command", "\"" + program + "\" \"%1\""}};
+  for (const auto& [path, value] : keys) {
+    HKEY key;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, ("Software\\Classes\\" + path).c_str(), 0, nullptr, 0, KEY_ALL_ACCESS,
+                              nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    SetValue(key, "", value);
+    RegCloseKey(key);
+  }
+}
+
+bool UserKeyExists(const std::string& path) {
+  HKEY key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, ("Software\\Classes\\" + path).c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return false;
+  RegCloseKey(key);
+  return true;
+}
+
+class FileTypeRemoval : public FileTypeRegistration {
+ protected:
+  void SetUp() override {
+    FileTypeRegistration::SetUp();
+    RemoveUserKeys();
+  }
+  void TearDown() override {
+    RemoveUserKeys();
+    FileTypeRegistration::TearDown();
+  }
+  static void RemoveUserKeys() {
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Classes\\.poisk");
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Classes\\Lexivor");
+  }
+  static constexpr char kProgram[] = "C:\\Program Files\\Lexivor dicts\\lexivor.exe";
+};
+
+// What a save wrote through HKEY_CLASSES_ROOT (Wine keeps it under HKLM) goes, and so do the
+// user's own keys; the removal names each key, and a second one finds nothing.
+TEST_F(FileTypeRemoval, RemovesTheRegistrationUnderBothRoots) {
+  RegisterFileType(kProgram);
+  WriteUserKeys(kProgram);
+  const std::vector<std::string> removed = UnregisterFileType(kProgram);
+  EXPECT_EQ(removed, (std::vector<std::string>{"HKEY_CURRENT_USER\\Software\\Classes\\Lexivor",
+                                               "HKEY_CURRENT_USER\\Software\\Classes\\.poisk",
+                                               "HKEY_LOCAL_MACHINE\\Software\\Classes\\Lexivor",
+                                               "HKEY_LOCAL_MACHINE\\Software\\Classes\\.poisk"}));
+  EXPECT_EQ(ReadValue(".poisk").type, static_cast<DWORD>(REG_NONE));
+  EXPECT_EQ(ReadValue("Lexivor").type, static_cast<DWORD>(REG_NONE));
+  EXPECT_FALSE(UserKeyExists(".poisk"));
+  EXPECT_FALSE(UserKeyExists("Lexivor"));
+  EXPECT_EQ(UnregisterFileType(kProgram), std::vector<std::string>{});
+}
+
+TEST_F(FileTypeRemoval, RemovesTheRunningProgramsRegistration) {
+  RegisterFileType();
+  EXPECT_EQ(UnregisterFileType().size(), 2u);
+  EXPECT_EQ(ReadValue("Lexivor\\shell\\open\\command").type, static_cast<DWORD>(REG_NONE));
+}
+
+// A registration that starts another copy stays whole; what another program put under
+// ".poisk" beside our default value stays with the key.
+TEST_F(FileTypeRemoval, LeavesWhatNamesAnotherProgram) {
+  RegisterFileType("C:\\Other copy\\lexivor.exe");
+  EXPECT_EQ(UnregisterFileType(kProgram), std::vector<std::string>{});
+  EXPECT_EQ(ReadValue(".poisk"), Sz("Lexivor"));
+  EXPECT_EQ(ReadValue("Lexivor\\shell\\open\\command"), Sz("\"C:\\Other copy\\lexivor.exe\" \"%1\""));
+
+  RegisterFileType(kProgram);
+  HKEY poisk;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CLASSES_ROOT, ".poisk", 0, KEY_ALL_ACCESS, &poisk), ERROR_SUCCESS);
+  SetValue(poisk, "Content Type", "text/plain");
+  RegCloseKey(poisk);
+  EXPECT_EQ(UnregisterFileType(kProgram),
+            (std::vector<std::string>{"HKEY_LOCAL_MACHINE\\Software\\Classes\\Lexivor",
+                                      W("HKEY_LOCAL_MACHINE\\Software\\Classes\\.poisk (значение по умолчанию)")}));
+  EXPECT_EQ(ReadValue(".poisk").type, static_cast<DWORD>(REG_NONE));
+  EXPECT_EQ(ReadValue(".poisk", "Content Type"), Sz("text/plain"));
+}
+
 }  // namespace
 }  // namespace lexivor
+

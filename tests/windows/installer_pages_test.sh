@@ -16,6 +16,8 @@ source "$(dirname "$0")/../support/wait_until.sh"
 source "$(dirname "$0")/../support/wine_x_prefix.sh"
 make_wine_prefix installer-pages "$locale_dir" "$outdir/installer-boot.log"
 win() { timeout 60 "${in_russian[@]}" "$wine" "$@" 2>/dev/null </dev/null; }
+# The prefix says it is Windows 7, which the installer refuses: Windows 10, as the programs need.
+win reg add 'HKCU\Software\Wine' /v Version /d win10 /f >/dev/null
 setup_win=$(win winepath -w "$setup" | tr -d '\r')
 texts_win=$(win winepath -w "$texts" | tr -d '\r')
 
@@ -46,6 +48,13 @@ page() {
 page welcome plain "Вас приветствует мастер установки Lexivor"
 xdotool key Return
 page licence branded "Лицензионное соглашение" "GNU GPL версии 3"
+# The box's text (its paragraphs may end in CR alone, so where they stand is told in bytes):
+# the Russian statement, then the GPL; nothing of a Debian copyright file.
+statement=$(grep -boF "Lexivor — свободная программа: её можно распространять" "$work/page.txt" | head -1 | cut -d: -f1)
+gpl=$(grep -boF "GNU GENERAL PUBLIC LICENSE" "$work/page.txt" | head -1 | cut -d: -f1)
+[ -n "$statement" ] && [ -n "$gpl" ] && [ "$statement" -lt "$gpl" ] ||
+  { cat "$work/page.txt"; fail "the licence page does not begin with the Russian statement before the GPL"; }
+! grep -q "Upstream-Name" "$work/page.txt" || fail "the licence page shows Debian's copyright file"
 xdotool key Return
 page folder branded "Выбор папки установки" 'AppData\Local\Programs\Lexivor'
 xdotool key Return
@@ -53,7 +62,8 @@ page start-menu branded 'Папка в меню "Пуск"'
 xdotool key Return
 page components branded "Компоненты устанавливаемой программы"
 xdotool key Return
-page finish plain "Завершение работы мастера установки Lexivor"
+page finish plain "Завершение работы мастера установки Lexivor" "Показать описание программы"
+! grep -q "ReadMe" "$work/page.txt" || fail "the finish page says \"ReadMe\""
 xdotool key Return
 
 montage "${shots[@]}" -tile 3x2 -geometry +6+6 -background '#d8d8d8' "$outdir/installer-pages.png"

@@ -76,6 +76,9 @@ TEST_P(VersionResource, RussianStringsInCodePage1251) {
   EXPECT_EQ(String(L"FileVersion"), LEXIVOR_VERSION_W);
   EXPECT_EQ(String(L"ProductVersion"), LEXIVOR_VERSION_W);
   EXPECT_EQ(String(L"ProductName"), L"Lexivor");
+  // The publisher as the installer's programs-list entry names it.
+  EXPECT_EQ(String(L"CompanyName"), L"Разработчики Lexivor");
+  EXPECT_EQ(String(L"LegalCopyright"), L"Разработчики Lexivor, GPL-3.0-or-later");
 }
 
 // The tool once carried the window's name and description.

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The examples of `lexivor-cli --help` run by cmd.exe as a user types them at its prompt: the
+// help is read from the tool itself, each example line goes to `cmd /c` as it stands (cmd
+// passes quotes on to the program, where a POSIX shell removes them), in an installation of
+// fixtures, and what each prints is checked. tests/cli/help_examples_test.cpp runs them in sh.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "help_examples.h"
+#include "run_cli.h"
+#include "windows_support.h"
+
+namespace lexivor {
+namespace {
+
+std::string Tool() { return test::ProgramFolder() + "..\\..\\cli\\lexivor-cli.exe"; }
+
+// `line` run by cmd.exe in `folder`, its command line "cmd.exe /c " and the line unquoted, as
+// cmd gets a line typed at its prompt; the two streams with LF line ends.
+test::ProgramResult RunInCmd(const std::string& line, const std::filesystem::path& folder) {
+  wchar_t temp[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  GetTempFileNameW(temp, L"lxo", 0, outName);
+  GetTempFileNameW(temp, L"lxe", 0, errName);
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  const auto open = [&](const wchar_t* name, DWORD access, DWORD disposition) {
+    return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition, 0, nullptr);
+  };
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
+  startup.hStdOutput = open(outName, GENERIC_WRITE, CREATE_ALWAYS);
+  startup.hStdError = open(errName, GENERIC_WRITE, CREATE_ALWAYS);
+  std::wstring commandLine = L"cmd.exe /c " + test::detail::Widen(line);
+  test::ProgramResult result;
+  PROCESS_INFORMATION process{};
+  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.wstring().c_str(),
+                     &startup, &process)) {
+    WaitForSingleObject(process.hProcess, 120000);
+    DWORD code = 0;
+    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+  }
+  CloseHandle(startup.hStdInput);
+  CloseHandle(startup.hStdOutput);
+  CloseHandle(startup.hStdError);
+  result.out = test::WithLfLineEnds(test::detail::ReadAndRemove(outName), "standard output");
+  result.err = test::WithLfLineEnds(test::detail::ReadAndRemove(errName), "standard error");
+  return result;
+}
+
+// The folder of the installation's tool first on the PATH, for as long as it lives.
+class PathFirst {
+ public:
+  explicit PathFirst(const std::filesystem::path& folder) {
+    std::wstring path(32768, L'\0');
+    path.resize(GetEnvironmentVariableW(L"PATH", path.data(), static_cast<DWORD>(path.size())));
+    before_ = path;
+    SetEnvironmentVariableW(L"PATH", (folder.wstring() + L";" + path).c_str());
+  }
+  ~PathFirst() { SetEnvironmentVariableW(L"PATH", before_.c_str()); }
+  PathFirst(const PathFirst&) = delete;
+  PathFirst& operator=(const PathFirst&) = delete;
+
+ private:
+  std::wstring before_;
+};
+
+TEST(HelpExamplesInCmd, EachRunsAsItStandsInTheHelp) {
+  const test::ProgramResult help = test::RunCli({Tool(), "--help"});
+  ASSERT_EQ(help.status, 0) << help.err;
+  const std::vector<std::string> examples = test::HelpExampleLines(help.out);
+  ASSERT_FALSE(examples.empty()) << help.out;
+
+  test::TempDir root;
+  const auto [bin, work] = test::WriteExampleInstallation(root.Path(), Tool());
+  const PathFirst path(bin);
+  for (const std::string& line : examples) {
+    SCOPED_TRACE(line);
+    const test::ProgramResult r = RunInCmd(line, work);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto expected = test::ExpectedExampleOutput().find(line);
+    ASSERT_NE(expected, test::ExpectedExampleOutput().end()) << "no expected output";
+    EXPECT_EQ(test::WithoutTheTime(r.out), expected->second);
+  }
+}
+
+// The single quotes of a POSIX shell reach the tool through cmd.exe: the mask is refused.
+TEST(HelpExamplesInCmd, SingleQuotesWouldReachTheTool) {
+  test::TempDir root;
+  const auto [bin, work] = test::WriteExampleInstallation(root.Path(), Tool());
+  const PathFirst path(bin);
+  const test::ProgramResult r = RunInCmd("lexivor-cli --mask 'к??т?а' words.txt", work);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: --mask: Маска, позиция 1: «'» — не русская буква и не знак маски\n");
+}
+
+}  // namespace
+}  // namespace lexivor
