@@ -25,8 +25,9 @@ constexpr DataSource kDataSources[] = {
      "формы слов",
      "лицензия в стиле BSD"},
     {"Словарь существительных russian-nouns.txt",
-     "начальные формы словаря Hunspell, выбранные по словарю OpenCorpora (opencorpora.org)",
-     "лицензии обоих словарей, для данных OpenCorpora — CC BY-SA 3.0"},
+     "начальные формы словаря Hunspell и существительные словаря OpenCorpora (opencorpora.org), с ё по "
+     "списку eyo-kernel (© Д. Селезнёв)",
+     "лицензии обоих словарей, для данных OpenCorpora — CC BY-SA 3.0, для списка eyo-kernel — MIT"},
     {"Указатель слов по смыслу russian-thesaurus.idx",
      "русский тезаурус th_ru_RU_v2 (mythes-ru), © М. Королёв, Я. Резцов, изменённый: для каждого слова — "
      "связанные с ним слова",

@@ -42,7 +42,7 @@ QString Name(const BuiltInDictionary& dictionary) {
 // letters of their own).
 QString ItemName(const BuiltInDictionary& dictionary) { return '&' + Name(dictionary); }
 
-// "Существительные (44 865)", or "(нет файла)" when the list was not generated.
+// "Существительные (43 571)", or "(нет файла)" when the list was not generated.
 QString Caption(const BuiltInDictionary& dictionary, size_t count) {
   if (count == kNotCounted) return ItemName(dictionary) + QStringLiteral(" (нет файла)");
   return ItemName(dictionary) + QStringLiteral(" (") + QLocale(QLocale::Russian).toString(static_cast<qulonglong>(count)) + ')';

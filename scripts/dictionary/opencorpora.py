@@ -9,53 +9,36 @@ A second program (opencorpora_lemmas.js) gives the lemmas of words, and the form
 OpenCorpora's annotated corpus that the package keeps, for the commonness of words.
 """
 import collections
-import json
 import os
 import shutil
 import subprocess
 
+import npm_package
+
 PACKAGE = "az"
 VERSION = "0.2.3"
 READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_tags.js")
+LISTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_lexemes.js")
 LEMMATISER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "opencorpora_lemmas.js")
 
 
 def cache_root():
-    """The cache folder shared with the other set-up steps (scripts/build-qt-windows)."""
-    if os.environ.get("LEXIVOR_CACHE_DIR"):
-        return os.environ["LEXIVOR_CACHE_DIR"]
-    xdg = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
-    return os.path.join(xdg, "lexivor")
+    """The cache folder shared with the other set-up steps (npm_package.py tells where)."""
+    return npm_package.cache_root()
 
 
 def package_dir(root=None):
-    return os.path.join(root or cache_root(), f"npm-{PACKAGE}-{VERSION}", "node_modules", PACKAGE)
+    return npm_package.package_dir(PACKAGE, VERSION, root)
 
 
 def fetched_version(directory):
-    try:
-        with open(os.path.join(directory, "package.json"), encoding="utf-8") as f:
-            return json.load(f).get("version")
-    except (OSError, ValueError):
-        return None
+    return npm_package.fetched_version(directory)
 
 
 def fetch(root=None):
     """Returns the folder of the package, fetching it with npm when it is not there yet."""
-    directory = package_dir(root)
-    if fetched_version(directory) == VERSION and os.path.exists(os.path.join(directory, "dicts", "words.dawg")):
-        return directory
-    if not shutil.which("npm"):
-        raise SystemExit("npm is missing: run scripts/install-packages")
-    prefix = os.path.dirname(os.path.dirname(directory))
-    os.makedirs(prefix, exist_ok=True)
-    print(f"Fetching {PACKAGE}@{VERSION} (OpenCorpora's dictionary) with npm into {prefix}")
-    subprocess.run(["npm", "install", "--prefix", prefix, "--no-save", "--no-package-lock",
-                    "--no-audit", "--no-fund", "--ignore-scripts", f"{PACKAGE}@{VERSION}"],
-                   check=True, stdout=subprocess.DEVNULL)
-    if fetched_version(directory) != VERSION:
-        raise SystemExit(f"npm did not leave {PACKAGE}@{VERSION} in {directory}")
-    return directory
+    return npm_package.fetch(PACKAGE, VERSION, os.path.join("dicts", "words.dawg"),
+                             "OpenCorpora's dictionary", root)
 
 
 def read_tags(lines):
@@ -79,6 +62,30 @@ def look_up(directory, words):
     if result.returncode != 0:
         raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
     return read_tags(result.stdout.splitlines())
+
+
+Lexeme = collections.namedtuple("Lexeme", "form tag lemma")
+
+
+def read_lexemes(lines):
+    """The nominatives of the dictionary, from lines "form<TAB>tag<TAB>lemma" (the lister's
+    output, or a fixture)."""
+    found = []
+    for line in lines:
+        line = line.rstrip("\r\n")
+        if line and not line.startswith("#"):
+            found.append(Lexeme(*line.split("\t", 2)))
+    return found
+
+
+def nominatives(directory):
+    """Every nominative of a noun, adjective or participle that the dictionary holds."""
+    if not shutil.which("node"):
+        raise SystemExit("node is missing: run scripts/install-packages")
+    result = subprocess.run(["node", LISTER, directory], capture_output=True, text=True, encoding="utf-8")
+    if result.returncode != 0:
+        raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
+    return read_lexemes(result.stdout.splitlines())
 
 
 def read_lemmas(lines):

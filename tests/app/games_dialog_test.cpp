@@ -178,9 +178,9 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   KeyClickThroughWindow(games, Qt::Key_Return);
   const ProgramResult cli = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", nouns});
   EXPECT_EQ(PaneWords(*form), QString::fromStdString(cli.out).split('\n', Qt::SkipEmptyParts));
-  EXPECT_EQ(PaneWords(*form).size(), 116);
-  EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 44865"));
-  EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «Существительные»: осталось слов — 116."));
+  EXPECT_EQ(PaneWords(*form).size(), 112);
+  EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 43571"));
+  EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «Существительные»: осталось слов — 112."));
 
   // The ranking runs off the window's thread; its five guesses are those of the tool.
   QTRY_VERIFY_WITH_TIMEOUT(games->SuggestionKnopki[0]->isVisible(), 10000);

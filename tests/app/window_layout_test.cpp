@@ -343,9 +343,9 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
             "© 1997–2008 А. И. Лебедев, изменённый: развёрнут во все формы слов; лицензия в стиле BSD.");
   // The nouns: chosen with OpenCorpora's dictionary, so under its licence too.
   EXPECT_EQ(lines[4],
-            "Словарь существительных russian-nouns.txt: начальные формы словаря Hunspell, выбранные по "
-            "словарю OpenCorpora (opencorpora.org); лицензии обоих словарей, для данных OpenCorpora — "
-            "CC BY-SA 3.0.");
+            "Словарь существительных russian-nouns.txt: начальные формы словаря Hunspell и существительные "
+            "словаря OpenCorpora (opencorpora.org), с ё по списку eyo-kernel (© Д. Селезнёв); лицензии обоих "
+            "словарей, для данных OpenCorpora — CC BY-SA 3.0, для списка eyo-kernel — MIT.");
   // The index of words by meaning: the thesaurus's authors and its LGPL.
   EXPECT_EQ(lines[5],
             "Указатель слов по смыслу russian-thesaurus.idx: русский тезаурус th_ru_RU_v2 (mythes-ru), "

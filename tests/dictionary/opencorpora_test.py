@@ -40,5 +40,31 @@ class Reader(unittest.TestCase):
         self.assertFalse(any(form.startswith("нетслов") for form in self.tags))
 
 
+class Lister(unittest.TestCase):
+    """The list of every nominative, walked from the dictionary's word graph."""
+
+    @classmethod
+    def setUpClass(cls):
+        package = opencorpora.package_dir()
+        if opencorpora.fetched_version(package) != opencorpora.VERSION or not shutil.which("node"):
+            raise unittest.SkipTest(f"{opencorpora.PACKAGE}@{opencorpora.VERSION} is not fetched: run scripts/make-dictionary first")
+        cls.rows = set(opencorpora.nominatives(package))
+
+    def test_forms_with_their_tags_and_lemmas(self):
+        cases = [
+            ("деньги", "NOUN,inan,femn plur,nomn", "деньга"),  # a plural under its singular
+            ("часы", "NOUN,inan,GNdr,Pltm plur,nomn", "часы"),
+            ("столовая", "NOUN,inan,femn sing,nomn", "столовая"),
+            ("столовая", "ADJF femn,sing,nomn", "столовый"),
+            ("наилучший", "ADJF,Supr,Qual masc,sing,nomn", "хороший"),  # a prefix of the paradigm
+        ]
+        for row in cases:
+            with self.subTest(row=row):
+                self.assertIn(opencorpora.Lexeme(*row), self.rows)
+
+    def test_only_nominatives(self):
+        self.assertFalse([r for r in self.rows if ",nomn" not in r.tag])
+
+
 if __name__ == "__main__":
     unittest.main()
