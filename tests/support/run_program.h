@@ -103,7 +103,16 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
   for (const std::string& a : argv) commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quote(detail::Widen(a));
   ProgramResult result;
   PROCESS_INFORMATION process{};
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+  // Wine on a loaded machine has refused to start a process now and then: a second try, and
+  // the reason kept, so that a failure says whether the program ran at all.
+  DWORD startError = 0;
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+    if (attempt) Sleep(200);
+    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    if (!started) startError = GetLastError();
+  }
+  if (started) {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
     if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
@@ -115,6 +124,7 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
   CloseHandle(startup.hStdError);
   result.out = detail::ReadAndRemove(outName);
   result.err = detail::ReadAndRemove(errName);
+  if (!started) result.err += "the program did not start: CreateProcessW error " + std::to_string(startError) + "\n";
   return result;
 }
 #else
