@@ -231,6 +231,62 @@ std::string Sorted(std::string rack) {
   return rack;
 }
 
+// A board's fault as one line, squares counted from 1 as the moves name them.
+std::string BoardFaultText(const std::string& option, const BaldaBoardFault& fault) {
+  using Kind = BaldaBoardFault::Kind;
+  const auto number = [](int n) { return std::to_string(n + 1); };
+  switch (fault.kind) {
+    case Kind::BadCharacter:
+      return option + ": \"" + cp1251::ToUtf8(std::string(1, static_cast<char>(fault.character))) + "\" at " +
+             number(fault.row) + "," + number(fault.col) + " is neither a Russian letter nor . for an empty square";
+    case Kind::RowLength:
+      return option + ": row " + number(fault.row) + " has " + std::to_string(fault.length) +
+             " squares, but the first row has another number";
+    case Kind::Size:
+      return option + ": " + std::to_string(fault.row) + " rows of " + std::to_string(fault.length) +
+             " squares; give 5, 6 or 7 rows of as many squares, separated by /";
+    case Kind::NoLetters: break;
+  }
+  return option + ": the board has no letters; give at least the starting word";
+}
+
+BaldaBoard Board(const std::string& option, const std::string& utf8) {
+  const BaldaBoard::Reading reading = BaldaBoard::Read(Cp1251ByCharacter(utf8));
+  if (reading.fault) throw BadOption{BoardFaultText(option, *reading.fault)};
+  return *reading.board;
+}
+
+// "WORD[,WORD…]": words of Russian letters; blanks around a word are dropped.
+std::vector<std::string> UsedWords(const std::string& option, const std::string& utf8) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at <= utf8.size();) {
+    const size_t comma = std::min(utf8.find(',', at), utf8.size());
+    std::string item = utf8.substr(at, comma - at);
+    item.erase(0, item.find_first_not_of(' '));
+    item.erase(item.find_last_not_of(' ') + 1);
+    std::string word;
+    for (int l : Letters(option, item)) word += LowAlfavit[l];
+    if (word.empty()) throw BadOption{option + ": give words separated by commas, e.g. балда,балдахин"};
+    words.push_back(word);
+    at = comma + 1;
+  }
+  return words;
+}
+
+// Balda's moves are their own search: only the options that choose the words and how they
+// are read and printed go with --balda.
+void CheckBalda(const CliOptions& o, const std::vector<std::string>& given) {
+  static const std::vector<std::string> withBalda = {"--balda", "--used", "--diagonal", "--builtin", "--encoding",
+                                                     "--output-encoding"};
+  if (!o.balda) {
+    if (!o.used.empty() || o.diagonal) throw BadOption{"--used and --diagonal go with --balda"};
+    return;
+  }
+  for (const std::string& option : given)
+    if (std::find(withBalda.begin(), withBalda.end(), option) == withBalda.end())
+      throw BadOption{option + " does not go with --balda"};
+}
+
 const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "cp1251"; }
 
 }  // namespace
@@ -311,8 +367,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
+        {"--balda", [&](auto& opt, auto& v) { o.balda = Board(opt, v); once.Take(opt, v, v); }},
+        {"--used",
+         [&](auto& opt, auto& v) {
+           for (std::string& word : UsedWords(opt, v)) o.used.push_back(std::move(word));
+         }},
     };
     bool optionsEnd = false;
+    std::vector<std::string> given;  // the options named, for those that go with --balda only
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
@@ -322,11 +384,13 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "--") { optionsEnd = true; continue; }
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
+      const size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      given.push_back(name);
       if (arg == "--report") { o.report = true; continue; }
       if (arg == "--hard") { o.hard = true; continue; }
       if (arg == "--yo-as-ye") { o.game.Fold = YoFold::AsYe; continue; }
-      const size_t eq = arg.find('=');
-      const std::string name = arg.substr(0, eq);
+      if (arg == "--diagonal") { o.diagonal = true; continue; }
       auto handler = withValue.find(name);
       if (handler == withValue.end()) throw BadOption{"unknown option \"" + arg + "\" (see --help)"};
       if (eq != std::string::npos) {
@@ -339,6 +403,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from and --anagram cannot be combined: give one of them"};
+    CheckBalda(o, given);
+    // Балда takes common nouns in the nominative singular: the built-in nouns unless told.
+    if (o.balda && builtIn.empty() && positional.empty()) builtIn = BuiltIn("--builtin", "nouns");
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"--builtin and a DICTIONARY given: name one dictionary"};
       positional.push_back(builtIn);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "balda_board.h"
 #include "condition_state.h"
 #include "dictionary_encoding.h"
 #include "game_conditions.h"
@@ -35,6 +36,9 @@ struct CliOptions {
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses
   bool hard = false;      ///< --hard
+  std::optional<BaldaBoard> balda;  ///< --balda: the board whose moves are printed instead of words
+  std::vector<std::string> used;    ///< --used: the words played, Windows-1251, as given
+  bool diagonal = false;            ///< --diagonal
   bool help = false;
   bool version = false;
 };
