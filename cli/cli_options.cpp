@@ -434,6 +434,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
 const char* HelpText() {
   return R"(Usage: lexivor-cli [OPTIONS] DICTIONARY
        lexivor-cli [OPTIONS] --builtin forms|words|nouns
+       lexivor-cli --balda BOARD [--used WORDS] [--diagonal] [DICTIONARY]
 
 Prints every word of DICTIONARY (one word a line, Windows-1251 or UTF-8, see --encoding) that
 meets all the conditions given, in dictionary order and exactly as the word stands in the file.
@@ -495,6 +496,18 @@ Dictionary:
                       of --mask and --pos at their places, and uses the letters marked green
                       or yellow (as often as one row marks them) and those of --has and --not-at
 
+Балда:
+  --balda BOARD       все ходы на доске BOARD вместо слов, по одному в
+                      строке: слово, TAB, новая буква, TAB, её клетка
+                      строка,столбец (с 1), TAB, путь слова по клеткам;
+                      сначала длинные слова. BOARD - строки через /,
+                      точка - пустая клетка, доска 5x5, 6x6 или 7x7,
+                      например "...../...../балда/...../.....";
+                      словарь, если не задан, - nouns; полная средняя
+                      строка - начальное слово, оно уже сыграно
+  --used WORDS        сыгранные слова через запятую: "балда,балдахин"
+  --diagonal          соседи и по диагонали (иначе по строке и столбцу)
+
 Output:
   --report                       print the search report after the words
   --sort length|dictionary       order of the words: length, the longest first, in dictionary
@@ -525,6 +538,8 @@ Examples:
   lexivor-cli --meaning сон --length 6 --builtin words    six-letter words related to сон
   lexivor-cli --length 5 --suggest 5 words.txt            the five best first guesses
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns   the five best next ones
+  lexivor-cli --balda "...../...../балда/...../....." --used "фалда"
+                                             ходы Балды, кроме слова фалда
 )";
 }
 
