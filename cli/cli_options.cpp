@@ -260,6 +260,62 @@ void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std
   if (builtIn.empty() && positional.empty()) o.dictionary = BuiltIn("--builtin", "nouns");
 }
 
+// A board's fault as one line, squares counted from 1 as the moves name them.
+std::string BoardFaultText(const std::string& option, const BaldaBoardFault& fault) {
+  using Kind = BaldaBoardFault::Kind;
+  const auto number = [](int n) { return std::to_string(n + 1); };
+  switch (fault.kind) {
+    case Kind::BadCharacter:
+      return option + ": «" + cp1251::ToUtf8(std::string(1, static_cast<char>(fault.character))) + "» в клетке " +
+             number(fault.row) + "," + number(fault.col) + " — не русская буква и не точка пустой клетки";
+    case Kind::RowLength:
+      return option + ": в строке " + number(fault.row) + " клеток " + std::to_string(fault.length) +
+             ", а в первой строке — другое число";
+    case Kind::Size:
+      return option + ": строк " + std::to_string(fault.row) + " по " + std::to_string(fault.length) +
+             " клеток; нужно 5, 6 или 7 строк по стольку же клеток, через /";
+    case Kind::NoLetters: break;
+  }
+  return option + ": на доске нет букв; задайте хотя бы начальное слово";
+}
+
+BaldaBoard Board(const std::string& option, const std::string& utf8) {
+  const BaldaBoard::Reading reading = BaldaBoard::Read(Cp1251ByCharacter(utf8));
+  if (reading.fault) throw BadOption{BoardFaultText(option, *reading.fault)};
+  return *reading.board;
+}
+
+// "WORD[,WORD…]": words of Russian letters; blanks around a word are dropped.
+std::vector<std::string> UsedWords(const std::string& option, const std::string& utf8) {
+  std::vector<std::string> words;
+  for (size_t at = 0; at <= utf8.size();) {
+    const size_t comma = std::min(utf8.find(',', at), utf8.size());
+    std::string item = utf8.substr(at, comma - at);
+    item.erase(0, item.find_first_not_of(' '));
+    item.erase(item.find_last_not_of(' ') + 1);
+    std::string word;
+    for (int l : Letters(option, item)) word += LowAlfavit[l];
+    if (word.empty()) throw BadOption{option + ": укажите слова через запятую, например «балда,балдахин»"};
+    words.push_back(word);
+    at = comma + 1;
+  }
+  return words;
+}
+
+// Balda's moves are their own search: only the options that choose the words and how they
+// are read and printed go with --balda.
+void CheckBalda(const CliOptions& o, const std::vector<std::string>& given) {
+  static const std::vector<std::string> withBalda = {"--balda", "--used", "--diagonal", "--builtin", "--encoding",
+                                                     "--output-encoding"};
+  if (!o.balda) {
+    if (!o.used.empty() || o.diagonal) throw BadOption{"--used и --diagonal задаются только вместе с --balda"};
+    return;
+  }
+  for (const std::string& option : given)
+    if (std::find(withBalda.begin(), withBalda.end(), option) == withBalda.end())
+      throw BadOption{option + " не задаётся вместе с --balda"};
+}
+
 const char* EncodingName(Encoding encoding) { return encoding == Encoding::Utf8 ? "utf-8" : "cp1251"; }
 
 }  // namespace
@@ -354,8 +410,14 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
            o.top = static_cast<size_t>(Number(opt, v, 1, 100000));
            once.Take(opt, std::to_string(o.top), v);
          }},
+        {"--balda", [&](auto& opt, auto& v) { o.balda = Board(opt, v); once.Take(opt, v, v); }},
+        {"--used",
+         [&](auto& opt, auto& v) {
+           for (std::string& word : UsedWords(opt, v)) o.used.push_back(std::move(word));
+         }},
     };
     bool optionsEnd = false;
+    std::vector<std::string> given;  // the options named, for those that go with --balda only
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
@@ -365,11 +427,13 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       if (arg == "--") { optionsEnd = true; continue; }
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
+      const size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      given.push_back(name);
       if (arg == "--report") { o.report = true; continue; }
       if (arg == "--hard") { o.hard = true; continue; }
       if (arg == "--yo-as-ye") { o.game.Fold = YoFold::AsYe; continue; }
-      const size_t eq = arg.find('=');
-      const std::string name = arg.substr(0, eq);
+      if (arg == "--diagonal") { o.diagonal = true; continue; }
       auto handler = withValue.find(name);
       if (handler == withValue.end()) throw BadOption{"неизвестный параметр «" + arg + "» (см. --help)"};
       if (eq != std::string::npos) {
@@ -383,6 +447,9 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from и --anagram не задаются вместе: укажите что-то одно"};
     if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional);
+    CheckBalda(o, given);
+    // Балда takes common nouns in the nominative singular: the built-in nouns unless told.
+    if (o.balda && builtIn.empty() && positional.empty()) builtIn = BuiltIn("--builtin", "nouns");
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"заданы и --builtin, и СЛОВАРЬ: укажите один словарь"};
       positional.push_back(builtIn);
@@ -424,6 +491,7 @@ const char* HelpText() {
   return R"(Использование: lexivor-cli [ПАРАМЕТРЫ] СЛОВАРЬ
                lexivor-cli [ПАРАМЕТРЫ] --builtin forms|words|nouns
                lexivor-cli --erudit ДОСКА --rack ФИШКИ [--rules ФАЙЛ] [--top N]
+               lexivor-cli --balda ДОСКА [--used СЛОВА] [--diagonal] [СЛОВАРЬ]
 
 Выводит все слова СЛОВАРЯ (по слову в строке, в Windows-1251 или UTF-8,
 см. --encoding), отвечающие всем заданным условиям, в порядке словаря и так,
@@ -517,6 +585,17 @@ const char* HelpText() {
   --rules erudit|scrabble|ФАЙЛ
                       правила: erudit (по умолчанию), scrabble или файл
   --top N             только N лучших ходов, N 1..100000
+Балда:
+  --balda ДОСКА       все ходы на ДОСКЕ вместо слов, по одному в строке: слово,
+                      TAB, новая буква, TAB, её клетка строка,столбец (с 1),
+                      TAB, путь слова по клеткам; сначала длинные слова.
+                      ДОСКА — строки через /, точка — пустая клетка, доска
+                      5x5, 6x6 или 7x7, например
+                      "...../...../балда/...../.....";
+                      словарь, если не задан, — nouns; полная средняя строка —
+                      начальное слово, оно уже сыграно
+  --used СЛОВА        сыгранные слова через запятую: "балда,балдахин"
+  --diagonal          соседи и по диагонали (иначе по строке и столбцу)
 
 Вывод:
   --report            вывести после слов отчёт о поиске

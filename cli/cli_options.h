@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "balda_board.h"
 #include "condition_state.h"
 #include "dictionary_encoding.h"
 #include "game_conditions.h"
@@ -40,6 +41,9 @@ struct CliOptions {
   std::string rack;       ///< --rack: Windows-1251 letters and * for a blank
   std::string rules;      ///< --rules: the rules file (UTF-8 path), by default the built-in erudit.rules
   size_t top = 0;         ///< --top: how many moves to print; 0: all
+  std::optional<BaldaBoard> balda;  ///< --balda: the board whose moves are printed instead of words
+  std::vector<std::string> used;    ///< --used: the words played, Windows-1251, as given
+  bool diagonal = false;            ///< --diagonal
   bool help = false;
   bool version = false;
 };

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "balda_lines.h"
+#include "balda_moves.h"
 #include "cli_options.h"
 #include "commonness_file.h"
 #include "cp1251.h"
@@ -106,6 +108,18 @@ int Erudit(const cli::CliOptions& o) {
   return found > 0 ? kFound : kNone;
 }
 
+// Every Balda move on the board, one a line; the dictionary is read as for a search.
+int Balda(const cli::CliOptions& o) {
+  SearchEngine engine;
+  engine.SetEncoding(o.input);
+  engine.LoadSlovar(cli::SystemFileName(o.dictionary));
+  WarnOfNul(o.dictionary, *engine.Slovar);
+  const BaldaNeighbours neighbours = o.diagonal ? BaldaNeighbours::Diagonal : BaldaNeighbours::Across;
+  const std::vector<BaldaMove> moves = BaldaFinder(*engine.Slovar).Moves(*o.balda, neighbours, o.used);
+  cli::StandardOutput().Write(ForOutput(cli::BaldaLines(moves), o.output), o.output);
+  return moves.empty() ? kNone : kFound;
+}
+
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
@@ -150,7 +164,7 @@ int main(int argc, char** argv) {
     return Finish(kFound);
   }
   try {
-    return Finish(options->erudit.empty() ? Search(*options) : Erudit(*options));
+    return Finish(options->balda ? Balda(*options) : options->erudit.empty() ? Search(*options) : Erudit(*options));
   } catch (const FileError& e) {
     return Fail(cli::SystemTextToUtf8(InRussianWords(e)));
   } catch (const cli::SuggestError& e) {
