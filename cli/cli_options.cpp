@@ -305,8 +305,8 @@ std::vector<std::string> UsedWords(const std::string& option, const std::string&
 // Balda's moves are their own search: only the options that choose the words and how they
 // are read and printed go with --balda.
 void CheckBalda(const CliOptions& o, const std::vector<std::string>& given) {
-  static const std::vector<std::string> withBalda = {"--balda", "--used", "--diagonal", "--builtin", "--encoding",
-                                                     "--output-encoding"};
+  static const std::vector<std::string> withBalda = {"--balda",    "--used",     "--diagonal",       "--builtin",
+                                                     "--encoding", "--commonness", "--output-encoding"};
   if (!o.balda) {
     if (!o.used.empty() || o.diagonal) throw BadOption{"--used и --diagonal задаются только вместе с --balda"};
     return;
@@ -466,9 +466,15 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
-    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst)
-      throw BadOption{"--commonness задаётся только вместе с --sort common"};
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.balda)
+      throw BadOption{"--commonness задаётся только вместе с --sort common или --balda"};
     if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
+    // Of two Балда words of a length, the commoner is offered first: by the built-in scores
+    // unless --commonness names others, and only where the built-in ones are there.
+    if (o.balda && o.commonness.empty()) {
+      o.commonness = Utf8Path(BuiltInCommonnessPath());
+      o.commonnessIfAny = true;
+    }
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
@@ -555,7 +561,7 @@ const char* HelpText() {
   --thesaurus ФАЙЛ    указатель слов по смыслу для --meaning (по умолчанию —
                       поставляемый с Lexivor, собранный при установке из
                       русского тезауруса mythes-ru из Debian)
-  --commonness ФАЙЛ   частотность слов для --sort common: в строке слово, TAB
+  --commonness ФАЙЛ   частотность слов для --sort common и --balda: слово, TAB
                       и оценка 1..1000, в Windows-1251, регистр и ё не важны;
                       слова, которого нет в ФАЙЛЕ, идут последними
                       (по умолчанию — файл, поставляемый с Lexivor)
@@ -588,7 +594,7 @@ const char* HelpText() {
 Балда:
   --balda ДОСКА       все ходы на ДОСКЕ вместо слов, по одному в строке: слово,
                       TAB, новая буква, TAB, её клетка строка,столбец (с 1),
-                      TAB, путь слова по клеткам; сначала длинные слова.
+                      TAB, путь слова по клеткам; сначала длинные, затем частые.
                       ДОСКА — строки через /, точка — пустая клетка, доска
                       5x5, 6x6 или 7x7, например
                       "...../...../балда/...../.....";

@@ -32,7 +32,8 @@ struct CliOptions {
   ResultOrder order = ResultOrder::Dictionary;  ///< --sort
   std::string meaning;    ///< --meaning: the word, Windows-1251, as given; empty: none
   std::string thesaurus;  ///< the index of words by meaning (UTF-8): --thesaurus, else the built-in one
-  std::string commonness; ///< the scores of --sort common (UTF-8): --commonness, else the built-in ones
+  std::string commonness; ///< the scores of --sort common and --balda (UTF-8): --commonness, else the built-in ones
+  bool commonnessIfAny = false;  ///< the built-in scores for --balda, used only where they are there
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses

@@ -115,7 +115,15 @@ int Balda(const cli::CliOptions& o) {
   engine.LoadSlovar(cli::SystemFileName(o.dictionary));
   WarnOfNul(o.dictionary, *engine.Slovar);
   const BaldaNeighbours neighbours = o.diagonal ? BaldaNeighbours::Diagonal : BaldaNeighbours::Across;
-  const std::vector<BaldaMove> moves = BaldaFinder(*engine.Slovar).Moves(*o.balda, neighbours, o.used);
+  // Without the built-in scores (a build without its data) the words of a length keep the
+  // list's order; scores --commonness names must be there.
+  std::shared_ptr<const Commonness> scores;
+  try {
+    scores = cli::ReadCommonnessFile(o.commonness);
+  } catch (const cli::NoCommonness&) {
+    if (!o.commonnessIfAny) throw;
+  }
+  const std::vector<BaldaMove> moves = BaldaFinder(*engine.Slovar, scores.get()).Moves(*o.balda, neighbours, o.used);
   cli::StandardOutput().Write(ForOutput(cli::BaldaLines(moves), o.output), o.output);
   return moves.empty() ? kNone : kFound;
 }

@@ -10,8 +10,8 @@
 
 namespace lexivor {
 
-/// Of two words of the same length, whether a's is offered first. For now the word that
-/// stands earlier in the list, a stand-in for the commoner one.
+/// Of two words of the same length, whether a's is offered first: the commoner word, then the
+/// one earlier in the list (BaldaMove::rank).
 bool CommonerWordFirst(const BaldaMove& a, const BaldaMove& b);
 
 /// Whether `a` is offered before `b`.

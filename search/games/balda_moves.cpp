@@ -12,6 +12,7 @@
 
 #include "alphabet.h"
 #include "balda_move_order.h"
+#include "commonness.h"
 #include "letter_trie.h"
 
 namespace lexivor {
@@ -151,6 +152,16 @@ BaldaMove MoveOf(const Found& f, const Grid& grid) {
   return move;
 }
 
+// A word's rank: the score's distance from the highest above the word's place in the list, so
+// that a smaller rank is a commoner word, and of equal scores the one first in the list.
+// A score up to 1000 and 2^21 places fit in 32 bits; the words of a longer list beyond that
+// share the last place.
+uint32_t RankOf(size_t position, const Commonness* commonness, std::string_view word) {
+  constexpr size_t kLastPlace = (size_t{1} << 21) - 1;
+  const uint32_t below = commonness ? Commonness::kMostScore - commonness->Score(word) : 0;
+  return below << 21 | static_cast<uint32_t>(std::min(position, kLastPlace));
+}
+
 }  // namespace
 
 std::string BaldaKey(std::string_view word) {
@@ -163,11 +174,12 @@ std::string BaldaKey(std::string_view word) {
   return key;
 }
 
-BaldaFinder::BaldaFinder(const WordList& list) {
+BaldaFinder::BaldaFinder(const WordList& list, const Commonness* commonness) {
   std::vector<std::pair<std::string, uint32_t>> words;
   for (size_t i = 0; i < list.size(); ++i)
     if (list.Length(i) >= 2 && list.Length(i) <= kMaxSquares)
-      if (std::string key = BaldaKey(list[i]); !key.empty()) words.emplace_back(std::move(key), static_cast<uint32_t>(i));
+      if (std::string key = BaldaKey(list[i]); !key.empty())
+        words.emplace_back(std::move(key), RankOf(i, commonness, list[i]));
   trie_ = std::make_unique<LetterTrie>(std::move(words));
 }
 

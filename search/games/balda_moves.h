@@ -17,6 +17,7 @@
 
 namespace lexivor {
 
+class Commonness;
 class LetterTrie;
 
 struct BaldaMove {
@@ -24,14 +25,15 @@ struct BaldaMove {
   unsigned char letter;    ///< the new letter
   BaldaSquare square;      ///< where the new letter stands
   std::vector<BaldaSquare> path;  ///< the word's squares, from its first letter
-  uint32_t rank = 0;       ///< where the word first stands in the list
+  uint32_t rank = 0;       ///< the word's place: by how common it is, then where it first stands in the list
   friend bool operator==(const BaldaMove&, const BaldaMove&) = default;
 };
 
 class BaldaFinder {
  public:
-  /// The finder over the words of `list` of two letters or more.
-  explicit BaldaFinder(const WordList& list);
+  /// The finder over the words of `list` of two letters or more; of two words of a length, the
+  /// one `commonness` scores higher is offered first (all alike without it).
+  explicit BaldaFinder(const WordList& list, const Commonness* commonness = nullptr);
   ~BaldaFinder();
   BaldaFinder(BaldaFinder&&) noexcept;
   BaldaFinder& operator=(BaldaFinder&&) noexcept;

@@ -22,10 +22,12 @@ class BaldaCli : public ::testing::Test {
  protected:
   test::TempDir dir;
   const std::string words = dir.Write("words.txt", W("бал\r\nфалда\r\nБалда\r\nбак\r\nлад\r\n"));
+  // No word of the list has a score: the words of a length stand in the list's order.
+  const std::string noScores = dir.Write("none.txt", W("кот\t5\r\n"));
 };
 
 TEST_F(BaldaCli, OneMoveALineWithTheNewLetterItsSquareAndThePath) {
-  const auto r = Cli({"--balda", kBoard, words});
+  const auto r = Cli({"--balda", kBoard, "--commonness", noScores, words});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out,
@@ -62,6 +64,23 @@ TEST_F(BaldaCli, UsedWordsInEitherCaseAndTheDiagonals) {
   const auto none = Cli({"--balda", kBoard, "--used", "бал,бак,фалда,лад", words});
   EXPECT_EQ(none.status, 1);
   EXPECT_EQ(none.out, "");
+}
+
+// Of two words of a length the commoner comes first; a word without a score after those with
+// one; the scores a user names must be there.
+TEST_F(BaldaCli, TheCommonerOfTwoWordsOfALengthFirst) {
+  const std::string scores = dir.Write("scores.txt", W("лад\t900\r\nбак\t100\r\n"));
+  const auto r = Cli({"--balda", kBoard, "--used", "фалда", "--commonness", scores, words});
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> order;
+  for (size_t at = 0; at < r.out.size(); at = r.out.find('\n', at) + 1) {
+    const std::string word = r.out.substr(at, r.out.find('\t', at) - at);
+    if (order.empty() || order.back() != word) order.push_back(word);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"лад", "бак", "бал"}));
+  const auto missing = Cli({"--balda", kBoard, "--commonness", (dir.Path() / "missing.txt").string(), words});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("нет файла частотности слов"), std::string::npos) << missing.err;
 }
 
 TEST_F(BaldaCli, TheBuiltInNounsUnlessADictionaryIsNamed) {
