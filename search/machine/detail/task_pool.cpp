@@ -4,8 +4,8 @@
 #include "task_pool.h"
 
 #include <algorithm>
-#include <vector>
 #include <thread>
+#include <vector>
 
 #if defined(__linux__)
 #include <sched.h>
