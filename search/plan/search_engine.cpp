@@ -10,6 +10,7 @@
 #include "in_parallel.h"
 #include "meaning_words.h"
 #include "select.h"
+#include "task_pool.h"
 
 namespace lexivor {
 
@@ -163,31 +164,51 @@ std::vector<uint32_t> SearchEngine::Match(const MatcherTests& tests, const PreFi
   return accepted;
 }
 
+namespace {
+
+// The tasks of two kinds, `first` of one and `second` of the other, dealt out evenly in one
+// numbering: task t is the second kind's number t·second/total when that number changes at t,
+// the first kind's number t minus it otherwise.
+struct Interleaved {
+  size_t first, second;
+  size_t Total() const { return first + second; }
+  size_t SecondBefore(size_t t) const { return t * second / Total(); }
+  bool IsSecond(size_t t) const { return SecondBefore(t + 1) != SecondBefore(t); }
+  size_t FirstAt(size_t t) const { return t - SecondBefore(t); }
+};
+
+}  // namespace
+
 std::vector<uint32_t> SearchEngine::MatchWhole(const MatcherTests& tests) {
-  // The file is nearly always unchanged: Slovar is walked here while the other thread compares
-  // the file with it, and this one joins the comparison once its walk is done. Only when the
-  // file differs does SortSpisok_4 read it again and the walk run again on what replaced
-  // Slovar. The walk keeps to its own copy of the list meanwhile.
+  // The file is nearly always unchanged: the parts of the walk over Slovar and the pieces of
+  // the file's comparison with it are one pool of tasks, which every thread takes from until
+  // none is left, so no thread waits while another has work. Only when the file differs does
+  // SortSpisok_4 read it again and the walk run again on what replaced Slovar. The walk keeps
+  // to its own copy of the list meanwhile.
   const std::shared_ptr<const WordList> loaded = Slovar;
   Spisok.Clear();
-  std::optional<FileComparison> comparison;
-  if (loaded->Reading().rereadable && SlovarEncoding != DictionaryEncoding::Utf8)
-    comparison.emplace(SlovarFile, loaded->Bytes());
   WorkingList whole;
   whole.SetAll(loaded);
   std::vector<uint32_t> accepted;
-  const auto walk = [&] {
-    MatchWords(tests, whole, accepted);
-    if (comparison) comparison->Compare();
-  };
-  if (!comparison) {
-    InParallel(walk, [&] { SortSpisok_4(); });  // a pipe's reading, or a file decoded whole
+  if (!loaded->Reading().rereadable || SlovarEncoding == DictionaryEncoding::Utf8) {
+    // A pipe's reading, or a file decoded whole.
+    InParallel([&] { MatchWords(tests, whole, accepted); }, [&] { SortSpisok_4(); });
   } else {
-    InParallel(walk, [&] { comparison->Compare(); });
-    if (comparison->Same())
+    FileComparison comparison(SlovarFile, loaded->Bytes());
+    PartedWalk walk(tests, whole);
+    const Interleaved tasks{walk.Parts(), comparison.Pieces()};
+    RunTasks(tasks.Total(), [&](size_t t) {
+      if (tasks.IsSecond(t))
+        comparison.Compare(tasks.SecondBefore(t));
+      else if (!comparison.Differs())  // else the words found would be of no use
+        walk.Walk(tasks.FirstAt(t));
+    });
+    if (comparison.Same()) {
+      walk.AppendTo(accepted);
       Spisok.SetAll(Slovar);
-    else
+    } else {
       SortSpisok_4();
+    }
   }
   if (Slovar == loaded) return accepted;
   accepted.clear();

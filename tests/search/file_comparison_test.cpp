@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A file compared with the bytes held by the threads that share its pieces: a difference in
-// any piece, the last one cut short included, or in the length is seen whether two threads
-// share the work, one does it alone, or the second comes when nothing is left.
+// A file compared with the bytes held, piece by piece: a difference in any piece, the last one
+// cut short included, or in the length is seen whether a task pool's threads share the pieces
+// out or one thread compares them in order or backwards.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "file_error.h"
 #include "file_read.h"
-#include "in_parallel.h"
+#include "task_pool.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -26,16 +26,18 @@ std::string WithByte(std::string bytes, size_t at) {
   return bytes;
 }
 
-enum class Threads { Two, One, SecondAfterFirst };
+enum class Threads { Pool, InOrder, Backwards };
 
 bool Compared(const std::string& path, const std::string& known, Threads threads) {
   FileComparison comparison(path, known);
+  const size_t pieces = comparison.Pieces();
   switch (threads) {
-    case Threads::Two: InParallel([&] { comparison.Compare(); }, [&] { comparison.Compare(); }); break;
-    case Threads::One: comparison.Compare(); break;
-    case Threads::SecondAfterFirst:
-      comparison.Compare();
-      comparison.Compare();  // a thread that started once the work was done
+    case Threads::Pool: RunTasks(pieces, [&](size_t at) { comparison.Compare(at); }, 4); break;
+    case Threads::InOrder:
+      for (size_t at = 0; at < pieces; ++at) comparison.Compare(at);
+      break;
+    case Threads::Backwards:  // the look past the end first
+      for (size_t at = pieces; at-- > 0;) comparison.Compare(at);
       break;
   }
   return comparison.Same();
@@ -60,7 +62,7 @@ TEST(FileComparison, SeesEveryDifferenceHoweverTheThreadsShareThePieces) {
   test::TempDir dir;
   for (const auto& c : cases) {
     const std::string path = dir.Write("list.txt", c.file);
-    for (Threads threads : {Threads::Two, Threads::One, Threads::SecondAfterFirst}) {
+    for (Threads threads : {Threads::Pool, Threads::InOrder, Threads::Backwards}) {
       SCOPED_TRACE(std::string(c.name) + ", threads " + std::to_string(static_cast<int>(threads)));
       EXPECT_EQ(Compared(path, known, threads), c.file == known);
     }
@@ -69,8 +71,20 @@ TEST(FileComparison, SeesEveryDifferenceHoweverTheThreadsShareThePieces) {
 
 TEST(FileComparison, AnEmptyFileIsTheEmptyBytesAndNothingElse) {
   test::TempDir dir;
-  EXPECT_TRUE(Compared(dir.Write("empty.txt", ""), "", Threads::Two));
-  EXPECT_FALSE(Compared(dir.Write("one.txt", "a"), "", Threads::Two));
+  EXPECT_TRUE(Compared(dir.Write("empty.txt", ""), "", Threads::Pool));
+  EXPECT_FALSE(Compared(dir.Write("one.txt", "a"), "", Threads::Pool));
+}
+
+// A pool stopped by another task's failure leaves pieces uncompared: the file is not known to
+// be the same.
+TEST(FileComparison, IsTheSameOnlyOnceEveryPieceWasCompared) {
+  test::TempDir dir;
+  const std::string known = Known();
+  FileComparison comparison(dir.Write("list.txt", known), known);
+  for (size_t at = 0; at + 1 < comparison.Pieces(); ++at) comparison.Compare(at);
+  EXPECT_FALSE(comparison.Same());
+  comparison.Compare(comparison.Pieces() - 1);
+  EXPECT_TRUE(comparison.Same());
 }
 
 TEST(FileComparison, AFileThatCannotBeOpenedThrowsTheOpenError) {

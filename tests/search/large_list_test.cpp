@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Searches over a list large enough that the engine splits its work onto two threads: the
-// file is indexed in two halves, read again and compared in two halves, and the walk over
-// more than 2^18 candidates runs in two halves whose words are joined in order. The result
-// must be a plain one-thread reading of the rules. The ThreadSanitizer build of ./test runs
-// this test for the races the halves could have.
+// Searches over a list large enough that the engine splits its work onto several threads: the
+// file is indexed in two halves, and read again and compared in pieces while the walk over
+// its more than 2^18 candidates runs in parts, pieces and parts taken from one task pool, the
+// parts' words joined in order. The result must be a plain one-thread reading of the rules,
+// also when the file changed on disk. The ThreadSanitizer build of ./test runs this test for
+// the races the threads could have.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,6 +81,13 @@ TEST(LargeList, SearchesSplitOntoTwoThreadsFindWhatAPlainReadingFinds) {
          s.SetNumber(kPosCol, kT, 3);
        },
        [&](const std::string& w) { return w.size() >= 3 && w[2] == t; }},
+      {"о and т present (the bit tests alone)",
+       [&](ConditionState& s, PoiskSettings& p) {
+         p.YesCheck = true;
+         s.SetMark(kYesCol, kO, true);
+         s.SetMark(kYesCol, kT, true);
+       },
+       [&](const std::string& w) { return w.find(o) != std::string::npos && w.find(t) != std::string::npos; }},
       {"ending а",
        [&](ConditionState&, PoiskSettings& p) {
          p.LastCheck = true;
@@ -111,6 +119,45 @@ TEST(LargeList, SearchesSplitOntoTwoThreadsFindWhatAPlainReadingFinds) {
     const auto differ = std::mismatch(found.begin(), found.end(), expected.begin());
     EXPECT_TRUE(differ.first == found.end()) << "first difference at word " << differ.first - found.begin();
   }
+}
+
+// A word changed in the middle of the file, the size kept: the pool's comparison sees it, the
+// words found in the loaded list are dropped and the new list is searched instead.
+TEST(LargeList, AFileChangedOnDiskIsSearchedAsItNowIs) {
+  test::TempDir dir;
+  const std::string text = LargeDictionary();
+  const std::string path = dir.Write("large.txt", text);
+  SearchEngine engine;
+  engine.SlovarFile = path;
+  engine.LoadSlovar(path);
+  // The third letter of a word of three letters or more past the middle becomes т.
+  const char t = W("т")[0];
+  std::string changed = text;
+  size_t word = changed.find("\r\n", changed.size() / 2) + 2;
+  while (changed.find("\r\n", word) - word < 3 || Lowered(changed.substr(word, 3))[2] == t)
+    word = changed.find("\r\n", word) + 2;
+  changed[word + 2] = t;
+  dir.Write("large.txt", changed);
+
+  ConditionState state;
+  PoiskSettings settings;
+  settings.YesCheck = settings.PosCheck = true;
+  state.SetMark(kYesCol, kT, true);
+  state.SetNumber(kPosCol, kT, 3);
+  SearchSink sink;
+  const SearchResult result = engine.Run(state, settings, sink);
+  ASSERT_EQ(result.outcome, SearchResult::Outcome::Done) << result.message;
+  EXPECT_TRUE(result.slovarReread);
+  const auto thirdT = [&](const std::string& list) {
+    std::vector<std::string> words;
+    for (const std::string& w : Lines(list))
+      if (w.size() >= 3 && Lowered(w)[2] == t) words.push_back(w);
+    return words;
+  };
+  std::vector<std::string> found;
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) found.emplace_back(result.Word(i));
+  EXPECT_EQ(found, thirdT(changed));
+  EXPECT_EQ(found.size(), thirdT(text).size() + 1) << "the changed word is among those found";
 }
 
 }  // namespace

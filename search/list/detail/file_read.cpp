@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "file_error.h"
-#include "in_parallel.h"
+#include "task_pool.h"
 #include "word_list.h"
 
 #ifdef _WIN32
@@ -33,7 +33,7 @@ namespace {
 
 // Words are addressed by 32-bit offsets.
 constexpr uint64_t kMaxFileSize = std::numeric_limits<uint32_t>::max();
-// From this size on, an unchanged file is compared on two threads at once.
+// From this size on, an unchanged file is compared by a task pool.
 constexpr size_t kSharedFrom = size_t{1} << 20;
 
 // How long a pipe, FIFO or device may stay silent before its reading is refused: a FIFO no
@@ -330,26 +330,27 @@ std::string ReadChanged(InputFile& file, std::string_view known, size_t equal, c
   return bytes;
 }
 
-// Small enough to stay in the cache while it is compared, and some sixty pieces for a list of
-// a million words, so that the threads comparing them share the work out finely.
+// Some sixty pieces for a list of a million words, so that the threads comparing them share
+// the work out finely; each is read in parts small enough to stay in the cache while they are
+// compared, into a buffer on the reading thread's stack.
 constexpr size_t kPiece = size_t{1} << 18;
+constexpr size_t kPart = size_t{1} << 16;
 
-// Whether the file's bytes from..to-1 are known[from, to), read at their places into `piece`
-// (to - from bytes at most).
-bool SameAt(InputFile& file, std::string_view known, size_t from, size_t to, char* piece) {
+// Whether the file's bytes from..to-1 are known[from, to), read at their places.
+bool SameAt(InputFile& file, std::string_view known, size_t from, size_t to) {
+  char part[kPart];  // left unfilled: every byte compared was read first
   while (from < to) {
-    const size_t got = file.ReadAt(from, piece, to - from);
-    if (got == 0 || std::memcmp(piece, known.data() + from, got) != 0) return false;
+    const size_t got = file.ReadAt(from, part, std::min(kPart, to - from));
+    if (got == 0 || std::memcmp(part, known.data() + from, got) != 0) return false;
     from += got;
   }
   return true;
 }
 
-// Whether a file holds exactly `known`, compared by every thread that calls FileComparison's
-// Compare at once.
+// Whether a file holds exactly `known`, compared by a task pool.
 bool Unchanged(const std::string& path, std::string_view known) {
   FileComparison comparison(path, known);
-  InParallel([&] { comparison.Compare(); }, [&] { comparison.Compare(); });
+  RunTasks(comparison.Pieces(), [&](size_t at) { comparison.Compare(at); });
   return comparison.Same();
 }
 
@@ -371,14 +372,14 @@ std::optional<std::string> ReadIfChanged(const std::string& path, std::string_vi
 
 }  // namespace
 
-// The file, its pieces (the last task after them looks past the end of `known`) and whether
-// a difference was seen, which stops every thread at its next piece.
+// The file, its pieces (the last one after them looks past the end of `known`), how many have
+// been compared and whether a difference was seen, which leaves the pieces not yet compared.
 struct FileComparison::State {
   State(const std::string& path, std::string_view bytes) : file(path), known(bytes) {}
   InputFile file;
   std::string_view known;
   size_t pieces = 0;
-  std::atomic<size_t> next{0};
+  std::atomic<size_t> compared{0};
   std::atomic<bool> differs{false};
 };
 
@@ -388,37 +389,38 @@ FileComparison::FileComparison(const std::string& path, std::string_view known) 
   } catch (const std::bad_alloc&) {
     throw OpenError(path, kNoMemory);
   }
-  state_->pieces = (known.size() + kPiece - 1) / kPiece;
+  state_->pieces = (known.size() + kPiece - 1) / kPiece + 1;
   // A file of another size, or one whose bytes cannot be read by place, differs.
   if (state_->file.PlacedSize() != known.size()) state_->differs = true;
 }
 
 FileComparison::~FileComparison() = default;
 
-void FileComparison::Compare() {
+size_t FileComparison::Pieces() const { return state_->pieces; }
+
+void FileComparison::Compare(size_t at) {
   State& s = *state_;
-  std::unique_ptr<char[]> piece;  // left unfilled: every byte compared was read first
+  if (s.differs.load(std::memory_order_relaxed)) return;
   try {
-    for (size_t at; !s.differs.load(std::memory_order_relaxed) && (at = s.next.fetch_add(1)) <= s.pieces;) {
-      if (at == s.pieces) {
-        char beyond;
-        if (s.file.ReadAt(s.known.size(), &beyond, 1) != 0) s.differs = true;
-        continue;
-      }
-      if (!piece) piece.reset(new char[kPiece]);
-      const size_t from = at * kPiece;
-      if (!SameAt(s.file, s.known, from, std::min(s.known.size(), from + kPiece), piece.get())) s.differs = true;
+    const size_t from = at * kPiece;
+    if (at + 1 == s.pieces) {
+      char beyond;
+      if (s.file.ReadAt(s.known.size(), &beyond, 1) != 0) s.differs = true;
+    } else if (!SameAt(s.file, s.known, from, std::min(s.known.size(), from + kPiece))) {
+      s.differs = true;
     }
-  } catch (const std::bad_alloc&) {
-    s.differs = true;
-    throw OpenError(s.file.Path(), kNoMemory);
   } catch (...) {
-    s.differs = true;  // the others stop: the search fails with this error anyway
+    s.differs = true;  // the search fails with this error anyway
     throw;
   }
+  s.compared.fetch_add(1, std::memory_order_release);
 }
 
-bool FileComparison::Same() const { return !state_->differs && state_->next.load() > state_->pieces; }
+bool FileComparison::Differs() const { return state_->differs.load(std::memory_order_relaxed); }
+
+bool FileComparison::Same() const {
+  return !state_->differs && state_->compared.load(std::memory_order_acquire) == state_->pieces;
+}
 
 std::string ReadFileBytes(const std::string& path) {
   try {

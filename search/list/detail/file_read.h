@@ -46,11 +46,10 @@ FileText ReadFileText(const std::string& path, size_t padding);
 /// in pieces and compares as it goes. Throws FileError as ReadFileText.
 std::optional<std::string> ReadFileIfChanged(const std::string& path, std::string_view known);
 
-/// A file compared with the bytes `known`, by as many threads as call Compare at once: each
-/// takes the next piece no thread has taken, so one that starts late (the system may start a
-/// new thread only once the others wait) finds less to do instead of holding up the rest, and
-/// a thread done with other work joins in. The file is opened by the constructor, which
-/// throws FileError as ReadFileText; a file of another size, or not a regular one, differs.
+/// A file compared with the bytes `known` in numbered pieces, which any threads may compare
+/// in any order (a task pool's, beside other work): each piece is read at its place. The
+/// file is opened by the constructor, which throws FileError as ReadFileText; a file of
+/// another size, or not a regular one, differs from the start.
 class FileComparison {
  public:
   FileComparison(const std::string& path, std::string_view known);
@@ -58,10 +57,14 @@ class FileComparison {
   FileComparison(const FileComparison&) = delete;
   FileComparison& operator=(const FileComparison&) = delete;
 
-  /// Compares pieces until none is left or a difference was seen. Throws FileError when the
-  /// file cannot be read, which stops the other threads too.
-  void Compare();
-  /// Once every Compare has returned: whether the file holds exactly `known`.
+  /// The number of pieces, the last one a look past the end of `known`.
+  size_t Pieces() const;
+  /// Compares piece `at` (each once), unless a difference was seen already. Throws FileError
+  /// when the file cannot be read.
+  void Compare(size_t at);
+  /// Whether a difference was seen: the pieces left need no comparing.
+  bool Differs() const;
+  /// Once every piece has been compared: whether the file holds exactly `known`.
   bool Same() const;
 
  private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Two jobs on the machine's two cores: the engine splits its few large passes (indexing a
-// dictionary, comparing a re-read file, walking a million candidates) in halves this way,
-// and walks the loaded list while the file is read again. When no thread can be had, the
+// Two jobs on the machine's two cores: the engine indexes a large dictionary in halves this
+// way, and walks the loaded list while a pipe's reading or a file decoded whole is taken
+// again. (Work that splits into many pieces goes to a task pool, task_pool.h.) When no thread can be had, the
 // jobs run one after the other with the same result; an exception of either job is thrown
 // here once both have ended, so a job may fail (a file that cannot be read) like any call.
 #pragma once

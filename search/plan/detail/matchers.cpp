@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "cp1251.h"
-#include "in_parallel.h"
+#include "task_pool.h"
 #include "tail_bits.h"
 
 namespace lexivor {
@@ -27,8 +27,10 @@ const std::array<unsigned char, 256>& LowerTable() {
 namespace {
 
 constexpr size_t kBlock = 1024;
-// From this many candidates on, two threads walk the two halves.
-constexpr size_t kTwoHalvesFrom = size_t{1} << 18;
+// From this many candidates on, a task pool walks them in parts of kPart candidates: some
+// forty parts for a list of a million words, each well above a thread's start.
+constexpr size_t kPooledFrom = size_t{1} << 18;
+constexpr size_t kPart = size_t{1} << 15;
 
 // ---------------------------------------------------------------------------------------
 // The count and position tests as the condition lists state them, for the Match fields and
@@ -139,35 +141,21 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
   }
 }
 
-// A long working list whose words are read letter by letter is walked in two halves on two
-// threads, the second half's words then appended after the first's, so the order is the
-// working list's. (The bit tests alone are quicker than a thread's start.)
-template <unsigned kColumns, bool kAll, typename Letters>
-void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
-  const size_t size = spisok.size();
-  const size_t half = tests.SplitsWalk() && size >= kTwoHalvesFrom ? size / 2 : size;
-  std::vector<uint32_t> secondHalf;
-  InParallel([&] { Walk<kColumns, kAll, Letters>(tests, spisok, 0, half, accepted); },
-             [&] { Walk<kColumns, kAll, Letters>(tests, spisok, half, size, secondHalf); }, half < size);
-  accepted.insert(accepted.end(), secondHalf.begin(), secondHalf.end());
-}
-
-// The walk for the columns the tests read, each set of them compiled apart.
+// The walk of the columns the tests read, each set of them compiled apart.
 template <bool kAll, unsigned... kColumns>
-void WalkColumns(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted,
-                 std::integer_sequence<unsigned, kColumns...>) {
-  const unsigned columns = tests.Bits().columns;
-  ((columns == kColumns && (WalkAll<kColumns, kAll, LocalLetterChecks>(tests, spisok, accepted), true)) || ...);
+PartedWalk::PartWalk ColumnsWalk(const WordTests& tests, std::integer_sequence<unsigned, kColumns...>) {
+  PartedWalk::PartWalk walk = nullptr;
+  ((tests.Bits().columns == kColumns && (walk = &Walk<kColumns, kAll, LocalLetterChecks>)) || ...);
+  return walk;
 }
 
 template <bool kAll>
-void WalkAll(const WordTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
+PartedWalk::PartWalk ChooseWalk(const WordTests& tests) {
   // More letter checks than a walk copies (rare) are read in place, with every column read:
   // a column the tests do not ask about passes every word.
   if (LocalLetterChecks::Fits(tests.Letters()))
-    WalkColumns<kAll>(tests, spisok, accepted, std::make_integer_sequence<unsigned, kEveryColumn + 1>());
-  else
-    WalkAll<kEveryColumn, kAll, LetterChecks>(tests, spisok, accepted);
+    return ColumnsWalk<kAll>(tests, std::make_integer_sequence<unsigned, kEveryColumn + 1>());
+  return &Walk<kEveryColumn, kAll, LetterChecks>;
 }
 
 }  // namespace
@@ -183,11 +171,36 @@ MatcherTests::MatcherTests(int mode, const ConditionShapes& shapes, const Condit
       position_(kMatcherRules[mode].tests & kPosition) {}
 
 void MatchWords(const MatcherTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted) {
-  if (spisok.empty() || tests.Words().Nothing()) return;
-  if (spisok.TakesAll())
-    WalkAll<true>(tests.Words(), spisok, accepted);
-  else
-    WalkAll<false>(tests.Words(), spisok, accepted);
+  PartedWalk walk(tests, spisok);
+  // The bit tests alone, or a rack's few words read letter by letter, are quicker than the
+  // threads' start for any but the whole list.
+  if (spisok.size() < kPooledFrom || !tests.Words().SplitsWalk()) {
+    walk.WalkWhole(accepted);
+    return;
+  }
+  RunTasks(walk.Parts(), [&](size_t at) { walk.Walk(at); });
+  walk.AppendTo(accepted);
+}
+
+PartedWalk::PartedWalk(const MatcherTests& tests, const WorkingList& spisok) : tests_(tests.Words()), spisok_(spisok) {
+  if (spisok.empty() || tests_.Nothing()) return;
+  walk_ = spisok.TakesAll() ? ChooseWalk<true>(tests_) : ChooseWalk<false>(tests_);
+  found_.resize((spisok.size() + kPart - 1) / kPart);
+}
+
+void PartedWalk::Walk(size_t at) {
+  walk_(tests_, spisok_, at * kPart, std::min(spisok_.size(), (at + 1) * kPart), found_[at]);
+}
+
+void PartedWalk::WalkWhole(std::vector<uint32_t>& accepted) const {
+  if (walk_) walk_(tests_, spisok_, 0, spisok_.size(), accepted);
+}
+
+void PartedWalk::AppendTo(std::vector<uint32_t>& accepted) const {
+  size_t total = accepted.size();
+  for (const std::vector<uint32_t>& part : found_) total += part.size();
+  accepted.reserve(total);
+  for (const std::vector<uint32_t>& part : found_) accepted.insert(accepted.end(), part.begin(), part.end());
 }
 
 // The count entries are left as for the last word that reached the count test, the position

@@ -42,8 +42,33 @@ class MatcherTests {
 };
 
 /// Appends to `accepted` the source positions of the words of `spisok` that pass `tests`, in
-/// order.
+/// order. A long list is walked by a task pool.
 void MatchWords(const MatcherTests& tests, const WorkingList& spisok, std::vector<uint32_t>& accepted);
+
+/// The walk of MatchWords in parts that any threads may walk in any order (a task pool's,
+/// beside other work); the words each part found are put together in working-list order.
+class PartedWalk {
+ public:
+  /// The walk function of one part: its tests, list, first and end candidate, and the words
+  /// found.
+  using PartWalk = void (*)(const WordTests&, const WorkingList&, size_t, size_t, std::vector<uint32_t>&);
+
+  PartedWalk(const MatcherTests& tests, const WorkingList& spisok);
+  /// The number of parts (none when no word can pass).
+  size_t Parts() const { return found_.size(); }
+  /// Walks part `at` (each once).
+  void Walk(size_t at);
+  /// Walks every part here at once, appending the words found to `accepted`.
+  void WalkWhole(std::vector<uint32_t>& accepted) const;
+  /// Once every part has been walked: appends the words found to `accepted`, in order.
+  void AppendTo(std::vector<uint32_t>& accepted) const;
+
+ private:
+  const WordTests& tests_;
+  const WorkingList& spisok_;
+  PartWalk walk_ = nullptr;
+  std::vector<std::vector<uint32_t>> found_;
+};
 
 /// Writes the Match fields of the count and position entries of `lists` as testing the words of
 /// `spisok` one by one in the order count, position would have left them.

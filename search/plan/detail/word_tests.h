@@ -174,9 +174,9 @@ class WordTests {
   bool ReadsLetters() const { return readsLetters_; }
   /// Whether no word at all can pass, so the walk can be left out.
   bool Nothing() const { return nothing_; }
-  /// Whether a long walk is worth a second thread: only when words are read letter by letter,
-  /// and not for a rack, whose allowed letters leave few words for that step, so the thread's
-  /// start would cost more than it saves.
+  /// Whether a long walk is worth a task pool's threads: only when words are read letter by
+  /// letter, and not for a rack, whose allowed letters leave few words for that step, so the
+  /// threads' start would cost more than it saves.
   bool SplitsWalk() const { return splitsWalk_; }
 
   /// Both steps for word `at` of `list`.
