@@ -53,15 +53,20 @@ def read_tags(lines):
     return tags
 
 
-def look_up(directory, words):
-    """The tags of every form that the dictionary gives for `words` (lower case)."""
+def run_reader(script, directory, words):
+    """The lines a node reader of the dictionary in `directory` prints for `words`, one a line."""
     if not shutil.which("node"):
         raise SystemExit("node is missing: run scripts/install-packages")
-    result = subprocess.run(["node", READER, directory], input="\n".join(words) + "\n",
+    result = subprocess.run(["node", script, directory], input="\n".join(words) + "\n",
                             capture_output=True, text=True, encoding="utf-8")
     if result.returncode != 0:
         raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
-    return read_tags(result.stdout.splitlines())
+    return result.stdout.splitlines()
+
+
+def look_up(directory, words):
+    """The tags of every form that the dictionary gives for `words` (lower case)."""
+    return read_tags(run_reader(READER, directory, words))
 
 
 Lexeme = collections.namedtuple("Lexeme", "form tag lemma")
@@ -104,10 +109,4 @@ def read_lemmas(lines):
 def lemmatise(directory, words):
     """The lemmas the dictionary gives each of `words` (a word it lacks has none) and the forms
     of OpenCorpora's annotated corpus, as read_lemmas returns them."""
-    if not shutil.which("node"):
-        raise SystemExit("node is missing: run scripts/install-packages")
-    result = subprocess.run(["node", LEMMATISER, directory], input="\n".join(words) + "\n",
-                            capture_output=True, text=True, encoding="utf-8")
-    if result.returncode != 0:
-        raise SystemExit(f"reading {directory} failed:\n{result.stderr}")
-    return read_lemmas(result.stdout.splitlines())
+    return read_lemmas(run_reader(LEMMATISER, directory, words))

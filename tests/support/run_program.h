@@ -72,14 +72,15 @@ inline std::string ReadAndRemove(const std::wstring& name) {
 
 }  // namespace detail
 
-/// Runs argv[0] with the arguments argv[1..] (UTF-8); standard input is NUL, or a pipe that
-/// holds `input` when one is given (up to some tens of kilobytes, written before the program
-/// starts). The command line is built with the quoting that the C library's splitting undoes.
-inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std::string* input = nullptr) {
-  wchar_t folder[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
-  GetTempPathW(MAX_PATH, folder);
-  GetTempFileNameW(folder, L"lxo", 0, outName);
-  GetTempFileNameW(folder, L"lxe", 0, errName);
+/// Runs `commandLine` as CreateProcessW takes it, in `folder` (null: this process's own), waiting
+/// at most `waitMs`; standard input is NUL, or a pipe that holds `input` when one is given (up to
+/// some tens of kilobytes, written before the program starts).
+inline ProgramResult RunCommandLine(std::wstring commandLine, const std::string* input = nullptr,
+                                    const wchar_t* folder = nullptr, DWORD waitMs = INFINITE) {
+  wchar_t temp[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  GetTempFileNameW(temp, L"lxo", 0, outName);
+  GetTempFileNameW(temp, L"lxe", 0, errName);
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   auto open = [&](const wchar_t* name, DWORD access, DWORD disposition) {
     return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition, 0, nullptr);
@@ -99,8 +100,6 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
   startup.hStdOutput = open(outName, GENERIC_WRITE, CREATE_ALWAYS);
   startup.hStdError = open(errName, GENERIC_WRITE, CREATE_ALWAYS);
 
-  std::wstring commandLine;
-  for (const std::string& a : argv) commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quote(detail::Widen(a));
   ProgramResult result;
   PROCESS_INFORMATION process{};
   // Wine on a loaded machine has refused to start a process now and then: a second try, and
@@ -109,11 +108,11 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
   bool started = false;
   for (int attempt = 0; attempt < 3 && !started; ++attempt) {
     if (attempt) Sleep(200);
-    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process);
+    started = CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder, &startup, &process);
     if (!started) startError = GetLastError();
   }
   if (started) {
-    WaitForSingleObject(process.hProcess, INFINITE);
+    WaitForSingleObject(process.hProcess, waitMs);
     DWORD code = 0;
     if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
     CloseHandle(process.hThread);
@@ -126,6 +125,14 @@ inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std:
   result.err = detail::ReadAndRemove(errName);
   if (!started) result.err += "the program did not start: CreateProcessW error " + std::to_string(startError) + "\n";
   return result;
+}
+
+/// Runs argv[0] with the arguments argv[1..] (UTF-8), as RunCommandLine: the command line is
+/// built with the quoting that the C library's splitting undoes.
+inline ProgramResult RunProgram(const std::vector<std::string>& argv, const std::string* input = nullptr) {
+  std::wstring commandLine;
+  for (const std::string& a : argv) commandLine += (commandLine.empty() ? L"" : L" ") + detail::Quote(detail::Widen(a));
+  return RunCommandLine(std::move(commandLine), input);
 }
 #else
 /// Runs argv[0] with the arguments argv[1..]; standard input is /dev/null, or a pipe that

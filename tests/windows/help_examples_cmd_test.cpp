@@ -21,36 +21,10 @@ std::string Tool() { return test::ProgramFolder() + "..\\..\\cli\\lexivor-cli.ex
 // `line` run by cmd.exe in `folder`, its command line "cmd.exe /c " and the line unquoted, as
 // cmd gets a line typed at its prompt; the two streams with LF line ends.
 test::ProgramResult RunInCmd(const std::string& line, const std::filesystem::path& folder) {
-  wchar_t temp[MAX_PATH], outName[MAX_PATH], errName[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  GetTempFileNameW(temp, L"lxo", 0, outName);
-  GetTempFileNameW(temp, L"lxe", 0, errName);
-  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-  const auto open = [&](const wchar_t* name, DWORD access, DWORD disposition) {
-    return CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition, 0, nullptr);
-  };
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESTDHANDLES;
-  startup.hStdInput = open(L"NUL", GENERIC_READ, OPEN_EXISTING);
-  startup.hStdOutput = open(outName, GENERIC_WRITE, CREATE_ALWAYS);
-  startup.hStdError = open(errName, GENERIC_WRITE, CREATE_ALWAYS);
-  std::wstring commandLine = L"cmd.exe /c " + test::detail::Widen(line);
-  test::ProgramResult result;
-  PROCESS_INFORMATION process{};
-  if (CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.wstring().c_str(),
-                     &startup, &process)) {
-    WaitForSingleObject(process.hProcess, 120000);
-    DWORD code = 0;
-    if (GetExitCodeProcess(process.hProcess, &code)) result.status = static_cast<int>(code);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-  }
-  CloseHandle(startup.hStdInput);
-  CloseHandle(startup.hStdOutput);
-  CloseHandle(startup.hStdError);
-  result.out = test::WithLfLineEnds(test::detail::ReadAndRemove(outName), "standard output");
-  result.err = test::WithLfLineEnds(test::detail::ReadAndRemove(errName), "standard error");
+  test::ProgramResult result =
+      test::RunCommandLine(L"cmd.exe /c " + test::detail::Widen(line), nullptr, folder.wstring().c_str(), 120000);
+  result.out = test::WithLfLineEnds(result.out, "standard output");
+  result.err = test::WithLfLineEnds(result.err, "standard error");
   return result;
 }
 
