@@ -49,8 +49,10 @@ def draw(folder):
 
 
 def draw_fresh(folder, judged_path=JUDGED):
+    # The words of the first draw only, so that the fresh part, once judged, draws the same again.
     with open(judged_path, encoding="utf-8") as f:
-        judged = {line.split("\t")[0] for line in f if line.strip() and not line.startswith("#")}
+        rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+    judged = {row[0] for row in rows if row[2] != "fresh"}
     sample = stratified(random.Random(FRESH_SEED), folder, 15, 30, 15, judged)
     return [(w, stratum, "fresh") for w, stratum in sample]
 
