@@ -27,9 +27,9 @@ FEATURES = ("web_lemma", "web_forms", "translations", "speech_forms", "thesaurus
 COUNTED = {"web_forms", "translations", "speech_forms", "thesaurus", "verb_web_forms"}
 # Fitted on the tuned part of the judged sample (scripts/check-commonness --fit prints them).
 BIAS = -1.75
-WEIGHTS = {"web_lemma": 0.50, "web_forms": 0.77, "translations": 0.50, "speech_forms": 0.94,
-           "thesaurus": 0.89, "dictionary": 0.66, "corpus": 0.78, "verb_web_forms": 0.81,
-           "verb_dictionary": 1.20}
+WEIGHTS = {"web_lemma": 0.50, "web_forms": 0.76, "translations": 0.49, "speech_forms": 0.97,
+           "thesaurus": 0.87, "dictionary": 0.67, "corpus": 0.77, "verb_web_forms": 0.84,
+           "verb_dictionary": 1.14}
 TOP = 1000
 
 
