@@ -98,6 +98,21 @@ std::string Word(const std::string& option, const std::string& utf8) {
   return *bytes;
 }
 
+// A clue of --meaning: one or more words of Russian letters and hyphens, one space between them.
+std::string Clue(const std::string& option, const std::string& utf8) {
+  std::string clue, rest = utf8;
+  while (!rest.empty()) {
+    const size_t space = rest.find(' ');
+    const std::string word = rest.substr(0, space);
+    rest = space == std::string::npos ? "" : rest.substr(space + 1);
+    if (word.empty()) continue;
+    if (!clue.empty()) clue += ' ';
+    clue += Word(option, word);
+  }
+  if (clue.empty()) throw BadOption{option + ": укажите русское слово или фразу"};
+  return clue;
+}
+
 // The letters of a rack, lower case, in the order given.
 std::string Rack(const std::string& option, const std::string& utf8) {
   std::string rack;
@@ -304,10 +319,12 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--sort",
          [&](auto& opt, auto& v) {
            o.order = OrderOf(opt, v);
+           o.orderGiven = true;
            once.Take(opt, std::to_string(static_cast<int>(o.order)), v);
          }},
-        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
+        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Clue(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
+        {"--relations", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.relations = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
     };
     bool optionsEnd = false;
@@ -345,8 +362,11 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.relations == "-") > 1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
+    if (!o.meaning.empty() && o.thesaurus.empty() && o.relations.empty() &&
+        std::filesystem::exists(BuiltInRelationsPath()))
+      o.relations = Utf8Path(BuiltInRelationsPath());
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};

@@ -74,4 +74,6 @@ std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary)
 
 std::filesystem::path BuiltInThesaurusPath() { return RunningProgramsFolder() / kThesaurusFileName; }
 
+std::filesystem::path BuiltInRelationsPath() { return RunningProgramsFolder() / kRelationsFileName; }
+
 }  // namespace lexivor

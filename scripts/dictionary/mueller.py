@@ -19,3 +19,61 @@ def read_counts(path=DICT):
 def count_words(text):
     """word -> how many times the text uses it."""
     return collections.Counter(WORD.findall(text.lower()))
+
+
+# The senses of the English nouns, for the index of words by relation (relations.py).
+POS = re.compile(r"_(n|a|v|adv|prep|pron|int|cj|conj|num|predic|particle|p-p|pres-p|refl)\.(?=\s|$)")
+SENSE = re.compile(r"(?:^|\s)(?:\d+[).]|_[IVX]+)(?=\s)")
+EXAMPLES = re.compile(r"\s[а-я]\)\s.*", re.S)  # а) б) в): the translations of an example
+NOISE = re.compile(r"\[[^\]]*\]|\([^()]*\)|\{[^{}]*\}|_[^\s.]+\.|=\s*\S+")
+ITEM = re.compile(r"^[а-яё]+(?:-[а-яё]+)*(?: [а-яё]+(?:-[а-яё]+)*){0,2}$")
+
+
+def read_noun_senses(path=DICT):
+    """{English noun: [[Russian word or phrase, …] a sense, …]}, the senses in the dictionary's
+    order; a sense keeps the translations that are Russian words alone (an English example and
+    its translation, a note in brackets, a label such as _биол. are left out)."""
+    with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
+        return noun_senses(f.read())
+
+
+def noun_senses(text):
+    nouns = {}
+    for head, body in entries(text):
+        senses = [sense for pos, sense in senses_of(body) if pos == "n" and sense]
+        if senses:
+            nouns.setdefault(head, []).extend(senses)
+    return nouns
+
+
+def entries(text):
+    """(head word, body) of each article: a line at the left margin opens one."""
+    head, body = None, []
+    for line in text.splitlines():
+        if line and not line[0].isspace():
+            if head is not None:
+                yield head, "\n".join(body)
+            head, body = line.strip(), []
+        elif head is not None:
+            body.append(line)
+    if head is not None:
+        yield head, "\n".join(body)
+
+
+def senses_of(body):
+    """(part of speech, [translation, …]) of each numbered sense of an article."""
+    pos = None
+    for chunk in SENSE.split(body):
+        markers = POS.findall(chunk)
+        if markers:
+            pos = markers[-1]
+            chunk = chunk[chunk.rfind("_" + markers[-1] + ".") + len(markers[-1]) + 2:]
+        if "_attr." in chunk:
+            continue  # a noun used as an adjective
+        chunk = EXAMPLES.sub("", NOISE.sub(" ", NOISE.sub(" ", chunk)))
+        items = []
+        for piece in re.split(r"[;,]", chunk):
+            item = " ".join(piece.lower().split())
+            if ITEM.match(item) and item not in items:
+                items.append(item)
+        yield pos, items
