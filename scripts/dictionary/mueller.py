@@ -29,21 +29,23 @@ NOISE = re.compile(r"\[[^\]]*\]|\([^()]*\)|\{[^{}]*\}|_[^\s.]+\.|=\s*\S+")
 ITEM = re.compile(r"^[а-яё]+(?:-[а-яё]+)*(?: [а-яё]+(?:-[а-яё]+)*){0,2}$")
 
 
-def read_noun_senses(path=DICT):
-    """{English noun: [[Russian word or phrase, …] a sense, …]}, the senses in the dictionary's
-    order; a sense keeps the translations that are Russian words alone (an English example and
-    its translation, a note in brackets, a label such as _биол. are left out)."""
+def read_senses(path=DICT):
+    """({English noun: [[Russian word or phrase, …] a sense, …]}, the same of the adjectives),
+    the senses in the dictionary's order; a sense keeps the translations that are Russian words
+    alone (an English example and its translation, a note in brackets, a label such as _биол.
+    are left out)."""
     with gzip.open(path, "rt", encoding="utf-8", errors="replace") as f:
-        return noun_senses(f.read())
+        text = f.read()
+    return senses_by_pos(text, "n"), senses_by_pos(text, "a")
 
 
-def noun_senses(text):
-    nouns = {}
+def senses_by_pos(text, wanted):
+    words = {}
     for head, body in entries(text):
-        senses = [sense for pos, sense in senses_of(body) if pos == "n" and sense]
+        senses = [sense for pos, sense in senses_of(body) if pos == wanted and sense]
         if senses:
-            nouns.setdefault(head, []).extend(senses)
-    return nouns
+            words.setdefault(head, []).extend(senses)
+    return words
 
 
 def entries(text):

@@ -28,8 +28,8 @@ import re
 import thesaurus
 
 HEADER = "#lexivor-relations 1"
-MOST_LINKS = 400
-KIND_DEPTH = 3  # a kind of a kind of a kind: сокол under bird of prey under bird
+MOST_LINKS = 1000
+KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
 WEIGHT = {"s": 1.0, "k": 1.0, "n": 1.0, "a": 0.8, "p": 0.7, "w": 0.7}
 WORD = re.compile(r"^[А-ЯЁа-яё]+(?:-[А-ЯЁа-яё]+)*$")
 
@@ -63,30 +63,71 @@ def names_by_latin(head_words):
 class Index:
     """The links, made from the two dictionaries and the word list's names."""
 
-    def __init__(self, synsets, senses, nouns, names, spelling):
+    def __init__(self, synsets, senses, nouns, adjectives, names, spelling):
         self.synsets, self.senses, self.nouns, self.names = synsets, senses, nouns, names
         self.spelling = spelling  # folded lower case -> as the word list spells it
         self.english = collections.defaultdict(dict)  # Russian key -> {English noun: rank}
         for english, noun_senses in nouns.items():
             for rank, sense in enumerate(noun_senses[:2]):
                 for item in sense:
-                    self.english[thesaurus.fold(item)].setdefault(english.lower(), rank)
+                    for key in (item, self.singular(item)):
+                        if key:
+                            self.english[thesaurus.fold(key)].setdefault(english.lower(), rank)
         for latin, words in names.items():
             for word in words:
                 self.english[thesaurus.fold(word.lower())].setdefault(latin, 0)
+        self.add_compounds(adjectives)
         self.lemmas_by_latin = collections.defaultdict(set)
         for lemma in senses:
             if len(lemma) >= 3:
                 self.lemmas_by_latin[latin_key(lemma)].add(lemma)
         self.cache = {}
 
+    def add_compounds(self, adjectives):
+        """The Russian phrases of WordNet's kinds named by an adjective and a noun, which Müller
+        has no article of: musical instrument → музыкальный инструмент, domestic animal →
+        домашнее животное, the adjective agreeing with the noun."""
+        for lemma, offsets in self.senses.items():
+            words = lemma.split(" ")
+            if len(words) != 2 or words[0] not in adjectives or words[1] not in self.nouns:
+                continue
+            if not any(r in ("kind", "instance") for o in offsets for r, _ in self.synsets[o].links):
+                continue
+            russian_adjectives = [a for sense in adjectives[words[0]][:2] for a in sense if " " not in a]
+            russian_nouns = [n for n in self.nouns[words[1]][0] if " " not in n][:3]
+            for noun in russian_nouns:
+                for adjective in russian_adjectives:
+                    for agreed in agreeing(adjective, noun):
+                        self.english[thesaurus.fold(agreed + " " + noun)].setdefault(lemma, 1)
+
+    def singular(self, item):
+        """A plural translation's word in the singular when the word list has it (фрукты → фрукт)."""
+        if " " not in item and item[-1:] in "ыи" and thesaurus.fold(item[:-1]) in self.spelling:
+            return item[:-1]
+        return None
+
+    def head_noun(self, phrase):
+        """The noun of an adjective and a noun (хвойное дерево → дерево), else None."""
+        words = phrase.split(" ")
+        if len(words) == 2 and words[0][-2:] in ("ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие"):
+            return words[1]
+        return None
+
     def russian(self, english):
         """The single Russian words of an English word's first sense, the first one first; a
         name by its spelling."""
-        words = [w for w in self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0] if " " not in w]
+        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        words = [w for w in first if " " not in w]
         if english[:1].isupper():
             words += self.names.get(latin_key(english), [])
         return [self.spelling.get(thesaurus.fold(w), w) for w in words]
+
+    def broader(self, english):
+        """The nouns of an English word's translations that are an adjective and a noun: what a
+        сосна is a kind of is хвойное дерево, and so дерево."""
+        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        nouns = [self.head_noun(w) for w in first]
+        return [self.spelling.get(thesaurus.fold(w), w) for w in nouns if w]
 
     def wordnet_senses(self, english):
         if english in self.senses:
@@ -99,9 +140,9 @@ class Index:
             return self.cache[offset]
         found = {}
 
-        def add(relation, target, depth):
+        def add(relation, target, depth, broader=False):
             for english in self.synsets[target].words:
-                for rank, word in enumerate(self.russian(english)):
+                for rank, word in enumerate(self.russian(english) + (self.broader(english) if broader else [])):
                     paths, steps = found.get((relation, word), (set(), depth))
                     paths.add(english.lower())
                     found[(relation, word)] = (paths, min(steps, depth - (rank == 0) * 0.5))
@@ -119,10 +160,10 @@ class Index:
             frontier = nxt
         for relation, target in links:
             if relation in ("kind-of", "instance-of"):
-                add("a", target, 1)
+                add("a", target, 1, broader=True)
                 for up, above in self.synsets[target].links:
                     if up == "kind-of":
-                        add("a", above, 2)
+                        add("a", above, 2, broader=True)
             elif relation in ("part", "whole"):
                 add(relation[0] if relation == "part" else "w", target, 1)
         self.cache[offset] = found
@@ -141,6 +182,28 @@ class Index:
                     score = (len(paths) + 1) * clear / (1 + rank + order) / (1 + steps) * WEIGHT[relation]
                     scores[(relation, word)] += score
         return scores
+
+
+def agreeing(adjective, noun):
+    """The adjective (masculine, as a dictionary gives it) in the gender of the noun, guessed
+    from its ending; both genders for a noun in -ь."""
+    stem, ending = adjective[:-2], adjective[-2:]
+    if ending not in ("ый", "ий", "ой"):
+        return []
+    hard = stem[-1:] in "кгх" or ending != "ий"
+    hushing = stem[-1:] in "жшщч"
+    feminine = stem + ("ая" if hard or hushing else "яя")
+    neuter = stem + ("ое" if hard and not hushing else "ее")
+    plural = stem + ("ые" if ending != "ий" and stem[-1:] not in "кгхжшщч" else "ие")
+    if noun.endswith(("а", "я")):
+        return [feminine]
+    if noun.endswith(("о", "е", "ё")):
+        return [neuter]
+    if noun.endswith(("ы", "и")):
+        return [plural]
+    if noun.endswith("ь"):
+        return [adjective, feminine]
+    return [adjective]
 
 
 def scaled(scores):
@@ -188,7 +251,8 @@ def make_index(path, words_path, mythes_path):
     for word in head_words:
         spelling.setdefault(thesaurus.fold(word.lower()), word)
     synsets, senses = wordnet.read()
-    index = Index(synsets, senses, mueller.read_noun_senses(), names_by_latin(head_words), spelling)
+    nouns, adjectives = mueller.read_senses()
+    index = Index(synsets, senses, nouns, adjectives, names_by_latin(head_words), spelling)
     synonyms = thesaurus.related_index(thesaurus.read_mythes(mythes_path))
     links = build(index, synonyms)
     write(path, links)

@@ -11,6 +11,8 @@ DIR = "/usr/share/wordnet"
 POINTERS = {"~": "kind", "~i": "instance", "@": "kind-of", "@i": "instance-of",
             "%p": "part", "%m": "part", "%s": "part", "#p": "whole", "#m": "whole", "#s": "whole"}
 
+MOST_UNTAGGED = 2  # senses of a word kept though no tagged text uses them
+
 Synset = collections.namedtuple("Synset", "words links")
 
 
@@ -39,7 +41,8 @@ def parse_synset(fields):
 
 def read_index(path):
     """{word: [offset, …]} of an index.noun file, the senses most used first; only the senses
-    that the tagged texts use (at least the first), for a word's rare senses bring the noise."""
+    that the tagged texts use (at least the first two: spruce the wood is tagged, spruce the
+    tree is not), for a word's rare senses bring the noise."""
     senses = {}
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
@@ -49,7 +52,7 @@ def read_index(path):
             count, pointers = int(fields[2]), int(fields[3])
             tagged = int(fields[5 + pointers])
             offsets = fields[6 + pointers:6 + pointers + count]
-            senses[fields[0].replace("_", " ")] = offsets[:max(1, tagged)]
+            senses[fields[0].replace("_", " ")] = offsets[:max(MOST_UNTAGGED, tagged)]
     return senses
 
 

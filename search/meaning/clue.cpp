@@ -4,6 +4,7 @@
 #include "clue.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "cp1251.h"
@@ -95,16 +96,63 @@ bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const st
   return false;
 }
 
+// The word's nominative near enough, for a noun after the head (столица Франции → франция):
+// the first spelling, the word's own or with its ending changed, that the index knows.
+std::optional<std::string> Nominative(const Relations& relations, const std::string& word) {
+  static const std::vector<std::pair<std::string, std::string>> kEndings = [] {
+    std::vector<std::pair<std::string, std::string>> endings;
+    for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", ""}, {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
+             {"а", "о"}, {"а", ""}, {"я", "ь"}, {"я", "е"}, {"е", "а"}, {"е", "я"}, {"у", "а"}, {"ок", "ки"},
+             {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}})
+      endings.emplace_back(cp1251::Literal(from), cp1251::Literal(to));
+    return endings;
+  }();
+  for (const auto& [from, to] : kEndings) {
+    if (!word.ends_with(from) || word.size() < from.size() + 2) continue;
+    const std::string candidate = word.substr(0, word.size() - from.size()) + to;
+    if (relations.Links(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// A head that names no thing but a relation to the noun after it: часть лица, порода собак.
+std::optional<Relation> RelationOfHead(const std::string& head) {
+  for (const char* word : {"часть", "деталь"})
+    if (head == cp1251::Literal(word)) return Relation::Part;
+  for (const char* word : {"порода", "вид", "сорт", "разновидность", "тип"})
+    if (head == cp1251::Literal(word)) return Relation::Kind;
+  return std::nullopt;
+}
+
+// A clue whose head names a relation: the links of the noun after it, those of the relation first.
+bool LookUpByRelation(const Relations& relations, const std::vector<std::string>& words, MeaningCondition& meaning) {
+  const std::optional<Relation> relation = RelationOfHead(words[0]);
+  if (!relation || words.size() < 2) return false;
+  const std::optional<std::string> noun = Nominative(relations, words.back());
+  if (!noun) return false;
+  Append(meaning, *relations.Links(*noun));
+  for (size_t i = 0; i < meaning.Related.size(); ++i)
+    if (meaning.Relations[i] == *relation || (*relation == Relation::Kind && meaning.Relations[i] == Relation::Instance))
+      meaning.Scores[i] += kModifierBonus;
+  meaning.Answered = *noun;
+  if (auto own = relations.Links(words[0])) Append(meaning, *own);  // часть книги: глава
+  return true;
+}
+
 // Raises the candidates that a modifier's stem reaches too: a key that begins with it links them.
 void BreakTies(const Relations& relations, const std::vector<std::string>& modifiers, MeaningCondition& meaning) {
   std::unordered_map<std::string, size_t> at;
   for (size_t i = 0; i < meaning.Related.size(); ++i) at.emplace(MeaningKey(meaning.Related[i]), i);
   for (const std::string& modifier : modifiers) {
     std::vector<bool> raised(meaning.Related.size(), false);
-    relations.WithPrefix(Stem(modifier), kMostStemKeys, [&](std::string_view, std::vector<RelationLink> links) {
+    const auto raise = [&](std::string_view, std::vector<RelationLink> links) {
       for (const RelationLink& link : links)
         if (auto found = at.find(MeaningKey(link.word)); found != at.end()) raised[found->second] = true;
-    });
+    };
+    relations.WithPrefix(Stem(modifier), kMostStemKeys, raise);
+    if (!IsAdjective(modifier))
+      if (const auto noun = Nominative(relations, modifier)) raise(*noun, *relations.Links(*noun));
     for (size_t i = 0; i < raised.size(); ++i)
       if (raised[i]) meaning.Scores[i] += kModifierBonus;
   }
@@ -142,6 +190,7 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
       return meaning;
     }
   }
+  if (words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
   const size_t head = HeadWord(words, [&](const std::string& word) {
     return (relations && relations->Links(word)) || thesaurus.Related(word);
   });
