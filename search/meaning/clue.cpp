@@ -92,8 +92,13 @@ bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const st
   if (relations) {
     if (auto links = relations->Links(word)) return Append(meaning, *links), true;
   }
-  if (auto synonyms = thesaurus.Related(word)) return AppendSynonyms(meaning, *synonyms), true;
-  return false;
+  auto synonyms = thesaurus.Related(word);
+  if (!synonyms) return false;
+  if (relations)
+    AppendSynonyms(meaning, *synonyms);
+  else  // the thesaurus alone ranks nothing: the words keep the order the search gives them
+    meaning.Related = std::move(*synonyms);
+  return true;
 }
 
 // The word's nominative near enough, for a noun after the head (столица Франции → франция):

@@ -18,7 +18,8 @@ class Relations;
 class Thesaurus;
 
 /// The condition for `clue` (Windows-1251, either case, words separated by spaces). Without
-/// `relations` a single word is looked up in the thesaurus alone, as LookUpMeaning does.
+/// `relations` a word is looked up in the thesaurus alone, as LookUpMeaning does, and its
+/// related words have no relation nor score.
 MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaurus, std::string_view clue);
 
 /// How likely `word` answers the clue: its relation score. The one place the words of a clue

@@ -70,7 +70,8 @@ bool HoldsRelations(std::string_view bytes) {
 }
 
 Relations::Relations(std::string bytes) : bytes_(std::move(bytes)) {
-  if (HoldsRelations(bytes_)) first_ = LineFrom(bytes_, 0).second;
+  // Bytes of another format or version hold no line this reader could trust.
+  first_ = HoldsRelations(bytes_) ? LineFrom(bytes_, 0).second : bytes_.size();
 }
 
 std::shared_ptr<const Relations> Relations::ReadFile(const std::string& path) {

@@ -46,8 +46,7 @@ class Relations {
  public:
   /// Reads the index file. Throws FileError "Cannot open file "%s". %s" when it cannot be read.
   static std::shared_ptr<const Relations> ReadFile(const std::string& path);
-  /// The index held in `bytes` (which HoldsRelations should accept; other bytes find nothing
-  /// that is not a line of theirs).
+  /// The index held in `bytes`; bytes that HoldsRelations refuses find nothing.
   explicit Relations(std::string bytes);
 
   /// The links of `key` (a word or words separated by one space, Windows-1251, either case,
