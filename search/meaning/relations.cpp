@@ -101,7 +101,9 @@ std::optional<std::vector<RelationLink>> Relations::Links(std::string_view key) 
   if (at >= bytes_.size()) return std::nullopt;
   const std::string_view line = LineFrom(bytes_, at).first;
   if (KeyOf(line) != folded) return std::nullopt;
-  return FieldsOf(line);
+  std::vector<RelationLink> links = FieldsOf(line);
+  if (links.empty()) return std::nullopt;  // a key with no word is no answer
+  return links;
 }
 
 void Relations::WithPrefix(std::string_view prefix, size_t most,

@@ -50,8 +50,8 @@ class Relations {
   explicit Relations(std::string bytes);
 
   /// The links of `key` (a word or words separated by one space, Windows-1251, either case,
-  /// е and ё alike) as its line lists them, best first; nothing when the index lacks it. A
-  /// field of another shape is left out.
+  /// е and ё alike) as its line lists them, best first; nothing when the index lacks it or its
+  /// line holds no link. A field of another shape is left out.
   std::optional<std::vector<RelationLink>> Links(std::string_view key) const;
   /// Calls `each(key, links)` for the lines whose keys begin with `prefix` (folded as a key),
   /// in key order, at most `most` of them.

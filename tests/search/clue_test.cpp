@@ -164,6 +164,15 @@ TEST(Relations, LinksOfAnotherShapeAreLeftOutAndTheFirstAndLastKeysAreFound) {
   EXPECT_EQ(relations.Links(W("")), std::nullopt);
 }
 
+// A line of no link answered a clue with no word and without the message of what was tried.
+TEST(Relations, AKeyWhoseLineHoldsNoLinkIsNoAnswer) {
+  const Relations noLink{W("#lexivor-relations 1\nсиний кит|x5:в\n")};
+  const Thesaurus none{std::string()};
+  EXPECT_EQ(noLink.Links(W("синий кит")), std::nullopt);
+  EXPECT_EQ(U(LookUpClue(&noLink, none, W("синий кит")).Unknown),
+            "Не найдено ни фразы «синий кит», ни слов «синий», «кит» ни в словаре синонимов, ни в указателе связей");
+}
+
 TEST(Relations, APrefixOpensTheKeysThatBeginWithIt) {
   Words keys;
   Fixture().WithPrefix(W("хищ"), 8, [&](std::string_view key, std::vector<RelationLink>) { keys.push_back(U(std::string(key))); });
