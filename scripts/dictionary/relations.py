@@ -30,6 +30,8 @@ import thesaurus
 HEADER = "#lexivor-relations 1"
 MOST_LINKS = 1000
 KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
+KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
+CO_TRANSLATION_SCORE = 30  # a pair of words one English sense translates by, per sense shared
 WEIGHT = {"s": 1.0, "k": 1.0, "n": 1.0, "a": 0.8, "p": 0.7, "w": 0.7}
 WORD = re.compile(r"^[А-ЯЁа-яё]+(?:-[А-ЯЁа-яё]+)*$")
 
@@ -130,8 +132,9 @@ class Index:
         return [self.spelling.get(thesaurus.fold(w), w) for w in nouns if w]
 
     def wordnet_senses(self, english):
-        if english in self.senses:
-            return self.senses[english]
+        for spelt in (english, english.replace("-", " "), english.replace("-", "")):  # song-bird: songbird
+            if spelt in self.senses:
+                return self.senses[spelt]
         return [o for lemma in self.lemmas_by_latin.get(english, ()) for o in self.senses[lemma]]
 
     def reached(self, offset):
@@ -158,13 +161,18 @@ class Index:
                         add("k" if relation == "kind" else "n", target, depth)
                         nxt.append(target)
             frontier = nxt
+        frontier, seen = [offset], {offset}
+        for depth in range(1, KIND_OF_DEPTH + 1):
+            nxt = []
+            for at in frontier:
+                for relation, target in self.synsets[at].links:
+                    if relation in ("kind-of", "instance-of") and target not in seen:
+                        seen.add(target)
+                        add("a", target, depth, broader=True)
+                        nxt.append(target)
+            frontier = nxt
         for relation, target in links:
-            if relation in ("kind-of", "instance-of"):
-                add("a", target, 1, broader=True)
-                for up, above in self.synsets[target].links:
-                    if up == "kind-of":
-                        add("a", above, 2, broader=True)
-            elif relation in ("part", "whole"):
+            if relation in ("part", "whole"):
                 add(relation[0] if relation == "part" else "w", target, 1)
         self.cache[offset] = found
         return found
@@ -214,14 +222,33 @@ def scaled(scores):
     return {link: max(1, round(99 * score / top)) for link, score in scores.items()}
 
 
-def build(index, synonyms):
-    """{key: [(relation, score, word), …]} from the links of every key and the synonyms."""
-    keys = set(index.english) | set(synonyms)
+def co_translations(senses, spelling):
+    """{key: {word: score}}: the words that translate one English word in one sense together
+    (brave: храбрый, смелый), scored by how many senses they share, so that a pair several
+    English words join ranks above a pair one joins."""
+    shared = collections.defaultdict(collections.Counter)
+    for sense in senses:
+        words = {thesaurus.fold(w): w for w in sense if " " not in w and thesaurus.fold(w) in spelling}
+        for a in words:
+            for b in words:
+                if a != b:
+                    shared[a][spelling[b]] += 1
+    return {key: {word: min(99, CO_TRANSLATION_SCORE * count) for word, count in words.items()}
+            for key, words in shared.items()}
+
+
+def build(index, synonyms, co_translated=None):
+    """{key: [(relation, score, word), …]} from the links of every key, the synonyms of the
+    thesaurus and the co-translations of Müller's dictionary."""
+    co_translated = co_translated or {}
+    keys = set(index.english) | set(synonyms) | set(co_translated)
     result = {}
     for key in keys:
         links = scaled(index.links(key))
         for i, word in enumerate(synonyms.get(key, [])):
             links[("s", word)] = max(links.get(("s", word), 0), max(1, 99 - i))
+        for word, score in co_translated.get(key, {}).items():
+            links[("s", word)] = max(links.get(("s", word), 0), score)
         best = {}
         for (relation, word), score in links.items():
             if WORD.match(word) and (word not in best or best[word][1] < score):
@@ -251,9 +278,9 @@ def make_index(path, words_path, mythes_path):
     for word in head_words:
         spelling.setdefault(thesaurus.fold(word.lower()), word)
     synsets, senses = wordnet.read()
-    nouns, adjectives = mueller.read_senses()
+    nouns, adjectives, every = mueller.read_senses()
     index = Index(synsets, senses, nouns, adjectives, names_by_latin(head_words), spelling)
     synonyms = thesaurus.related_index(thesaurus.read_mythes(mythes_path))
-    links = build(index, synonyms)
+    links = build(index, synonyms, co_translations(every, spelling))
     write(path, links)
     return len(links)
