@@ -135,7 +135,8 @@ class Index:
         for spelt in (english, english.replace("-", " "), english.replace("-", "")):  # song-bird: songbird
             if spelt in self.senses:
                 return self.senses[spelt]
-        return [o for lemma in self.lemmas_by_latin.get(english, ()) for o in self.senses[lemma]]
+        # in the lemmas' order, so that a name's scores are the same from run to run
+        return [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
 
     def reached(self, offset):
         """{(relation, Russian word): (English words that lead to it, fewest steps)} of a sense."""
