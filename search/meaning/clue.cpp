@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Looking a crossword clue up: the whole phrase, else its head noun with the other words as a
-// tie-break; the ranking of the words found.
+// Looking a crossword clue up: the whole phrase, else a head that names a relation, else the
+// head noun with the other words as a tie-break; the ranking of the words found.
 #include "clue.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -16,8 +17,10 @@ namespace {
 
 // A modifier's words found among a candidate's: far above any score of the index (1..99).
 constexpr int kModifierBonus = 100;
-// The keys a modifier's stem may open, and the synonyms' scores from the thesaurus alone.
+// The keys a modifier's stem may open: enough for its forms' phrases, few enough to stay quick.
 constexpr size_t kMostStemKeys = 64;
+// A word the index lacks answered by the thesaurus: its synonyms scored down from here, in the
+// thesaurus's order, as the index scores the thesaurus's own.
 constexpr int kFirstSynonymScore = 99;
 
 std::vector<std::string> Words(std::string_view text) {
@@ -171,8 +174,8 @@ std::string UnknownClueMessage(const std::vector<std::string>& words, bool withR
          Joined(words, cp1251::Literal("», «")) + cp1251::Literal("» ") + where;
 }
 
-}  // namespace
-
+// The head noun of a clue's words: the first that is no adjective nor preposition and that
+// `known` accepts, else the first `known` accepts; words.size() when there is none.
 size_t HeadWord(const std::vector<std::string>& words, const std::function<bool(const std::string&)>& known) {
   size_t fallback = words.size();
   for (size_t i = 0; i < words.size(); ++i) {
@@ -182,6 +185,8 @@ size_t HeadWord(const std::vector<std::string>& words, const std::function<bool(
   }
   return fallback;
 }
+
+}  // namespace
 
 MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaurus, std::string_view clue) {
   const std::vector<std::string> words = Words(clue);

@@ -5,7 +5,6 @@
 // among its related words (a filter would lose the answer wherever a modifier is unknown).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,9 +27,5 @@ int ClueScore(const MeaningCondition& meaning, size_t related);
 
 /// `words` (found by the clue's condition) most likely first, by ClueScore; ties keep their order.
 std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words);
-
-/// The head noun of a clue's words: the first that is no adjective nor preposition and that
-/// `known` accepts, else the first `known` accepts; words.size() when there is none.
-size_t HeadWord(const std::vector<std::string>& words, const std::function<bool(const std::string&)>& known);
 
 }  // namespace lexivor
