@@ -32,6 +32,10 @@ constexpr DataSource kDataSources[] = {
      "русский тезаурус th_ru_RU_v2 (mythes-ru), © М. Королёв, Я. Резцов, изменённый: для каждого слова — "
      "связанные с ним слова",
      "LGPL-2.1"},
+    {"Указатель связей слов russian-relations.idx",
+     "выведен из тезауруса mythes-ru, английского WordNet 3.0 (wordnet-base, © Принстонский "
+     "университет) и англо-русского словаря Мюллера (mueller7accent-dict)",
+     "лицензии этих источников: лицензия WordNet 3.0, GPL-2.0-or-later, LGPL-2.1"},
     {"Оценки употребительности слов russian-commonness.txt",
      "выведены из того, какие слова знают список слов Tesseract (tesseract-ocr-rus, © Google), "
      "англо-русский словарь Мюллера (mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь "

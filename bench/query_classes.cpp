@@ -158,6 +158,7 @@ std::vector<QueryClass> QueryClasses() {
 }
 
 std::string ThesaurusPath() { return LEXIVOR_DICT_DIR "/russian-thesaurus.idx"; }
+std::string RelationsPath() { return LEXIVOR_DICT_DIR "/russian-relations.idx"; }
 
 std::string DictionaryPath() {
   if (const char* path = std::getenv("LEXIVOR_DICT")) return path;

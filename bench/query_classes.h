@@ -40,5 +40,7 @@ std::string DictionaryPath();
 
 /// The index of words by meaning generated beside the dictionaries.
 std::string ThesaurusPath();
+/// The index of words by relation of the default dictionaries.
+std::string RelationsPath();
 
 }  // namespace lexivor::bench

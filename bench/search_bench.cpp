@@ -11,12 +11,18 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "clue.h"
 #include "commonness.h"
+#include "cp1251.h"
 #include "heap_policy.h"
 #include "query_classes.h"
+#include "relations.h"
 #include "result_order.h"
 #include "search_engine.h"
+#include "thesaurus.h"
 #include "word_key_index.h"
 #include "worst_masks.h"
 
@@ -160,6 +166,34 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
   st.counters["PoiskMode"] = engine.PoiskMode;
 }
 
+// A crossword clue as lexivor-cli answers it: looked up in the index of words by relation
+// (held in memory, as read once), searched with its length, and its words ranked.
+void BM_Clue(benchmark::State& st, const char* clue, const char* mask) {
+  static const auto relations = std::filesystem::exists(bench::RelationsPath())
+                                    ? Relations::ReadFile(bench::RelationsPath())
+                                    : nullptr;
+  static const auto thesaurus = Thesaurus::ReadFile(bench::ThesaurusPath());
+  if (!relations) {
+    st.SkipWithError("no index of words by relation: run scripts/make-dictionary");
+    return;
+  }
+  SearchEngine& engine = LoadedEngine();
+  SearchSink sink;
+  size_t accepted = 0;
+  for (auto _ : st) {
+    GameConditions game;
+    game.Meaning = LookUpClue(relations.get(), *thesaurus, cp1251::Literal(clue));
+    game.Mask = cp1251::Literal(mask);
+    SearchResult result = engine.Run(ConditionState{}, PoiskSettings{}, game, sink);
+    std::vector<std::string> words;
+    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
+    words = RankedByClue(game.Meaning, std::move(words));
+    accepted = words.size();
+    benchmark::DoNotOptimize(words.data());
+  }
+  st.counters["accepted"] = static_cast<double>(accepted);
+}
+
 // The first search by meaning on a dictionary (lexivor-cli's only one), which walks the words
 // of the related words' first letters: each on an engine new to the loaded list.
 void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
@@ -218,6 +252,16 @@ void RegisterAll() {
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   }
+  // A phrase the index holds; a head noun with a modifier; a head that names a relation; a
+  // word of a thousand related words with no length.
+  for (const auto& [name, clue, mask] : {std::tuple{"phrase_5", "хищная птица", "?????"},
+                                         std::tuple{"head_noun_3", "река в Сибири", "???"},
+                                         std::tuple{"part_of_4", "часть тела", "????"},
+                                         std::tuple{"word_any_length", "птица", ""}})
+    benchmark::RegisterBenchmark(("BM_Clue/" + std::string(name)).c_str(), BM_Clue, clue, mask)
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_KeyIndex", BM_KeyIndex)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)

@@ -98,6 +98,21 @@ std::string Word(const std::string& option, const std::string& utf8) {
   return *bytes;
 }
 
+// A clue of --meaning: one or more words of Russian letters and hyphens, one space between them.
+std::string Clue(const std::string& option, const std::string& utf8) {
+  std::string clue, rest = utf8;
+  while (!rest.empty()) {
+    const size_t space = rest.find(' ');
+    const std::string word = rest.substr(0, space);
+    rest = space == std::string::npos ? "" : rest.substr(space + 1);
+    if (word.empty()) continue;
+    if (!clue.empty()) clue += ' ';
+    clue += Word(option, word);
+  }
+  if (clue.empty()) throw BadOption{option + ": укажите русское слово или фразу"};
+  return clue;
+}
+
 // The letters of a rack, lower case, in the order given.
 std::string Rack(const std::string& option, const std::string& utf8) {
   std::string rack;
@@ -391,11 +406,13 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--sort",
          [&](auto& opt, auto& v) {
            o.order = OrderOf(opt, v);
+           o.orderGiven = true;
            once.Take(opt, std::to_string(static_cast<int>(o.order)), v);
          }},
-        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
+        {"--meaning", [&](auto& opt, auto& v) { o.meaning = Clue(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
         {"--commonness", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.commonness = v; }},
+        {"--relations", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.relations = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
         {"--erudit",
          [&](auto& opt, auto& v) {
@@ -459,10 +476,13 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.commonness == "-") + (o.erudit == "-") +
-            (o.rules == "-") >
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.relations == "-") +
+            (o.commonness == "-") + (o.erudit == "-") + (o.rules == "-") >
         1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
+    if (!o.meaning.empty() && o.thesaurus.empty() && o.relations.empty() &&
+        std::filesystem::exists(BuiltInRelationsPath()))
+      o.relations = Utf8Path(BuiltInRelationsPath());
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
@@ -534,8 +554,13 @@ const char* HelpText() {
   --meaning СЛОВО     слово связано по смыслу со СЛОВОМ: это слово из значений
                       СЛОВА в тезаурусе (синонимы, близкие и связанные слова,
                       антонимы) или начальная форма, в значениях которой есть
-                      СЛОВО; только отдельные слова, е и ё не различаются.
-                      СЛОВО, которого нет в тезаурусе, отклоняется
+                      СЛОВО; е и ё не различаются. СЛОВО может быть фразой
+                      кроссворда ("хищная птица"): с указателем связей
+                      находятся и виды, названия, части, род; сначала фраза
+                      целиком, затем её главное слово, а остальные слова
+                      поднимают выше подходящие; самые вероятные слова
+                      выводятся первыми, если не задан --sort. Неизвестное
+                      СЛОВО отклоняется с перечнем того, что искалось
   --guess СЛОВО=ЦВЕТА «5 букв»: будь слово ответом, оно окрасило бы СЛОВО так,
                       как говорят ЦВЕТА, по цифре на букву: 1 серый, 2 жёлтый,
                       3 зелёный (как клавиши игры); повторите для каждой
@@ -561,6 +586,10 @@ const char* HelpText() {
   --thesaurus ФАЙЛ    указатель слов по смыслу для --meaning (по умолчанию —
                       поставляемый с Lexivor, собранный при установке из
                       русского тезауруса mythes-ru из Debian)
+  --relations ФАЙЛ    указатель связей слов для --meaning (по умолчанию —
+                      поставляемый с Lexivor, если не задан --thesaurus;
+                      собран при установке из mythes-ru, WordNet и словаря
+                      Мюллера)
   --commonness ФАЙЛ   частотность слов для --sort common и --balda: слово, TAB
                       и оценка 1..1000, в Windows-1251, регистр и ё не важны;
                       слова, которого нет в ФАЙЛЕ, идут последними
@@ -643,6 +672,8 @@ const char* HelpText() {
       то же, сначала самые длинные
   lexivor-cli --meaning сон --length 6 --builtin words
       слова из шести букв, связанные по смыслу со словом сон
+  lexivor-cli --meaning "хищная птица" --length 5 --builtin words
+      ответ на вопрос кроссворда: пять букв, самые вероятные первыми
   lexivor-cli --length 5 --suggest 5 words.txt
       пять лучших первых попыток
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns

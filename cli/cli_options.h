@@ -30,10 +30,14 @@ struct CliOptions {
   DictionaryEncoding input = DictionaryEncoding::Detect;
   Encoding output = Encoding::Utf8;
   ResultOrder order = ResultOrder::Dictionary;  ///< --sort
-  std::string meaning;    ///< --meaning: the word, Windows-1251, as given; empty: none
+  bool orderGiven = false;  ///< --sort was given: the words of --meaning keep that order
+  std::string meaning;    ///< --meaning: the word or phrase, Windows-1251, as given; empty: none
   std::string thesaurus;  ///< the index of words by meaning (UTF-8): --thesaurus, else the built-in one
   std::string commonness; ///< the scores of --sort common and --balda (UTF-8): --commonness, else the built-in ones
   bool commonnessIfAny = false;  ///< the built-in scores for --balda, used only where they are there
+  /// The index of words by relation (UTF-8): --relations; else the built-in one when neither
+  /// --thesaurus nor --relations is given and it is there; empty: the thesaurus alone.
+  std::string relations;
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses

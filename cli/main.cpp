@@ -4,12 +4,14 @@
 // (and the report) and maps the outcome to grep's exit status: 0 found, 1 none, 2 error.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "balda_lines.h"
 #include "balda_moves.h"
 #include "cli_options.h"
+#include "clue.h"
 #include "commonness_file.h"
 #include "cp1251.h"
 #include "dictionary_encoding.h"
@@ -66,7 +68,7 @@ std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
 
 // The accepted words, one a line, in the output encoding, written in pieces of some tens of
 // kilobytes: a list of a million words is never held whole a second time.
-void WriteWords(const SearchResult& result, cli::Encoding encoding) {
+void WriteWords(size_t count, const std::function<std::string_view(size_t)>& word, cli::Encoding encoding) {
   constexpr size_t kPiece = size_t{1} << 16;
   std::string piece;
   piece.reserve(kPiece);
@@ -74,8 +76,8 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
     cli::StandardOutput().Write(encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(piece) : piece, encoding);
     piece.clear();
   };
-  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
-    piece += result.Word(i);
+  for (size_t i = 0; i < count; ++i) {
+    piece += word(i);
     piece += '\n';
     if (piece.size() >= kPiece) flush();
   }
@@ -93,10 +95,14 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
 }
 
 // The game conditions of the options, with the related words of --meaning looked up.
+// A clue is looked up in the index of words by relation when there is one, else in the
+// thesaurus alone.
 GameConditions GameOf(const cli::CliOptions& o) {
   GameConditions game = o.game;
-  if (!o.meaning.empty())
-    game.Meaning = LookUpMeaning(*cli::ReadThesaurusFile(o.thesaurus), o.meaning);
+  if (o.meaning.empty()) return game;
+  const auto thesaurus = cli::ReadThesaurusFile(o.thesaurus);
+  const auto relations = o.relations.empty() ? nullptr : cli::ReadRelationsFile(o.relations);
+  game.Meaning = LookUpClue(relations.get(), *thesaurus, o.meaning);
   return game;
 }
 
@@ -128,10 +134,38 @@ int Balda(const cli::CliOptions& o) {
   return moves.empty() ? kNone : kFound;
 }
 
+// The accepted words, in the order the output takes: the words of a clue most likely first,
+// unless --sort asks for another order.
+std::vector<std::string> OutputWords(const cli::CliOptions& o, const GameConditions& game, const SearchResult& result) {
+  std::vector<std::string> words;
+  words.reserve(result.AcceptedCount());
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
+  if (!game.Meaning.Scores.empty() && !o.orderGiven) words = RankedByClue(game.Meaning, std::move(words));
+  return words;
+}
+
+// The report's line on a clue: what answered it and how the words found are related to it.
+std::string ClueLine(const MeaningCondition& meaning, const std::vector<std::string>& found) {
+  if (meaning.Relations.empty() || found.empty()) return {};
+  std::vector<Relation> seen;
+  for (const std::string& word : found)
+    for (size_t i = 0; i < meaning.Related.size(); ++i)
+      if (MeaningKey(meaning.Related[i]) == MeaningKey(word) &&
+          std::find(seen.begin(), seen.end(), meaning.Relations[i]) == seen.end())
+        seen.push_back(meaning.Relations[i]);
+  std::string line = cp1251::Literal("По смыслу: «") + meaning.Word + cp1251::Literal("» — ") +
+                     cp1251::Literal(meaning.Answered == meaning.Word ? "найдено целиком" : "найдено по слову «") +
+                     (meaning.Answered == meaning.Word ? "" : meaning.Answered + cp1251::Literal("»")) +
+                     cp1251::Literal("; связь: ");
+  for (size_t i = 0; i < seen.size(); ++i) line += (i ? ", " : "") + RelationName(seen[i]);
+  return line + "\r\n";
+}
+
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
-  const SearchPlan plan(o.state, o.settings, GameOf(o));
+  const GameConditions game = GameOf(o);
+  const SearchPlan plan(o.state, o.settings, game);
   if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
 
   SearchEngine engine;
@@ -148,9 +182,16 @@ int Search(const cli::CliOptions& o) {
   if (o.suggest)
     cli::StandardOutput().Write(ForOutput(cli::SuggestionText(o, plan, engine, result), o.output), o.output);
   else if (o.report)
-    cli::StandardOutput().Write(ForOutput(PaneText(result, MakeReport(result, plan)), o.output), o.output);
-  else
-    WriteWords(result, o.output);
+    cli::StandardOutput().Write(
+        ForOutput(PaneText(result, MakeReport(result, plan)) + ClueLine(game.Meaning, OutputWords(o, game, result)),
+                  o.output),
+        o.output);
+  else if (game.Meaning.Empty())
+    WriteWords(result.AcceptedCount(), [&](size_t i) { return result.Word(i); }, o.output);
+  else {  // a clue's words, some hundreds at most, ranked
+    const std::vector<std::string> words = OutputWords(o, game, result);
+    WriteWords(words.size(), [&](size_t i) { return std::string_view(words[i]); }, o.output);
+  }
   return result.AcceptedCount() > 0 ? kFound : kNone;
 }
 

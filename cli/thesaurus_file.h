@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "relations.h"
 #include "thesaurus.h"
 
 namespace lexivor::cli {
@@ -22,5 +23,11 @@ class NotAThesaurus : public std::runtime_error {
 /// Reads the index at `utf8Path`. Throws FileError when the file cannot be read and
 /// NotAThesaurus ("Файл «…» не является словарём синонимов", UTF-8) when it is no index.
 std::shared_ptr<const Thesaurus> ReadThesaurusFile(const std::string& utf8Path);
+
+/// Reads the index of words by relation at `utf8Path`. Throws FileError when the file cannot be
+/// read and NotAThesaurus ("Файл «…» не является указателем связей этой версии", UTF-8) when
+/// it does not open with this version's header: an index of an older set-up is refused rather
+/// than read wrong.
+std::shared_ptr<const Relations> ReadRelationsFile(const std::string& utf8Path);
 
 }  // namespace lexivor::cli

@@ -83,4 +83,6 @@ std::filesystem::path BuiltInRulesPath(std::string_view fileName) {
 
 std::filesystem::path BuiltInCommonnessPath() { return RunningProgramsFolder() / kCommonnessFileName; }
 
+std::filesystem::path BuiltInRelationsPath() { return RunningProgramsFolder() / kRelationsFileName; }
+
 }  // namespace lexivor

@@ -56,4 +56,9 @@ inline constexpr std::string_view kCommonnessFileName = "russian-commonness.txt"
 /// built-in dictionaries. The file need not exist, as with BuiltInDictionaryPath.
 std::filesystem::path BuiltInCommonnessPath();
 
+/// The file name of the index of words by relation (crossword clues), and where it is for the
+/// running program, beside the thesaurus.
+inline constexpr std::string_view kRelationsFileName = "russian-relations.idx";
+std::filesystem::path BuiltInRelationsPath();
+
 }  // namespace lexivor

@@ -45,7 +45,9 @@ The package holds the window (lexivor), the same search from a terminal
 (lexivor-cli), a menu entry that opens .poisk dictionaries, and the
 dictionaries of all Russian word forms, of the head words and of the common
 nouns in the nominative, for crosswords and word games, with an index of
-words by meaning made from a Russian thesaurus and a score of how common
-each word is, weighed from several Russian word sources.")
+words by meaning made from a Russian thesaurus, an index of words by relation
+for crossword clues (kinds, names, parts) made from it, English WordNet and
+an English-Russian dictionary, and a score of how common each word is,
+weighed from several Russian word sources.")
 
 include(CPack)

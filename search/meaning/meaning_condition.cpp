@@ -15,6 +15,7 @@ MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word
 }
 
 std::string UnknownMeaningMessage(const MeaningCondition& meaning) {
+  if (!meaning.Unknown.empty()) return meaning.Unknown;
   return cp1251::Literal("Слово «") + meaning.Word + cp1251::Literal("» не найдено в словаре синонимов");
 }
 

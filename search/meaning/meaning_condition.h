@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "relations.h"
+
 namespace lexivor {
 
 class Thesaurus;
@@ -16,6 +18,12 @@ class Thesaurus;
 struct MeaningCondition {
   std::string Word;                  ///< as asked, in lower case (Windows-1251); empty: no condition
   std::vector<std::string> Related;  ///< the words related to it; none when the thesaurus lacks it
+  /// For a crossword clue (LookUpClue), beside each related word: how it is related and how
+  /// sure the index is of it; empty for a plain look-up in the thesaurus.
+  std::vector<Relation> Relations;
+  std::vector<int> Scores;
+  std::string Answered;  ///< what answered a clue: the whole phrase or its head word
+  std::string Unknown;   ///< the message for a clue nothing answered, naming what was tried
 
   bool Empty() const { return Word.empty(); }
   bool operator==(const MeaningCondition&) const = default;
@@ -25,7 +33,7 @@ struct MeaningCondition {
 MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word);
 
 /// "Слово «<word>» не найдено в словаре синонимов" (Windows-1251): the word is unknown to the
-/// thesaurus, or nothing it relates to it is a single word.
+/// thesaurus, or nothing it relates to it is a single word; a clue's own message when it has one.
 std::string UnknownMeaningMessage(const MeaningCondition& meaning);
 
 }  // namespace lexivor

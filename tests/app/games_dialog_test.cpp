@@ -508,7 +508,10 @@ TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   games->MaskOkno->setText(QStringLiteral("????"));
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, по смыслу.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", words});
+  // The page reads the thesaurus alone; the tool given it does too (without, it takes the index
+  // of words by relation beside it).
+  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", "--thesaurus",
+                                     LEXIVOR_DICT_DIR "/russian-thesaurus.idx", words});
   ASSERT_EQ(tool.status, 0) << tool.err;
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(tool.out)));
   EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();

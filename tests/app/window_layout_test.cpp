@@ -333,7 +333,7 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   form->MenuHelp->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
-  ASSERT_EQ(lines.size(), 7);
+  ASSERT_EQ(lines.size(), 8);
   EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
   EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
   EXPECT_EQ(lines[2], "");
@@ -350,8 +350,14 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   EXPECT_EQ(lines[5],
             "Указатель слов по смыслу russian-thesaurus.idx: русский тезаурус th_ru_RU_v2 (mythes-ru), "
             "© М. Королёв, Я. Резцов, изменённый: для каждого слова — связанные с ним слова; LGPL-2.1.");
-  // The commonness of words: each source it is weighed from, with its licence.
+  // The index of words by relation: its three sources and their licences.
   EXPECT_EQ(lines[6],
+            "Указатель связей слов russian-relations.idx: выведен из тезауруса mythes-ru, английского "
+            "WordNet 3.0 (wordnet-base, © Принстонский университет) и англо-русского словаря Мюллера "
+            "(mueller7accent-dict); лицензии этих источников: лицензия WordNet 3.0, GPL-2.0-or-later, "
+            "LGPL-2.1.");
+  // The commonness of words: each source it is weighed from, with its licence.
+  EXPECT_EQ(lines[7],
             "Оценки употребительности слов russian-commonness.txt: выведены из того, какие слова знают "
             "список слов Tesseract (tesseract-ocr-rus, © Google), англо-русский словарь Мюллера "
             "(mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь русского голоса Festival "

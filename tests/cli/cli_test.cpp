@@ -150,9 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "--commonness задаётся только вместе с --sort common или --balda"},
         BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
-        BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите одно русское слово"},
-        BadCase{"MeaningWithABlank", {"--meaning", "клевать носом", kExample},
-                "--meaning: « » — не русская буква и не дефис"},
+        BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите русское слово или фразу"},
+        BadCase{"MeaningOfBlanksAlone", {"--meaning", "  ", kExample}, "--meaning: укажите русское слово или фразу"},
+        BadCase{"MeaningWithADigit", {"--meaning", "клевать 2", kExample},
+                "--meaning: «2» — не русская буква и не дефис"},
         BadCase{"UnknownEncoding", {"--encoding", "koi8-r", kExample}, "--encoding: неизвестная кодировка «koi8-r» (cp1251 или utf-8)"},
         BadCase{"NoDictionary", {"--length", "5"}, "не указан СЛОВАРЬ (см. --help)"},
         BadCase{"TwoDictionaries", {"--length", "5", kExample, "other.txt"}, "указано больше одного словаря: «other.txt»"},
@@ -315,6 +316,34 @@ TEST(Cli, AFileThatIsNoThesaurusIsNamedNotTheWord) {
   auto known = Cli({"--meaning", "сон", "--thesaurus", dir.Write("one.idx", W("сон|дрёма|кто-то\n")), kExample});
   EXPECT_EQ(known.status, 1) << known.err;
   EXPECT_EQ(known.err, "");
+}
+
+// --meaning with the index of words by relation: a phrase is a clue, its words come most likely
+// first unless --sort is given, the report names the relation, and an index of an older set-up
+// (the thesaurus's own format, no header) is refused, named.
+TEST(Cli, MeaningTakesAPhraseAndRanksItsWordsByRelation) {
+  test::TempDir dir;
+  const std::string relations = dir.Write(
+      "relations.idx", W("#lexivor-relations 1\r\nптица|k90:сокол|k60:ястреб|p30:клюв\r\nхищная птица|k99:ястреб|k50:сокол\r\n"));
+  const std::string thesaurus = LEXIVOR_THESAURUS_FIXTURE;
+  const std::string words = dir.Write("words.txt", W("клюв\r\nсокол\r\nястреб\r\n"));
+  auto r = Cli({"--meaning", "хищная птица", "--relations", relations, "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "ястреб\nсокол\n");
+  r = Cli({"--meaning", "хищная птица", "--sort", "dictionary", "--relations", relations, "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.out, "сокол\nястреб\n");
+  r = Cli({"--meaning", "Птица", "--length", "4", "--report", "--relations", relations, "--thesaurus", thesaurus, words});
+  EXPECT_NE(r.out.find("По смыслу: «птица» — найдено целиком; связь: часть\n"), std::string::npos) << r.out;
+  r = Cli({"--meaning", "певчая птица", "--report", "--relations", relations, "--thesaurus", thesaurus, words});
+  EXPECT_NE(r.out.find("По смыслу: «певчая птица» — найдено по слову «птица»; связь: вид, часть\n"), std::string::npos)
+      << r.out;
+  r = Cli({"--meaning", "синяя абырвалга", "--relations", relations, "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: Не найдено ни фразы «синяя абырвалга», ни слов «синяя», «абырвалга» ни в словаре "
+                   "синонимов, ни в указателе связей\n");
+  r = Cli({"--meaning", "птица", "--relations", thesaurus, "--thesaurus", thesaurus, words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: Файл «" + thesaurus + "» не является указателем связей этой версии\n");
 }
 
 // --guesses of a file without one word of the candidates' length ranked nothing and printed

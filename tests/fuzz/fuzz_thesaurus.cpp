@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fuzzes the index of words by meaning. Any bytes taken for an index must look words up without
-// a crash, and a word found must be the key of one of its lines, giving that line's words. The
-// input's lines, made into a well-formed index (keys folded, sorted, each once), must find
-// every key, in either case, and no word that is not a key.
+// Fuzzes the index of words by meaning and the index of words by relation. Any bytes taken for
+// an index must look words up without a crash, and a word found must be the key of one of its
+// lines, giving that line's words. The input's lines, made into a well-formed index (keys
+// folded, sorted, each once), must find every key, in either case, and no word that is not a
+// key. The relations' reader finds nothing in bytes without its header, and with it, only keys
+// of the lines after it; a clue looked up in it never has a score beside no word.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "clue.h"
+#include "relations.h"
 #include "thesaurus.h"
 
 using namespace lexivor;
@@ -93,11 +97,36 @@ void LookUpInAWellFormedIndex(std::string_view bytes) {
   }
 }
 
+// Any bytes as an index of words by relation, with and without its header.
+void LookUpRelationsInAnyBytes(std::string_view bytes) {
+  const Relations without{std::string(bytes)};
+  const std::string withHeader = std::string(kRelationsHeader) + "\n" + std::string(bytes);
+  const Relations with{withHeader};
+  const Thesaurus none{std::string()};
+  const std::vector<std::string_view> lines = Lines(bytes);
+  for (size_t i = 0; i < std::min(lines.size(), kMostLookUps); ++i) {
+    const std::string_view key = KeyOf(lines[i]);
+    if (!HoldsRelations(bytes) && without.Links(key)) std::abort();
+    if (const auto links = with.Links(key)) {
+      const bool fromALine = std::any_of(lines.begin(), lines.end(), [&](std::string_view line) {
+        return KeyOf(line) == MeaningKey(key);
+      });
+      if (!fromALine) std::abort();
+      for (const RelationLink& link : *links)
+        if (link.score < 1 || link.score > 99 || link.word.empty()) std::abort();
+    }
+    const MeaningCondition clue = LookUpClue(&with, none, key);
+    if (clue.Scores.size() != clue.Related.size() || clue.Relations.size() != clue.Related.size()) std::abort();
+    if (clue.Related.empty() != !clue.Unknown.empty() && !clue.Word.empty()) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   LookUpInAnyBytes(bytes);
   LookUpInAWellFormedIndex(bytes);
+  LookUpRelationsInAnyBytes(bytes);
   return 0;
 }

@@ -1,0 +1,287 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The index of Russian words by relation, for crossword clues: the synonyms of the thesaurus,
+and, through English, the kinds of a thing (птица → сокол), its named instances (река → Обь),
+what it is a kind of (сокол → птица), its parts and its wholes. A Russian word or phrase is
+taken to the English nouns Müller's dictionary translates by it (mueller.py), to their senses in
+WordNet (wordnet.py), along a link to other senses, and back to Russian through the first sense
+of each English word there; a proper name, which Müller lacks, is matched by its spelling in
+Latin letters with a capitalised head word of the word list.
+
+Noise is kept down by what a link is reached by: a Russian word that several English words
+lead to (independent paths), from an English word with one sense only, or as the first
+translation of its English word, scores above one reached once; a kind many steps down scores
+below a direct one. The file, Windows-1251, CR LF, sorted by the bytes of the keys:
+
+    #lexivor-relations 1
+    key|Rscore:word|Rscore:word…
+
+The first line names the format and its version, so that a reader refuses a file of another
+one. A key is a word or a phrase (words separated by one space) in lower case with ё written е;
+R is the relation (s synonym, k kind, n named instance, a kind of, p part, w whole), score
+1..99 (higher first), word a single word as the word list spells it (a name capitalised).
+A key's links stand by score, the highest first, at most MOST_LINKS of them.
+"""
+import collections
+import os
+import re
+
+import thesaurus
+
+HEADER = "#lexivor-relations 1"
+MOST_LINKS = 1000
+KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
+KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
+CO_TRANSLATION_SCORE = 30  # a pair of words one English sense translates by, per sense shared
+WEIGHT = {"s": 1.0, "k": 1.0, "n": 1.0, "a": 0.8, "p": 0.7, "w": 0.7}
+WORD = re.compile(r"^[А-ЯЁа-яё]+(?:-[А-ЯЁа-яё]+)*$")
+
+RU_LATIN = dict(zip("абвгдеёжзийклмнопрстуфхцчшщъыьэюя",
+                    "a b v g d e e zh z i i k l m n o p r s t u f h ts ch sh sh - i - e iu ia".split()))
+
+
+def latin_key(text):
+    """A Latin spelling folded so that a name and its Russian transliteration meet: Ob ~ Обь."""
+    s = re.sub(r"[^a-z]", "", text.lower())
+    for a, b in (("ck", "k"), ("ph", "f"), ("kh", "h"), ("tz", "z"), ("ts", "z"), ("c", "k"), ("w", "v"),
+                 ("x", "ks"), ("y", "i"), ("j", "i"), ("q", "k")):
+        s = s.replace(a, b)
+    s = re.sub(r"(.)\1+", r"\1", s)
+    return s[:-1] if s.endswith("e") and len(s) > 3 else s
+
+
+def russian_latin_key(word):
+    return latin_key("".join(RU_LATIN.get(c, "") for c in word.lower()).replace("-", ""))
+
+
+def names_by_latin(head_words):
+    """{latin_key: [capitalised head word, …]} of the word list's proper names."""
+    names = collections.defaultdict(list)
+    for word in head_words:
+        if word[:1].isupper() and len(word) >= 3 and WORD.match(word):
+            names[russian_latin_key(word)].append(word)
+    return names
+
+
+class Index:
+    """The links, made from the two dictionaries and the word list's names."""
+
+    def __init__(self, synsets, senses, nouns, adjectives, names, spelling):
+        self.synsets, self.senses, self.nouns, self.names = synsets, senses, nouns, names
+        self.spelling = spelling  # folded lower case -> as the word list spells it
+        self.english = collections.defaultdict(dict)  # Russian key -> {English noun: rank}
+        for english, noun_senses in nouns.items():
+            for rank, sense in enumerate(noun_senses[:2]):
+                for item in sense:
+                    for key in (item, self.singular(item)):
+                        if key:
+                            self.english[thesaurus.fold(key)].setdefault(english.lower(), rank)
+        for latin, words in names.items():
+            for word in words:
+                self.english[thesaurus.fold(word.lower())].setdefault(latin, 0)
+        self.add_compounds(adjectives)
+        self.lemmas_by_latin = collections.defaultdict(set)
+        for lemma in senses:
+            if len(lemma) >= 3:
+                self.lemmas_by_latin[latin_key(lemma)].add(lemma)
+        self.cache = {}
+
+    def add_compounds(self, adjectives):
+        """The Russian phrases of WordNet's kinds named by an adjective and a noun, which Müller
+        has no article of: musical instrument → музыкальный инструмент, domestic animal →
+        домашнее животное, the adjective agreeing with the noun."""
+        for lemma, offsets in self.senses.items():
+            words = lemma.split(" ")
+            if len(words) != 2 or words[0] not in adjectives or words[1] not in self.nouns:
+                continue
+            if not any(r in ("kind", "instance") for o in offsets for r, _ in self.synsets[o].links):
+                continue
+            russian_adjectives = [a for sense in adjectives[words[0]][:2] for a in sense if " " not in a]
+            russian_nouns = [n for n in self.nouns[words[1]][0] if " " not in n][:3]
+            for noun in russian_nouns:
+                for adjective in russian_adjectives:
+                    for agreed in agreeing(adjective, noun):
+                        self.english[thesaurus.fold(agreed + " " + noun)].setdefault(lemma, 1)
+
+    def singular(self, item):
+        """A plural translation's word in the singular when the word list has it (фрукты → фрукт)."""
+        if " " not in item and item[-1:] in "ыи" and thesaurus.fold(item[:-1]) in self.spelling:
+            return item[:-1]
+        return None
+
+    def head_noun(self, phrase):
+        """The noun of an adjective and a noun (хвойное дерево → дерево), else None."""
+        words = phrase.split(" ")
+        if len(words) == 2 and words[0][-2:] in ("ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие"):
+            return words[1]
+        return None
+
+    def russian(self, english):
+        """The single Russian words of an English word's first sense, the first one first; a
+        name by its spelling."""
+        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        words = [w for w in first if " " not in w]
+        if english[:1].isupper():
+            words += self.names.get(latin_key(english), [])
+        return [self.spelling.get(thesaurus.fold(w), w) for w in words]
+
+    def broader(self, english):
+        """The nouns of an English word's translations that are an adjective and a noun: what a
+        сосна is a kind of is хвойное дерево, and so дерево."""
+        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        nouns = [self.head_noun(w) for w in first]
+        return [self.spelling.get(thesaurus.fold(w), w) for w in nouns if w]
+
+    def wordnet_senses(self, english):
+        for spelt in (english, english.replace("-", " "), english.replace("-", "")):  # song-bird: songbird
+            if spelt in self.senses:
+                return self.senses[spelt]
+        # in the lemmas' order, so that a name's scores are the same from run to run
+        return [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
+
+    def reached(self, offset):
+        """{(relation, Russian word): (English words that lead to it, fewest steps)} of a sense."""
+        if offset in self.cache:
+            return self.cache[offset]
+        found = {}
+
+        def add(relation, target, depth, broader=False):
+            for english in self.synsets[target].words:
+                for rank, word in enumerate(self.russian(english) + (self.broader(english) if broader else [])):
+                    paths, steps = found.get((relation, word), (set(), depth))
+                    paths.add(english.lower())
+                    found[(relation, word)] = (paths, min(steps, depth - (rank == 0) * 0.5))
+
+        links = self.synsets[offset].links
+        frontier, seen = [offset], {offset}
+        for depth in range(1, KIND_DEPTH + 1):
+            nxt = []
+            for at in frontier:
+                for relation, target in self.synsets[at].links:
+                    if relation in ("kind", "instance") and target not in seen:
+                        seen.add(target)
+                        add("k" if relation == "kind" else "n", target, depth)
+                        nxt.append(target)
+            frontier = nxt
+        frontier, seen = [offset], {offset}
+        for depth in range(1, KIND_OF_DEPTH + 1):
+            nxt = []
+            for at in frontier:
+                for relation, target in self.synsets[at].links:
+                    if relation in ("kind-of", "instance-of") and target not in seen:
+                        seen.add(target)
+                        add("a", target, depth, broader=True)
+                        nxt.append(target)
+            frontier = nxt
+        for relation, target in links:
+            if relation in ("part", "whole"):
+                add(relation[0] if relation == "part" else "w", target, 1)
+        self.cache[offset] = found
+        return found
+
+    def links(self, key):
+        """{(relation, word): score} of a Russian key."""
+        scores = collections.defaultdict(float)
+        for english, rank in self.english.get(key, {}).items():
+            wn = self.wordnet_senses(english)
+            clear = 1.5 if len(wn) == 1 else 1.0
+            for order, offset in enumerate(wn[:3]):
+                for (relation, word), (paths, steps) in self.reached(offset).items():
+                    if thesaurus.fold(word.lower()) == key:
+                        continue
+                    score = (len(paths) + 1) * clear / (1 + rank + order) / (1 + steps) * WEIGHT[relation]
+                    scores[(relation, word)] += score
+        return scores
+
+
+def agreeing(adjective, noun):
+    """The adjective (masculine, as a dictionary gives it) in the gender of the noun, guessed
+    from its ending; both genders for a noun in -ь."""
+    stem, ending = adjective[:-2], adjective[-2:]
+    if ending not in ("ый", "ий", "ой"):
+        return []
+    hard = stem[-1:] in "кгх" or ending != "ий"
+    hushing = stem[-1:] in "жшщч"
+    feminine = stem + ("ая" if hard or hushing else "яя")
+    neuter = stem + ("ое" if hard and not hushing else "ее")
+    plural = stem + ("ые" if ending != "ий" and stem[-1:] not in "кгхжшщч" else "ие")
+    if noun.endswith(("а", "я")):
+        return [feminine]
+    if noun.endswith(("о", "е", "ё")):
+        return [neuter]
+    if noun.endswith(("ы", "и")):
+        return [plural]
+    if noun.endswith("ь"):
+        return [adjective, feminine]
+    return [adjective]
+
+
+def scaled(scores):
+    """Scores as 1..99, the best 99."""
+    if not scores:
+        return {}
+    top = max(scores.values())
+    return {link: max(1, round(99 * score / top)) for link, score in scores.items()}
+
+
+def co_translations(senses, spelling):
+    """{key: {word: score}}: the words that translate one English word in one sense together
+    (brave: храбрый, смелый), scored by how many senses they share, so that a pair several
+    English words join ranks above a pair one joins."""
+    shared = collections.defaultdict(collections.Counter)
+    for sense in senses:
+        words = {thesaurus.fold(w): w for w in sense if " " not in w and thesaurus.fold(w) in spelling}
+        for a in words:
+            for b in words:
+                if a != b:
+                    shared[a][spelling[b]] += 1
+    return {key: {word: min(99, CO_TRANSLATION_SCORE * count) for word, count in words.items()}
+            for key, words in shared.items()}
+
+
+def build(index, synonyms, co_translated=None):
+    """{key: [(relation, score, word), …]} from the links of every key, the synonyms of the
+    thesaurus and the co-translations of Müller's dictionary."""
+    co_translated = co_translated or {}
+    keys = set(index.english) | set(synonyms) | set(co_translated)
+    result = {}
+    for key in keys:
+        links = scaled(index.links(key))
+        for i, word in enumerate(synonyms.get(key, [])):
+            links[("s", word)] = max(links.get(("s", word), 0), max(1, 99 - i))
+        for word, score in co_translated.get(key, {}).items():
+            links[("s", word)] = max(links.get(("s", word), 0), score)
+        best = {}
+        for (relation, word), score in links.items():
+            if WORD.match(word) and (word not in best or best[word][1] < score):
+                best[word] = (relation, score)
+        ranked = sorted(((r, s, w) for w, (r, s) in best.items()), key=lambda x: (-x[1], x[2]))
+        if ranked:
+            result[key] = ranked[:MOST_LINKS]
+    return result
+
+
+def write(path, links):
+    lines = sorted((key.encode("cp1251"), (key + "".join(f"|{r}{s}:{w}" for r, s, w in words)).encode("cp1251"))
+                   for key, words in links.items())
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as out:
+        out.write(HEADER.encode("ascii") + b"\r\n" + b"".join(line + b"\r\n" for _, line in lines))
+    os.replace(tmp, path)
+
+
+def make_index(path, words_path, mythes_path):
+    """Reads the sources, writes the index; returns the number of its keys."""
+    import mueller
+    import wordnet
+    import word_file
+    head_words = word_file.read(words_path)
+    spelling = {}
+    for word in head_words:
+        spelling.setdefault(thesaurus.fold(word.lower()), word)
+    synsets, senses = wordnet.read()
+    nouns, adjectives, every = mueller.read_senses()
+    index = Index(synsets, senses, nouns, adjectives, names_by_latin(head_words), spelling)
+    synonyms = thesaurus.related_index(thesaurus.read_mythes(mythes_path))
+    links = build(index, synonyms, co_translations(every, spelling))
+    write(path, links)
+    return len(links)

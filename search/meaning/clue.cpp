@@ -1,0 +1,235 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Looking a crossword clue up: the whole phrase, else a head that names a relation, else the
+// head noun with the other words as a tie-break; the ranking of the words found.
+#include "clue.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+#include "cp1251.h"
+#include "relations.h"
+#include "thesaurus.h"
+
+namespace lexivor {
+namespace {
+
+// A modifier's words found among a candidate's: far above any score of the index (1..99).
+constexpr int kModifierBonus = 100;
+// The keys a modifier's stem may open: enough for its forms' phrases, few enough to stay quick.
+constexpr size_t kMostStemKeys = 64;
+// A word the index lacks answered by the thesaurus: its synonyms scored down from here, in the
+// thesaurus's order, as the index scores the thesaurus's own.
+constexpr int kFirstSynonymScore = 99;
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : text) {
+    if (c == ' ') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+std::string Joined(const std::vector<std::string>& words, std::string_view between) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : std::string(between)) + word;
+  return text;
+}
+
+bool EndsWithAny(const std::string& word, std::initializer_list<const char*> endings) {
+  return std::any_of(endings.begin(), endings.end(), [&](const char* ending) {
+    const std::string e = cp1251::Literal(ending);
+    return word.size() > e.size() + 1 && word.ends_with(e);
+  });
+}
+
+bool IsAdjective(const std::string& word) {
+  return EndsWithAny(word, {"ый", "ий", "ой", "ая", "яя", "ое", "ее", "ые", "ие", "ого", "его", "ому", "ему",
+                            "ым", "ую", "юю", "ых", "их"});
+}
+
+bool IsPreposition(const std::string& word) {
+  static const std::vector<std::string> kPrepositions = [] {
+    std::vector<std::string> words;
+    for (const char* w : {"в", "во", "на", "из", "у", "с", "со", "для", "о", "об", "под", "над", "к", "по", "от",
+                          "до", "за", "при", "и", "или", "без"})
+      words.push_back(cp1251::Literal(w));
+    return words;
+  }();
+  return std::find(kPrepositions.begin(), kPrepositions.end(), word) != kPrepositions.end();
+}
+
+// The beginning that a word's forms share, near enough: хищная, хищный → хищн.
+std::string Stem(const std::string& word) {
+  const size_t cut = word.size() >= 7 ? 3 : word.size() >= 5 ? 2 : 0;
+  return MeaningKey(word.substr(0, word.size() - cut));
+}
+
+void Append(MeaningCondition& meaning, const std::vector<RelationLink>& links) {
+  for (const RelationLink& link : links) {
+    meaning.Related.push_back(link.word);
+    meaning.Relations.push_back(link.relation);
+    meaning.Scores.push_back(link.score);
+  }
+}
+
+void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& words) {
+  for (size_t i = 0; i < words.size(); ++i) {
+    meaning.Related.push_back(words[i]);
+    meaning.Relations.push_back(Relation::Synonym);
+    meaning.Scores.push_back(std::max(1, kFirstSynonymScore - static_cast<int>(i)));
+  }
+}
+
+// The word's links: the index's, else the thesaurus's synonyms; false when neither knows it.
+bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const std::string& word,
+                MeaningCondition& meaning) {
+  if (relations) {
+    if (auto links = relations->Links(word)) return Append(meaning, *links), true;
+  }
+  auto synonyms = thesaurus.Related(word);
+  if (!synonyms) return false;
+  if (relations)
+    AppendSynonyms(meaning, *synonyms);
+  else  // the thesaurus alone ranks nothing: the words keep the order the search gives them
+    meaning.Related = std::move(*synonyms);
+  return true;
+}
+
+// The word's nominative near enough, for a noun after the head (столица Франции → франция):
+// the first spelling, the word's own or with its ending changed, that the index knows.
+std::optional<std::string> Nominative(const Relations& relations, const std::string& word) {
+  static const std::vector<std::pair<std::string, std::string>> kEndings = [] {
+    std::vector<std::pair<std::string, std::string>> endings;
+    for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"", ""}, {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
+             {"а", "о"}, {"а", ""}, {"я", "ь"}, {"я", "е"}, {"е", "а"}, {"е", "я"}, {"у", "а"}, {"ок", "ки"},
+             {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}})
+      endings.emplace_back(cp1251::Literal(from), cp1251::Literal(to));
+    return endings;
+  }();
+  for (const auto& [from, to] : kEndings) {
+    if (!word.ends_with(from) || word.size() < from.size() + 2) continue;
+    const std::string candidate = word.substr(0, word.size() - from.size()) + to;
+    if (relations.Links(candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+// A head that names no thing but a relation to the noun after it: часть лица, порода собак.
+std::optional<Relation> RelationOfHead(const std::string& head) {
+  for (const char* word : {"часть", "деталь"})
+    if (head == cp1251::Literal(word)) return Relation::Part;
+  for (const char* word : {"порода", "вид", "сорт", "разновидность", "тип"})
+    if (head == cp1251::Literal(word)) return Relation::Kind;
+  return std::nullopt;
+}
+
+// A clue whose head names a relation: the links of the noun after it, those of the relation first.
+bool LookUpByRelation(const Relations& relations, const std::vector<std::string>& words, MeaningCondition& meaning) {
+  const std::optional<Relation> relation = RelationOfHead(words[0]);
+  if (!relation || words.size() < 2) return false;
+  const std::optional<std::string> noun = Nominative(relations, words.back());
+  if (!noun) return false;
+  Append(meaning, *relations.Links(*noun));
+  for (size_t i = 0; i < meaning.Related.size(); ++i)
+    if (meaning.Relations[i] == *relation || (*relation == Relation::Kind && meaning.Relations[i] == Relation::Instance))
+      meaning.Scores[i] += kModifierBonus;
+  meaning.Answered = *noun;
+  if (auto own = relations.Links(words[0])) Append(meaning, *own);  // часть книги: глава
+  return true;
+}
+
+// Raises the candidates that a modifier's stem reaches too: a key that begins with it links them.
+void BreakTies(const Relations& relations, const std::vector<std::string>& modifiers, MeaningCondition& meaning) {
+  std::unordered_map<std::string, size_t> at;
+  for (size_t i = 0; i < meaning.Related.size(); ++i) at.emplace(MeaningKey(meaning.Related[i]), i);
+  for (const std::string& modifier : modifiers) {
+    std::vector<bool> raised(meaning.Related.size(), false);
+    const auto raise = [&](std::string_view, std::vector<RelationLink> links) {
+      for (const RelationLink& link : links)
+        if (auto found = at.find(MeaningKey(link.word)); found != at.end()) raised[found->second] = true;
+    };
+    relations.WithPrefix(Stem(modifier), kMostStemKeys, raise);
+    if (!IsAdjective(modifier))
+      if (const auto noun = Nominative(relations, modifier)) raise(*noun, *relations.Links(*noun));
+    for (size_t i = 0; i < raised.size(); ++i)
+      if (raised[i]) meaning.Scores[i] += kModifierBonus;
+  }
+}
+
+std::string UnknownClueMessage(const std::vector<std::string>& words, bool withRelations) {
+  const std::string where = cp1251::Literal(withRelations ? "ни в словаре синонимов, ни в указателе связей"
+                                                           : "в словаре синонимов");
+  if (words.size() == 1) return cp1251::Literal("Слово «") + words[0] + cp1251::Literal("» не найдено ") + where;
+  return cp1251::Literal("Не найдено ни фразы «") + Joined(words, " ") + cp1251::Literal("», ни слов «") +
+         Joined(words, cp1251::Literal("», «")) + cp1251::Literal("» ") + where;
+}
+
+// The head noun of a clue's words: the first that is no adjective nor preposition and that
+// `known` accepts, else the first `known` accepts; words.size() when there is none.
+size_t HeadWord(const std::vector<std::string>& words, const std::function<bool(const std::string&)>& known) {
+  size_t fallback = words.size();
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (IsPreposition(words[i]) || !known(words[i])) continue;
+    if (!IsAdjective(words[i])) return i;
+    if (fallback == words.size()) fallback = i;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaurus, std::string_view clue) {
+  const std::vector<std::string> words = Words(clue);
+  MeaningCondition meaning;
+  meaning.Word = Joined(words, " ");
+  if (words.empty()) return meaning;
+  if (words.size() > 1 && relations) {
+    if (auto links = relations->Links(meaning.Word)) {
+      Append(meaning, *links);
+      meaning.Answered = meaning.Word;
+      return meaning;
+    }
+  }
+  if (words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
+  const size_t head = HeadWord(words, [&](const std::string& word) {
+    return (relations && relations->Links(word)) || thesaurus.Related(word);
+  });
+  if (head < words.size() && LookUpWord(relations, thesaurus, words[head], meaning)) {
+    meaning.Answered = words[head];
+    std::vector<std::string> modifiers;
+    for (size_t i = 0; i < words.size(); ++i)
+      if (i != head && !IsPreposition(words[i])) modifiers.push_back(words[i]);
+    if (relations) BreakTies(*relations, modifiers, meaning);
+  }
+  if (meaning.Related.empty() && (words.size() > 1 || relations))
+    meaning.Unknown = UnknownClueMessage(words, relations != nullptr);
+  return meaning;
+}
+
+int ClueScore(const MeaningCondition& meaning, size_t related) {
+  return related < meaning.Scores.size() ? meaning.Scores[related] : 0;
+}
+
+std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words) {
+  std::unordered_map<std::string, int> score;
+  for (size_t i = 0; i < meaning.Related.size(); ++i) {
+    int& best = score[MeaningKey(meaning.Related[i])];
+    best = std::max(best, ClueScore(meaning, i));
+  }
+  std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
+    return score[MeaningKey(a)] > score[MeaningKey(b)];
+  });
+  return words;
+}
+
+}  // namespace lexivor

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A crossword clue looked up: a word or a phrase ("хищная птица", "столица Франции") answered by
+// the words related to it, each with its relation and score. The whole phrase is tried first, as
+// the index holds many phrases; then its head noun, the phrase's other words breaking the ties
+// among its related words (a filter would lose the answer wherever a modifier is unknown).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "meaning_condition.h"
+
+namespace lexivor {
+
+class Relations;
+class Thesaurus;
+
+/// The condition for `clue` (Windows-1251, either case, words separated by spaces). Without
+/// `relations` a word is looked up in the thesaurus alone, as LookUpMeaning does, and its
+/// related words have no relation nor score.
+MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaurus, std::string_view clue);
+
+/// How likely `word` answers the clue: its relation score. The one place the words of a clue
+/// are ranked by, so that a word's commonness can be weighed in here.
+int ClueScore(const MeaningCondition& meaning, size_t related);
+
+/// `words` (found by the clue's condition) most likely first, by ClueScore; ties keep their order.
+std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words);
+
+}  // namespace lexivor

@@ -1,0 +1,128 @@
+"""The index of words by relation, made from a WordNet and a Müller's dictionary of a few
+senses: each relation reached, a name matched by its Latin spelling, an adjective-noun kind put
+in Russian, the noise rules' order, the file's header and order; and the readers of both
+sources on lines in their own formats."""
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.environ["LEXIVOR_SOURCE_DIR"], "scripts", "dictionary"))
+import mueller  # noqa: E402
+import relations  # noqa: E402
+import wordnet  # noqa: E402
+
+S = wordnet.Synset
+SYNSETS = {
+    "animal": S(["animal"], [("kind", "bird")]),
+    "bird": S(["bird"], [("kind-of", "animal"), ("kind", "raptor"), ("kind", "crow"), ("part", "beak")]),
+    "raptor": S(["bird of prey", "raptor"], [("kind-of", "bird"), ("kind", "falcon"), ("kind", "hawk")]),
+    "falcon": S(["falcon"], [("kind-of", "raptor")]),
+    "hawk": S(["hawk"], [("kind-of", "raptor")]),
+    "crow": S(["crow"], [("kind-of", "bird")]),
+    "beak": S(["beak"], [("whole", "bird")]),
+    "river": S(["river"], [("instance", "ob")]),
+    "ob": S(["Ob", "Ob River"], [("instance-of", "river")]),
+    "tree": S(["tree"], [("kind", "conifer")]),
+    "conifer": S(["conifer", "coniferous tree"], [("kind-of", "tree"), ("kind", "spruce")]),
+    "spruce": S(["spruce"], [("kind-of", "conifer")]),
+}
+SENSES = {lemma.lower(): [offset] for offset, synset in SYNSETS.items() for lemma in synset.words}
+NOUNS = {"animal": [["животное", "зверь"]], "bird": [["птица"]], "bird of prey": [["хищная птица"]],
+         "falcon": [["сокол"]], "hawk": [["ястреб", "сокол"]], "crow": [["ворона"]], "beak": [["клюв"]],
+         "river": [["река"]], "tree": [["дерево"]], "conifer": [["хвойное дерево"]], "spruce": [["ель"]]}
+ADJECTIVES = {"coniferous": [["хвойный"]]}
+HEAD_WORDS = ["Обь", "Волга", "сокол", "ель"]
+
+
+def index():
+    spelling = {w.lower(): w for w in HEAD_WORDS}
+    return relations.Index(SYNSETS, SENSES, NOUNS, ADJECTIVES, relations.names_by_latin(HEAD_WORDS), spelling)
+
+
+class Links(unittest.TestCase):
+    def test_each_relation_is_reached(self):
+        cases = [  # key, (relation, word) that must be among its links
+            ("птица", ("k", "сокол")),         # a kind two steps down
+            ("птица", ("k", "ворона")),
+            ("птица", ("p", "клюв")),          # a part
+            ("птица", ("a", "животное")),      # what it is a kind of
+            ("клюв", ("w", "птица")),          # a whole
+            ("река", ("n", "Обь")),            # a named instance, Ob ~ Обь, as the word list spells it
+            ("обь", ("a", "река")),            # a name is a key too
+            ("ель", ("a", "дерево")),          # хвойное дерево's noun: the broader kind
+            ("хвойное дерево", ("k", "ель")),  # an adjective-noun phrase, put in Russian by agreement
+        ]
+        built = index()
+        for key, link in cases:
+            with self.subTest(key=key, link=link):
+                self.assertIn(link, built.links(key))
+
+    def test_a_word_of_several_paths_scores_above_one_of_one(self):
+        # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
+        links = index().links("хищная птица")
+        self.assertGreater(links[("k", "сокол")], links[("k", "ястреб")])
+
+    def test_the_key_itself_is_never_its_own_link(self):
+        self.assertNotIn("птица", {word for _, word in index().links("птица")})
+
+
+class File(unittest.TestCase):
+    def test_header_then_keys_in_byte_order_links_best_first(self):
+        built = relations.build(index(), {"птица": ["пташка"]})
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "r.idx")
+            relations.write(path, built)
+            with open(path, "rb") as f:
+                lines = f.read().decode("cp1251").split("\r\n")
+        self.assertEqual(lines[0], relations.HEADER)
+        self.assertEqual(lines[-1], "")
+        keys = [line.split("|")[0] for line in lines[1:-1]]
+        self.assertEqual(keys, sorted(keys, key=lambda k: k.encode("cp1251")))
+        bird = next(line for line in lines if line.startswith("птица|")).split("|")[1:]
+        scores = [int(field[1:field.index(":")]) for field in bird]
+        self.assertEqual(scores, sorted(scores, reverse=True))
+        self.assertIn("s99:пташка", bird)  # the thesaurus's synonyms beside the links
+        self.assertTrue(all(1 <= s <= 99 for s in scores))
+
+
+class Agreement(unittest.TestCase):
+    def test_the_adjective_takes_the_nouns_gender(self):
+        cases = [("хищный", "птица", ["хищная"]), ("русский", "поэт", ["русский"]),
+                 ("домашний", "животное", ["домашнее"]), ("морской", "рыба", ["морская"]),
+                 ("хвойный", "дерево", ["хвойное"]), ("свежий", "вода", ["свежая"]),
+                 ("хлебный", "злаки", ["хлебные"]), ("лиственный", "ткань", ["лиственный", "лиственная"]),
+                 ("сине", "море", [])]  # no adjective
+        for adjective, noun, agreed in cases:
+            with self.subTest(adjective=adjective, noun=noun):
+                self.assertEqual(relations.agreeing(adjective, noun), agreed)
+
+    def test_names_meet_their_transliteration(self):
+        for latin, russian in [("Ob", "Обь"), ("Volga", "Волга"), ("Everest", "Эверест"), ("Baikal", "Байкал"),
+                               ("Africa", "Африка"), ("Sahara", "Сахара"), ("Wagner", "Вагнер")]:
+            with self.subTest(latin=latin):
+                self.assertEqual(relations.latin_key(latin), relations.russian_latin_key(russian))
+        self.assertNotEqual(relations.latin_key("Paris"), relations.russian_latin_key("Париж"))
+
+
+class Readers(unittest.TestCase):
+    def test_muellers_noun_senses_without_examples_labels_or_other_parts_of_speech(self):
+        article = ("hawk\n   _I  [hO:k]\n      1. _n.\n         1) Ястреб; сОкол\n"
+                   "         2) хИщник (о человеке)\n         3) _ам. сторОнник \"жЁсткого\" кУрса\n"
+                   "      2. _v.\n         1) охОтиться с Ястребом\n"
+                   "river\n   [rIvE] _n.\n   1) рекА; потОк; to cross the river\n      а) перепрАвиться;\n"
+                   "   2) _attr. речнОй\n")
+        nouns = mueller.senses_by_pos(article, "n")
+        self.assertEqual(nouns["hawk"], [["ястреб", "сокол"], ["хищник"]])
+        self.assertEqual(nouns["river"], [["река", "поток"]])
+
+    def test_a_wordnet_synset_line(self):
+        line = ("09375891 17 n 02 Ob 0 Ob_River 0 003 @i 09411430 n 0000 #p 09005712 n 0000 "
+                "+ 00001740 v 0101 | a major river")
+        synset = wordnet.parse_synset(line.split(" | ")[0].split())
+        self.assertEqual(synset.words, ["Ob", "Ob River"])
+        self.assertEqual(synset.links, [("instance-of", "09411430"), ("whole", "09005712")])
+
+
+if __name__ == "__main__":
+    unittest.main()
