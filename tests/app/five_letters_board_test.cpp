@@ -69,13 +69,20 @@ GamesDialog* OpenBoard(TSortForm& form) {
   return games;
 }
 
-bool HaveGeneratedLists() { return QFile::exists(QString::fromStdString(kNouns)) && QFile::exists(QString::fromStdString(kCommonness)); }
+bool HaveNouns() { return QFile::exists(QString::fromStdString(kNouns)); }
+
+// The nouns of `length` letters most common first, as the tool orders them; in dictionary
+// order without the scores, as the board then lists them.
+QStringList MostCommonFirst(const std::string& length) {
+  if (!QFile::exists(QString::fromStdString(kCommonness))) return CliLines({"--length", length}, kNouns);
+  return CliLines({"--length", length, "--sort", "common", "--commonness", kCommonness}, kNouns);
+}
 
 // The board waited for a first row. It now offers the best first guesses among the nouns as
 // its page opens (ranked aside, then kept for the next game), and lists every noun of five
 // letters beside it, most common first, with their number.
 TEST(FiveLettersBoardPage, OpensWithTheBestFirstGuessesAndEveryWordMostCommonFirst) {
-  if (!HaveGeneratedLists()) GTEST_SKIP() << "no generated nouns and commonness in " LEXIVOR_DICT_DIR;
+  if (!HaveNouns()) GTEST_SKIP() << "no generated nouns in " LEXIVOR_DICT_DIR;
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenBoard(*form);
   ASSERT_TRUE(games);
@@ -85,7 +92,7 @@ TEST(FiveLettersBoardPage, OpensWithTheBestFirstGuessesAndEveryWordMostCommonFir
   EXPECT_EQ(Shown(*games), opening);
   EXPECT_EQ(games->SuggestionsTitle->text(), "Лучшие попытки:");
 
-  const QStringList common = CliLines({"--length", "5", "--sort", "common", "--commonness", kCommonness}, kNouns);
+  const QStringList common = MostCommonFirst("5");
   ASSERT_GT(common.size(), 2000);
   QTest::qWaitFor([&] { return ListWords(*games, GamesDialog::kBoardPage) == common; }, 5000);
   EXPECT_EQ(ListWords(*games, GamesDialog::kBoardPage), common);
@@ -111,7 +118,7 @@ TEST(FiveLettersBoardPage, OpensWithTheBestFirstGuessesAndEveryWordMostCommonFir
 // bold, with a tool tip saying so; one that cannot is plain: after слово (в yellow) the five
 // best guesses may none of them be the answer, and in hard mode all five may.
 TEST(FiveLettersBoardPage, GuessesThatMayBeTheAnswerAreStarredAndHardModeKeepsTheRules) {
-  if (!HaveGeneratedLists()) GTEST_SKIP() << "no generated nouns and commonness in " LEXIVOR_DICT_DIR;
+  if (!HaveNouns()) GTEST_SKIP() << "no generated nouns in " LEXIVOR_DICT_DIR;
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenBoard(*form);
   ASSERT_TRUE(games);
@@ -216,7 +223,7 @@ TEST(FiveLettersBoardPage, OpeningOfOneWordOrNone) {
 // width of its rows, and its opening, the words a row leaves and the next guesses are the
 // tool's for that length.
 TEST(FiveLettersBoardPage, RowsOfFourToSevenLetters) {
-  if (!HaveGeneratedLists()) GTEST_SKIP() << "no generated nouns and commonness in " LEXIVOR_DICT_DIR;
+  if (!HaveNouns()) GTEST_SKIP() << "no generated nouns in " LEXIVOR_DICT_DIR;
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenBoard(*form);
   ASSERT_TRUE(games);
@@ -238,7 +245,9 @@ TEST(FiveLettersBoardPage, RowsOfFourToSevenLetters) {
     const std::string length = std::to_string(c.length);
     ASSERT_TRUE(Ranked(*games, *games->Openings));
     EXPECT_EQ(Shown(*games), SuggestedByTheTool({"--length", length}));
-    const QStringList words = CliLines({"--length", length}, kNouns);
+    const QStringList words = MostCommonFirst(length);
+    QTest::qWaitFor([&] { return ListWords(*games, GamesDialog::kBoardPage) == words; }, 5000);
+    EXPECT_EQ(ListWords(*games, GamesDialog::kBoardPage), words);
     EXPECT_TRUE(games->RemainingLabel->text().startsWith(
         QStringLiteral("Список «Существительные»: слов из %1 букв — %2.").arg(c.length).arg(Count(words.size()))))
         << games->RemainingLabel->text().toStdString();
