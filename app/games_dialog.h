@@ -170,6 +170,7 @@ class GamesDialog : public QDialog {
   /// The board's list in dictionary order, ordered again once the scores are read.
   std::shared_ptr<const WordList> boardSource_;
   std::vector<uint32_t> boardWords_;
+  bool boardScored_ = false;  ///< the list shown is ordered by the scores
   CommonnessAside* commonness_ = nullptr;
 
   mutable std::shared_ptr<const Thesaurus> thesaurus_;

@@ -202,10 +202,15 @@ void GamesDialog::ClearBoardWords() {
 void GamesDialog::ShowBoardWords(std::shared_ptr<const WordList> source, std::vector<uint32_t> positions) {
   // Dictionary order among equal scores, whatever order the pane has.
   std::sort(positions.begin(), positions.end());
+  const Commonness* scores = commonness_->Scores();
+  // Each letter of a first row shows the opening again: the list, and the player's place in
+  // it, stay as they are.
+  if (source == boardSource_ && positions == boardWords_ && boardScored_ == (scores != nullptr)) return;
   std::vector<uint32_t> ordered = positions;
-  OrderResult(*source, ordered, ResultOrder::CommonFirst, commonness_->Scores());
+  OrderResult(*source, ordered, ResultOrder::CommonFirst, scores);
   boardSource_ = source;
   boardWords_ = std::move(positions);
+  boardScored_ = scores != nullptr;
   Results[kBoardPage]->ShowWords(std::move(source), std::move(ordered));
 }
 
