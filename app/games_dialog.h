@@ -5,11 +5,11 @@
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
 // so the result and its report land in the result pane as any search's do. The board's
 // guesses are searched among the nouns, the words "5 букв" hides, unless the player asks for
-// the window's list; before its first row the board offers the best opening guess, and after
+// the window's list; before its first row the board offers the best first guesses, and after
 // each search it tells how many words are left and the best next guesses, ranked while the
-// dialog goes on taking keys (the answer itself when one word is left). Every page shows the words of the
-// last search its conditions took part in, in a list of its own, so that the dialog may cover
-// the pane; it can be resized, and its lists take the room.
+// dialog goes on taking keys (the answer itself when one word is left). Every page shows the
+// words of the last search its conditions took part in, in a list of its own, so that the
+// dialog may cover the pane; it can be resized, and its lists take the room.
 #pragma once
 
 #include <QDialog>

@@ -69,7 +69,8 @@ std::vector<uint32_t> WordsOfLength(const WordList& list, size_t length) {
 void ShowGuess(QPushButton* knopka, const QString& word, const QString& text, bool candidate) {
   knopka->setText(candidate ? text + QStringLiteral("  ") + kCandidateMark : text);
   knopka->setProperty("word", word);
-  knopka->setStyleSheet(candidate ? QStringLiteral("text-align: left; font-weight: bold") : QStringLiteral("text-align: left"));
+  knopka->setStyleSheet(candidate ? QStringLiteral("text-align: left; font-weight: bold")
+                                  : QStringLiteral("text-align: left"));
   knopka->setToolTip(candidate ? kCandidateMark + QStringLiteral(" — может быть ответом")
                                : QStringLiteral("не может быть ответом, но отсеет больше слов"));
   knopka->show();
