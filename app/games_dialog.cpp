@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the four pages, turning what they hold into conditions, and showing on each the
-// words its conditions found.
+// Building the pages (the board's is games_dialog_board.cpp), turning what they hold into
+// conditions, and showing on each the words its conditions found.
 #include "games_dialog.h"
 
 #include <QApplication>
@@ -9,9 +9,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
