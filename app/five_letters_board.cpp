@@ -54,25 +54,35 @@ FiveLettersBoard::FiveLettersBoard(QWidget* parent) : QWidget(parent) {
 }
 
 QSize FiveLettersBoard::sizeHint() const {
-  return {kFiveLetters * kCell + (kFiveLetters + 1) * kGap, kRows * kCell + (kRows + 1) * kGap};
+  return {length_ * kCell + (length_ + 1) * kGap, kRows * kCell + (kRows + 1) * kGap};
 }
+
+void FiveLettersBoard::SetLength(int length) {
+  length_ = std::clamp(length, kShortest, kLongest);
+  setFixedSize(sizeHint());
+  Clear();
+}
+
+Guess FiveLettersBoard::Row(int row) const { return {cells_[row].begin(), cells_[row].begin() + length_}; }
 
 std::vector<Guess> FiveLettersBoard::Guesses() const {
   std::vector<Guess> guesses;
-  for (const Guess& guess : cells_)
-    if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva != 0; })) guesses.push_back(guess);
+  for (int row = 0; row < kRows; ++row)
+    if (Guess guess = Row(row); std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva != 0; }))
+      guesses.push_back(std::move(guess));
   return guesses;
 }
 
 std::vector<GuessClue> FiveLettersBoard::Clues() const {
   std::vector<GuessClue> clues;
-  for (const Guess& guess : cells_) {
+  for (int row = 0; row < kRows; ++row) {
+    const Guess guess = Row(row);
     if (std::any_of(guess.begin(), guess.end(), [](const GuessCell& c) { return c.Bukva == 0; })) continue;
     GuessClue clue;
-    std::array<ClueColour, kFiveLetters> colours{};
-    for (int i = 0; i < kFiveLetters; ++i) {
-      clue.guess += guess[i].Bukva;
-      colours[i] = guess[i].Mark;
+    std::vector<ClueColour> colours;
+    for (const GuessCell& cell : guess) {
+      clue.guess += cell.Bukva;
+      colours.push_back(cell.Mark);
     }
     clue.colours = PatternOf(colours);
     clues.push_back(std::move(clue));
@@ -84,7 +94,7 @@ void FiveLettersBoard::TypeGuess(const std::string& word) {
   int row = 0;
   while (row < kRows - 1 && std::any_of(cells_[row].begin(), cells_[row].end(), [](const GuessCell& c) { return c.Bukva != 0; }))
     ++row;
-  for (int i = 0; i < kFiveLetters; ++i) cells_[row][i] = {i < static_cast<int>(word.size()) ? word[i] : '\0', kGrey};
+  for (int i = 0; i < length_; ++i) cells_[row][i] = {i < static_cast<int>(word.size()) ? word[i] : '\0', kGrey};
   MoveTo(row, 0);
   setFocus(Qt::OtherFocusReason);
   emit changed();
@@ -103,12 +113,12 @@ QRect FiveLettersBoard::CellRect(int row, int column) const {
 void FiveLettersBoard::MoveTo(int row, int column) {
   rowTyped_ = false;
   row_ = std::clamp(row, 0, kRows - 1);
-  column_ = std::clamp(column, 0, kFiveLetters - 1);
+  column_ = std::clamp(column, 0, length_ - 1);
   update();
 }
 
 void FiveLettersBoard::Advance() {
-  if (column_ + 1 < kFiveLetters)
+  if (column_ + 1 < length_)
     MoveTo(row_, column_ + 1);
   else if (row_ + 1 < kRows)
     MoveTo(row_ + 1, 0);
@@ -132,7 +142,7 @@ void FiveLettersBoard::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setFont(fonts::Tahoma(22, true));
   for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kFiveLetters; ++column) {
+    for (int column = 0; column < length_; ++column) {
       const GuessCell& cell = cells_[row][column];
       const QRect rect = CellRect(row, column);
       painter.save();
@@ -161,7 +171,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Up: MoveTo(row_ - 1, column_); return;
     case Qt::Key_Down: MoveTo(row_ + 1, column_); return;
     case Qt::Key_Home: MoveTo(row_, 0); return;
-    case Qt::Key_End: MoveTo(row_, kFiveLetters - 1); return;
+    case Qt::Key_End: MoveTo(row_, length_ - 1); return;
     case Qt::Key_Space: SetMark(NextMark(Current().Mark)); return;
     case Qt::Key_1: case Qt::Key_2: case Qt::Key_3: {
       if (!Current().Bukva) return;
@@ -182,7 +192,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
     Current() = {letter, kGrey};
     emit changed();
     // The row's last letter keeps the cursor, so Home then leads to the marks of this guess.
-    const bool last = column_ == kFiveLetters - 1;
+    const bool last = column_ == length_ - 1;
     MoveTo(row_, column_ + 1);
     rowTyped_ = last;
     return;
@@ -193,7 +203,7 @@ void FiveLettersBoard::keyPressEvent(QKeyEvent* event) {
 void FiveLettersBoard::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kFiveLetters; ++column)
+    for (int column = 0; column < length_; ++column)
       if (CellRect(row, column).contains(event->position().toPoint())) {
         MoveTo(row, column);
         SetMark(NextMark(Current().Mark));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building the four pages, turning what they hold into conditions, and showing on each the
-// words its conditions found.
+// Building the pages (the board's is games_dialog_board.cpp), turning what they hold into
+// conditions, and showing on each the words its conditions found.
 #include "games_dialog.h"
 
 #include <QApplication>
@@ -9,9 +9,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -89,20 +87,6 @@ std::string LettersOf(const QString& text) {
   return letters;
 }
 
-// Why no next guess stands beside the board, after the count of words left. The board's
-// guesses give the words found their length, and the guesses come from the list searched, so
-// the engine refuses nothing here as the dialog is used; should it, the player is told why.
-QString RefusalNote(NextGuesses::Refusal refusal) {
-  switch (refusal) {
-    case NextGuesses::Refusal::None: break;
-    case NextGuesses::Refusal::MixedLengths: return QStringLiteral(" Слова разной длины: лучших попыток нет.");
-    case NextGuesses::Refusal::TooLong:
-      return QStringLiteral(" Слова длиннее %1 букв: лучших попыток нет.").arg(kMaxGuessLength);
-    case NextGuesses::Refusal::NoGuessOfLength: return QStringLiteral(" Нет слов для попыток такой длины.");
-  }
-  return QString();
-}
-
 }  // namespace
 
 GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
@@ -147,9 +131,13 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
   connect(MeaningOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
-  connect(WindowListCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
-  connect(YoCheck, &QCheckBox::toggled, this, &GamesDialog::DropSuggestions);
-  connect(Suggestions, &GuessSuggestions::ranked, this, &GamesDialog::ShowSuggestions);
+  // Another list or е and ё compared otherwise: the last search's guesses no longer hold,
+  // and an empty board wants the opening of that list.
+  for (QCheckBox* check : {WindowListCheck, YoCheck})
+    connect(check, &QCheckBox::toggled, this, [this] {
+      DropSuggestions();
+      ShowBoardAtRest();
+    });
   for (QLineEdit* box : {MaskOkno, RackOkno, MeaningOkno})
     connect(box, &QLineEdit::textChanged, this, &GamesDialog::conditionsChanged);
   for (QCheckBox* check : {AnagramCheck, WindowListCheck, YoCheck})
@@ -173,63 +161,6 @@ QWidget* GamesDialog::MaskPage() {
   layout->addWidget(MaskOkno);
   layout->addWidget(note);
   layout->addWidget(Results[kMaskPage], 1);
-  return page;
-}
-
-QWidget* GamesDialog::BoardPage() {
-  auto* page = new QWidget;
-  Board = new FiveLettersBoard;
-  Board->setObjectName("Board");
-  WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
-  WindowListCheck->setObjectName("WindowListCheck");
-  YoCheck = new QCheckBox(QStringLiteral("&Е и Ё — одна буква"));
-  YoCheck->setObjectName("YoCheck");
-  RemainingLabel = Hint(QString());
-  RemainingLabel->setObjectName("RemainingLabel");
-  Suggestions = new GuessSuggestions(this);
-  // The best next guesses stand in a column beside the board, their place kept while none
-  // is shown, so that the dialog never changes its size under the player's hands.
-  auto* suggestions = new QVBoxLayout;
-  SuggestionsTitle = new QLabel(QStringLiteral("Лучшие попытки:"));
-  SuggestionsTitle->setObjectName("SuggestionsTitle");
-  suggestions->addWidget(SuggestionsTitle);
-  for (size_t i = 0; i < SuggestionKnopki.size(); ++i) {
-    auto* knopka = new QPushButton;
-    knopka->setObjectName(QStringLiteral("SuggestionKnopka%1").arg(i));
-    knopka->setAutoDefault(false);
-    knopka->setFlat(true);
-    knopka->setStyleSheet(QStringLiteral("text-align: left"));
-    // A click types the guess into the next row, ready for its marks.
-    connect(knopka, &QPushButton::clicked, this, [this, knopka] {
-      Board->TypeGuess(ToCp1251(knopka->property("word").toString()));
-    });
-    suggestions->addWidget(knopka);
-    SuggestionKnopki[i] = knopka;
-  }
-  suggestions->addStretch();
-  std::vector<QWidget*> column(SuggestionKnopki.begin(), SuggestionKnopki.end());
-  column.push_back(SuggestionsTitle);
-  for (QWidget* shown : column) {
-    QSizePolicy policy = shown->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    shown->setSizePolicy(policy);
-    shown->hide();
-  }
-  SuggestionsTitle->setMinimumWidth(SuggestionsTitle->fontMetrics().horizontalAdvance(QStringLiteral("Лучшие попытки: ")));
-  auto* boardRow = new QHBoxLayout;
-  // The words left stand beside the board, which keeps its height: the list takes the width.
-  boardRow->addWidget(Board, 0, Qt::AlignTop);
-  boardRow->addLayout(suggestions);
-  boardRow->addWidget(Results[kBoardPage], 1);
-  // Room for its three lines, so that the page keeps its height whatever the label says.
-  RemainingLabel->setMinimumHeight(3 * RemainingLabel->fontMetrics().lineSpacing());
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Hint(QStringLiteral("Наберите слово попытки, Home — к началу строки, затем цвет каждой буквы: "
-                                        "1 — серая, 2 — жёлтая, 3 — зелёная (пробел — следующий цвет).")));
-  layout->addLayout(boardRow, 1);
-  layout->addWidget(WindowListCheck);
-  layout->addWidget(YoCheck);
-  layout->addWidget(RemainingLabel);
   return page;
 }
 
@@ -303,16 +234,12 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
 
 bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
 
-void GamesDialog::ShowSearched(const QString& listName, const SearchPlan& plan, const SearchResult& result) {
-  DropSuggestions();
-  remaining_ = QStringLiteral("Поиск в списке «%1»: осталось слов — %2.")
-                   .arg(listName, QLocale(QLocale::Russian).toString(static_cast<qulonglong>(result.AcceptedCount())));
-  RemainingLabel->setText(remaining_ + (result.AcceptedCount() ? QStringLiteral(" Лучшие попытки считаются…") : QString()));
-  if (result.AcceptedCount() > 0) Suggestions->Start(plan, result);
-}
-
 void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
   for (int page = 0; page < kPageCount; ++page) {
+    if (page == kBoardPage) {
+      ShowBoardFound(result);
+      continue;
+    }
     if (!InUse(static_cast<Page>(page))) {
       Results[page]->Clear();
       continue;
@@ -330,25 +257,11 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
 
 void GamesDialog::ForgetSearched() {
   for (GameResultList* list : Results) list->Clear();
+  ClearBoardWords();
   remaining_.clear();
   DropSuggestions();
   RemainingLabel->clear();
-}
-
-void GamesDialog::ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best,
-                                  NextGuesses::Refusal refusal) {
-  RemainingLabel->setText(remaining_ + (best.empty() ? RefusalNote(refusal)
-                                                     : QStringLiteral(" Рядом с доской — лучшие попытки и сколько слов "
-                                                                      "останется после каждой в среднем.")));
-  SuggestionsTitle->setVisible(!best.empty());
-  for (size_t i = 0; i < SuggestionKnopki.size(); ++i) {
-    QPushButton* knopka = SuggestionKnopki[i];
-    knopka->setVisible(i < best.size());
-    if (i >= best.size()) continue;
-    knopka->setText(best[i].word + QStringLiteral("  ") + best[i].expectedLeft);
-    knopka->setProperty("word", best[i].word);
-    knopka->setToolTip(best[i].candidate ? QStringLiteral("может быть ответом") : QStringLiteral("не может быть ответом"));
-  }
+  ShowBoardAtRest();
 }
 
 void GamesDialog::ChooseWord(Page page, const QString& word) {
@@ -358,14 +271,7 @@ void GamesDialog::ChooseWord(Page page, const QString& word) {
   }
   // The list may hold capitals (КОЛОС beside колос); the board takes small letters.
   const std::string letters = ToCp1251(word.toLower());
-  if (letters.size() == static_cast<size_t>(kFiveLetters)) Board->TypeGuess(letters);
-}
-
-void GamesDialog::DropSuggestions() {
-  Suggestions->Cancel();
-  SuggestionsTitle->hide();
-  for (QPushButton* knopka : SuggestionKnopki) knopka->hide();
-  if (!remaining_.isEmpty()) RemainingLabel->setText(remaining_);
+  if (letters.size() == static_cast<size_t>(Board->Length())) Board->TypeGuess(letters);
 }
 
 void GamesDialog::ShowPagesInUse() {
@@ -379,6 +285,7 @@ void GamesDialog::ShowPagesInUse() {
   }
   InUseLabel->setText(names.isEmpty() ? QStringLiteral("В поиске участвуют только условия окна.")
                                       : QStringLiteral("В поиске участвуют: ") + names.join(QStringLiteral(", ")) + '.');
+  ShowBoardAtRest();
 }
 
 // Enter, on either key and whatever the modifiers, searches from every box; a focused button
@@ -413,6 +320,7 @@ void GamesDialog::ClearKnopkaClick() {
 void GamesDialog::FocusPage() {
   QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno};
   boxes[Pages->currentIndex()]->setFocus();
+  ShowBoardAtRest();
 }
 
 }  // namespace lexivor

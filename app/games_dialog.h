@@ -5,10 +5,11 @@
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
 // so the result and its report land in the result pane as any search's do. The board's
 // guesses are searched among the nouns, the words "5 букв" hides, unless the player asks for
-// the window's list; after each search the board tells how many words are left and the best
-// next guesses, ranked while the dialog goes on taking keys. Every page shows the words of the
-// last search its conditions took part in, in a list of its own, so that the dialog may cover
-// the pane; it can be resized, and its lists take the room.
+// the window's list; before its first row the board offers the best first guesses, and after
+// each search it tells how many words are left and the best next guesses, ranked while the
+// dialog goes on taking keys (the answer itself when one word is left). Every page shows the
+// words of the last search its conditions took part in, in a list of its own, so that the
+// dialog may cover the pane; it can be resized, and its lists take the room.
 #pragma once
 
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include "search_engine.h"
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +31,7 @@ class QTabWidget;
 
 namespace lexivor {
 
+class CommonnessAside;
 class FiveLettersBoard;
 class GameResultList;
 class Thesaurus;
@@ -50,10 +53,14 @@ class GamesDialog : public QDialog {
   QLabel* InUseLabel = nullptr;  ///< which pages take part
   QCheckBox* WindowListCheck = nullptr;  ///< the board searches the window's list, not the nouns
   QCheckBox* YoCheck = nullptr;          ///< е and ё are one letter
+  QComboBox* LengthBox = nullptr;        ///< the letters of a row: 4 to 7
+  QCheckBox* HardCheck = nullptr;        ///< "Сложный режим": the guesses keep what the rows reveal
+  QLabel* HardModeNote = nullptr;        ///< which row breaks hard mode, while one does
   QLabel* RemainingLabel = nullptr;      ///< which list the board searched, and how many words are left
   QLabel* SuggestionsTitle = nullptr;
   std::array<QPushButton*, GuessSuggestions::kShown> SuggestionKnopki{};  ///< the best next guesses
-  GuessSuggestions* Suggestions = nullptr;
+  GuessSuggestions* Suggestions = nullptr;  ///< the ranking after a search
+  GuessSuggestions* Openings = nullptr;     ///< the ranking of the first guess, before any row
 
   enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kPageCount = 4 };
 
@@ -80,6 +87,11 @@ class GamesDialog : public QDialog {
   /// After a search that was refused: the words left by the last one no longer stand under
   /// the board, nor its next guesses, nor in the pages' lists.
   void ForgetSearched();
+  /// The board has no row yet (openingWanted): `list`, named `listName`, is the one it
+  /// searches. Its words of the board's length are listed beside it, most common first, and
+  /// the best first guesses among them are shown, ranked once for a list, a length and how е
+  /// and ё compare, then kept.
+  void ShowOpening(const QString& listName, std::shared_ptr<const WordList> list);
 
  signals:
   /// "Найти" or Enter, with at least one page in use (or after the shown page's box was asked
@@ -88,11 +100,22 @@ class GamesDialog : public QDialog {
   /// A field that makes the conditions changed: a page's box, the board, the anagram, which
   /// list the board searches, е and ё.
   void conditionsChanged();
+  /// The board's page is shown with no row on the board: the list it would search is wanted
+  /// for the opening (ShowOpening).
+  void openingWanted();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  /// The words the next guesses are ranked for: of the last search, or of the opening.
+  struct Left {
+    Left(GuessRules rules, SearchResult found);
+    GuessRules rules;
+    SearchResult found;
+    size_t distinct = 0;  ///< the words found once each as the game sees them
+    QString answer;       ///< the one word left, when only one is
+  };
   QWidget* MaskPage();
   QWidget* BoardPage();
   QWidget* RackPage();
@@ -107,12 +130,48 @@ class GamesDialog : public QDialog {
   void FocusPage();
   /// Any new input: the ranking under way stops and the guesses shown go.
   void DropSuggestions();
+  void HideSuggestions();
   /// A word chosen in a page's list: the board types it as its next row, the other pages
   /// copy it for the game where it is to be played.
   void ChooseWord(Page page, const QString& word);
   void ShowSuggestions(const std::vector<GuessSuggestions::Suggestion>& best, NextGuesses::Refusal refusal);
+  /// After a search: the board's list holds its words when its rows took part; with no row,
+  /// on its page, the opening's words stay; else none.
+  void ShowBoardFound(const SearchResult& result);
+  void ClearBoardWords();
+  /// The board's list, its words most common first (dictionary order until the scores are read).
+  void ShowBoardWords(std::shared_ptr<const WordList> source, std::vector<uint32_t> positions);
+  /// The board with no row, on its page: the opening is asked for.
+  void ShowBoardAtRest();
+  /// What the last search, or the opening, left: the answer when one word is, a note when
+  /// none is, else the ranking of the next guesses started.
+  void ShowLeft(const Left& left);
+  /// One word left: "Ответ: …", and that word alone offered.
+  void ShowAnswer(const QString& word);
+  void OpeningRanked(const std::vector<GuessSuggestions::Suggestion>& best, NextGuesses::Refusal refusal);
+  /// "Сложный режим" on: the first row that drops what a row above revealed is told.
+  void CheckHardMode();
 
   QString remaining_;  ///< the words left after the last search, as the label shows them
+
+  std::optional<Left> left_;  ///< the last search's words, ranked again when hard mode is switched
+  /// The first guesses for one list, length and fold, ranked once and kept.
+  struct Opening {
+    std::shared_ptr<const WordList> list;
+    int length = 0;
+    YoFold fold = YoFold::Apart;
+    std::optional<Left> left;
+    bool ranked = false;
+    std::vector<GuessSuggestions::Suggestion> best;
+    NextGuesses::Refusal refusal = NextGuesses::Refusal::None;
+  };
+  std::optional<Opening> opening_;
+  bool openingShown_ = false;  ///< the board shows the opening, not a search's words
+  /// The board's list in dictionary order, ordered again once the scores are read.
+  std::shared_ptr<const WordList> boardSource_;
+  std::vector<uint32_t> boardWords_;
+  bool boardScored_ = false;  ///< the list shown is ordered by the scores
+  CommonnessAside* commonness_ = nullptr;
 
   mutable std::shared_ptr<const Thesaurus> thesaurus_;
 };

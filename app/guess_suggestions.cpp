@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking's thread: it copies nothing it shares with the window but the search's result
-// (whose list it keeps alive) and the plan's rules for a guess, and hands its answer back as
+// (whose list it keeps alive) and the rules for a guess, and hands its answer back as
 // a queued call, which the window takes only from the job it still waits for.
 #include "guess_suggestions.h"
 
@@ -9,9 +9,10 @@
 namespace lexivor {
 
 struct GuessSuggestions::Job {
-  Job(const SearchPlan& plan, const SearchResult& found) : rules(plan), found(found) {}
+  Job(const GuessRules& rules, const SearchResult& found, bool hard) : rules(rules), found(found), hard(hard) {}
   GuessRules rules;
   SearchResult found;
+  bool hard;
   std::atomic<bool> cancel{false};
 };
 
@@ -19,14 +20,14 @@ GuessSuggestions::GuessSuggestions(QObject* parent) : QObject(parent) {}
 
 GuessSuggestions::~GuessSuggestions() { Cancel(); }
 
-void GuessSuggestions::Start(const SearchPlan& plan, const SearchResult& found) {
+void GuessSuggestions::Start(const GuessRules& rules, const SearchResult& found, bool hard) {
   Cancel();
-  auto job = std::make_shared<Job>(plan, found);
+  auto job = std::make_shared<Job>(rules, found, hard);
   job_ = job;
   running_ = true;
   thread_ = std::thread([this, job] {
     const std::optional<NextGuesses> next =
-        SuggestGuesses(job->rules, job->found, {.best = kShown, .cancel = &job->cancel});
+        SuggestGuesses(job->rules, job->found, {.best = kShown, .hard = job->hard, .cancel = &job->cancel});
     if (!next || job->cancel) return;
     std::vector<Suggestion> best;
     for (const SuggestedGuess& guess : next->best)

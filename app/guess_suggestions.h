@@ -32,9 +32,10 @@ class GuessSuggestions : public QObject {
   explicit GuessSuggestions(QObject* parent = nullptr);
   ~GuessSuggestions() override;
 
-  /// Ranks the next guesses for the words a search on `plan` found (SuggestGuesses: the
-  /// guesses are the words of the list searched).
-  void Start(const SearchPlan& plan, const SearchResult& found);
+  /// Ranks the next guesses for the words `found` under `rules` (SuggestGuesses: the guesses
+  /// are the words of the list searched); in hard mode only those that keep what the rules
+  /// reveal.
+  void Start(const GuessRules& rules, const SearchResult& found, bool hard = false);
   /// Stops the ranking under way; nothing of it is shown.
   void Cancel();
   /// Whether a ranking is under way.

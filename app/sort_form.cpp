@@ -214,8 +214,11 @@ void TSortForm::TellGames(const SearchPlan& plan, const SearchResult& result, bo
   if (!Games || !Games->isVisible()) return;
   Games->ShowFound(result, (nouns ? NounsEngine() : engine_).Order());
   if (!plan.Game().Guesses.empty())
-    Games->ShowSearched(nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str())),
-                        plan, result);
+    Games->ShowSearched(GamesListName(nouns), plan, result);
+}
+
+QString TSortForm::GamesListName(bool nouns) const {
+  return nouns ? QStringLiteral("Существительные") : ShortFileName(QFile::decodeName(engine_.SlovarFile.c_str()));
 }
 
 void TSortForm::ForgetGamesSearched() {

@@ -276,6 +276,10 @@ class TSortForm : public QMainWindow {
   /// After a search while the games dialog is open: its pages list the words found, and with
   /// the board's guesses it is told what is left.
   void TellGames(const SearchPlan& plan, const SearchResult& result, bool nouns);
+  /// The name the games dialog gives the list it searched: the nouns or the window's file.
+  QString GamesListName(bool nouns) const;
+  /// The board wants its opening: the list it would search, given to it.
+  void ShowGamesOpening();
   /// The games dialog at its size beside the window, the window moved aside where the screen
   /// needs it (PlaceBesideTheWindow).
   void PlaceGames();

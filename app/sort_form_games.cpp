@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Игры" menu: the games dialog, made on first use and kept (for this run only: nothing
-// of it is remembered), placed beside the window, and the search it asks for, which is the
-// window's own search with the dialog's conditions beside the grid's.
+// of it is remembered), placed beside the window, the search it asks for, which is the
+// window's own search with the dialog's conditions beside the grid's, and the list its board
+// opens on.
 #include <QAction>
+#include <QCheckBox>
 #include <QScreen>
+#include <exception>
 #include <functional>
 
 #include "dialog_place.h"
@@ -19,6 +22,7 @@ void TSortForm::MenuGamesClick() {
     // Its conditions take part while it is open: a field changed, or the dialog closed.
     connect(Games, &GamesDialog::conditionsChanged, this, [this] { ConditionChanged(); });
     connect(Games, &QDialog::finished, this, [this] { ConditionChanged(); });
+    connect(Games, &GamesDialog::openingWanted, this, &TSortForm::ShowGamesOpening);
     PlaceGames();
   }
   if (!Games->isVisible()) ConditionChanged();  // its conditions take part from now on
@@ -40,6 +44,17 @@ void TSortForm::PlaceGames() {
   if (placed.window != frameGeometry()) move(placed.window.topLeft());
   Games->resize(placed.dialog.size() - dialogBorders);
   Games->move(placed.dialog.topLeft());
+}
+
+// A list of nouns that cannot be read is told by the search the player asks for, not as the
+// board's page opens: the board has no opening meanwhile.
+void TSortForm::ShowGamesOpening() {
+  const bool nouns = !Games->WindowListCheck->isChecked();
+  try {
+    const SearchEngine& engine = nouns ? NounsEngine() : engine_;
+    Games->ShowOpening(GamesListName(nouns), engine.Slovar);
+  } catch (const std::exception&) {
+  }
 }
 
 std::optional<GameConditions> TSortForm::GamesInUse(QString& refusal) const {

@@ -31,6 +31,7 @@
 #include "five_letters_board.h"
 #include "game_result_list.h"
 #include "games_dialog.h"
+#include "games_helpers.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
 #include "run_cli.h"
@@ -42,12 +43,6 @@ using namespace test;
 
 const std::string kDictionary = DataFile("small_russian_words.txt");
 
-// The words of the pane: its lines before the report's first empty line.
-QStringList PaneWords(TSortForm& form) {
-  const QStringList lines = form.OknoSort->toPlainText().split('\n');
-  return lines.mid(0, lines.indexOf(QString()));
-}
-
 std::string Cli(std::vector<std::string> options, int status = 0) {
   std::vector<std::string> argv = {LEXIVOR_CLI};
   argv.insert(argv.end(), options.begin(), options.end());
@@ -55,26 +50,6 @@ std::string Cli(std::vector<std::string> options, int status = 0) {
   const ProgramResult r = RunCli(argv);
   EXPECT_EQ(r.status, status) << r.err;
   return r.out;
-}
-
-GamesDialog* OpenGames(TSortForm& form) {
-  KeyClickThroughWindow(&form, Qt::Key_G, Qt::ControlModifier);
-  if (!form.Games || !form.Games->isVisible()) return nullptr;
-  form.Games->activateWindow();
-  QApplication::setActiveWindow(form.Games);
-  return form.Games;
-}
-
-// Keys into the dialog's window, one key a character for digits and Home, text for letters.
-void Keys(GamesDialog* games, const QString& keys) {
-  for (QChar c : keys) {
-    if (c == 'H')
-      KeyClickThroughWindow(games, Qt::Key_Home);
-    else if (c.isDigit())
-      KeyClickThroughWindow(games, Qt::Key(Qt::Key_0 + c.digitValue()));
-    else
-      Type(QApplication::focusWidget(), QString(c));
-  }
 }
 
 // The cells are painted in the colour of their marks, an empty one white.
@@ -182,12 +157,13 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 43571"));
   EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «Существительные»: осталось слов — 112."));
 
-  // The ranking runs off the window's thread; its five guesses are those of the tool.
-  QTRY_VERIFY_WITH_TIMEOUT(games->SuggestionKnopki[0]->isVisible(), 10000);
+  // The ranking runs off the window's thread; its five guesses are those of the tool, a
+  // guess that may be the answer (the tool's +) starred.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return games->SuggestionKnopki[0]->isVisible(); }, 10000));
   const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
   QStringList expected;
   for (const QString& line : QString::fromStdString(suggested.out).split('\n', Qt::SkipEmptyParts).mid(0, 5))
-    expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1);
+    expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1) + (line.section('\t', 2, 2) == "+" ? "  ★" : "");
   QStringList shown;
   for (QPushButton* knopka : games->SuggestionKnopki) shown << knopka->text();
   EXPECT_EQ(shown, expected);
@@ -217,7 +193,7 @@ TEST(GamesDialog, WordsOfDifferentLengthsSayWhyNoGuessIsShown) {
   GameConditions game;
   game.Mask = cp1251::Literal("к*");
   games.ShowSearched(QStringLiteral("список"), SearchPlan({}, {}, game), found);
-  QTRY_VERIFY_WITH_TIMEOUT(!games.Suggestions->Running(), 10000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !games.Suggestions->Running(); }, 10000));
   EXPECT_EQ(games.RemainingLabel->text(), "Поиск в списке «список»: осталось слов — 2. Слова разной длины: лучших попыток нет.");
   EXPECT_TRUE(games.SuggestionsTitle->isHidden());
 }
@@ -310,14 +286,6 @@ TEST(GamesDialog, MaskAndRackByKeysGiveTheToolsPane) {
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(Cli({"--report", "--from", "локост"}))));
 }
 
-// The words a page's list shows, top to bottom, as the player reads them.
-QStringList ListWords(GamesDialog& games, GamesDialog::Page page) {
-  const QAbstractItemModel* model = games.Results[page]->View->model();
-  QStringList words;
-  for (int row = 0; row < model->rowCount(); ++row) words << model->index(row, 0).data().toString();
-  return words;
-}
-
 // The pane's words longest first, ties in the pane's order: what the rack's list shows.
 QStringList LongestFirst(QStringList words) {
   std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
@@ -326,8 +294,8 @@ QStringList LongestFirst(QStringList words) {
 
 // The dialog covered the pane with no words of its own. Each page lists the words of the
 // search its conditions took part in — the pane's words, in the window's order ("Длинные слова
-// первыми" on for the mask here), the rack's longest first — with their count; a page that
-// took no part lists none.
+// первыми" on for the mask here), the rack's longest first, the board's most common first —
+// with their count; a page that took no part lists none.
 TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
   auto form = ShowForm({kDictionary});
   GamesDialog* games = OpenGames(*form);
@@ -357,7 +325,18 @@ TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
     KeyClickThroughWindow(games, Qt::Key_Return);
     const QStringList pane = PaneWords(*form);
     ASSERT_FALSE(pane.isEmpty()) << form->OknoSort->toPlainText().toStdString();
-    EXPECT_EQ(ListWords(*games, c.page), c.longestFirst ? LongestFirst(pane) : pane);
+    if (c.page == GamesDialog::kBoardPage && QFile::exists(LEXIVOR_DICT_DIR "/russian-commonness.txt")) {
+      // The board lists the words left most likely first, as the tool orders them, whatever
+      // the pane's order (once the scores are read, aside).
+      const QStringList common = QString::fromStdString(Cli({"--guess", "слово=11111", "--sort", "common",
+                                                             "--commonness", LEXIVOR_DICT_DIR "/russian-commonness.txt"}))
+                                     .split('\n', Qt::SkipEmptyParts);
+      ASSERT_NE(common, pane) << "the board's order is seen only if it differs";
+      QTest::qWaitFor([&] { return ListWords(*games, c.page) == common; }, 5000);
+      EXPECT_EQ(ListWords(*games, c.page), common);
+    } else {
+      EXPECT_EQ(ListWords(*games, c.page), c.longestFirst ? LongestFirst(pane) : pane);
+    }
     EXPECT_EQ(games->Results[c.page]->CountLabel->text(), QStringLiteral("Найдено слов — %1.").arg(pane.size()));
     for (int other = 0; other < GamesDialog::kPageCount; ++other) {
       if (other == c.page) continue;
@@ -374,10 +353,11 @@ TEST(GamesDialog, EachPageListsTheWordsThePaneGets) {
   EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), LongestFirst(pane));
   EXPECT_NE(LongestFirst(pane), pane) << "the rack's order is seen only if it differs";
 
-  // "Искать сразу": the lists follow each search as the pane does.
+  // "Искать сразу": the lists follow each search as the pane does (ко* found what к* did
+  // among the rack's words, so the wait for a new list timed out unseen; кол* finds fewer).
   form->MenuLiveSearch->setChecked(true);
-  games->MaskOkno->setText(QStringLiteral("ко*"));
-  QTRY_VERIFY(ListWords(*games, GamesDialog::kMaskPage) != pane);
+  games->MaskOkno->setText(QStringLiteral("кол*"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ListWords(*games, GamesDialog::kMaskPage) != pane; }, 5000));
   EXPECT_EQ(ListWords(*games, GamesDialog::kMaskPage), PaneWords(*form));
   EXPECT_EQ(ListWords(*games, GamesDialog::kRackPage), LongestFirst(PaneWords(*form)));
   form->MenuLiveSearch->setChecked(false);
