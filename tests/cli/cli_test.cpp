@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
                 "--sort: неизвестный порядок «alphabet» (length, common или dictionary)"},
         BadCase{"CommonnessWithoutSortCommon", {"--commonness", "c.txt", "--sort", "length", kExample},
-                "--commonness задаётся только вместе с --sort common"},
+                "--commonness задаётся только вместе с --sort common или --suggest"},
         BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите одно русское слово"},
