@@ -78,6 +78,20 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
   }
 }
 
+// By default the candidates are weighted by the scores of --commonness: банка, the one common
+// word, is the first guess, and the rare words stay candidates (the count is all seven).
+TEST_F(CliSuggest, WeighsTheCandidatesByTheirCommonnessUnlessUniform) {
+  const std::string scores = dir_.Write("scores.txt", W("банка\t990\r\nалмаз\t400\r\n"));
+  const auto weighted = Cli({"--length", "5", "--suggest", "1", "--commonness", scores});
+  EXPECT_EQ(weighted.out, "банка\t1.00\t+\n7\n");
+  EXPECT_EQ(weighted.err, "");
+  const auto uniform = Cli({"--length", "5", "--suggest", "1", "--commonness", scores, "--uniform"});
+  EXPECT_EQ(uniform.out, "карта\t1.00\t+\n7\n");
+  const auto missing = Cli({"--length", "5", "--suggest", "1", "--commonness", (dir_.Path() / "none.txt").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("нет файла частотности слов"), std::string::npos) << missing.err;
+}
+
 // A guess admits exactly the words that would colour it the same: a letter yellow twice and
 // never grey occurs twice at least, one also grey occurs exactly as often as it is shown.
 TEST_F(CliSuggest, GuessesFindTheWordsThatWouldColourThemSo) {
@@ -184,6 +198,7 @@ TEST_F(CliSuggest, RefusesWhatItCannotRank) {
       {{"--guess", "к=1"}, "--guess: «к=1»: в слове от 2 до 25 букв"},
       {{"--guess", "kарта=11111"}, "--guess: «k» — не русская буква"},
       {{"--length", "5", "--yo-as-ye"}, "--yo-as-ye задаётся только вместе с --guess или --suggest"},
+      {{"--length", "5", "--uniform"}, "--uniform задаётся только вместе с --suggest"},
   };
   for (const auto& c : cases) {
     const auto r = Cli(c.args);

@@ -129,7 +129,7 @@ class Scorer {
 // Better first: fewer guesses expected (near-equals alike), then a guess that may be the
 // answer, then the likelier one, then the pool's order.
 bool Better(const GuessScore& a, const GuessScore& b) {
-  const double ka = std::floor(a.expectedGuesses / kNearEqual), kb = std::floor(b.expectedGuesses / kNearEqual);
+  const long long ka = std::llround(a.expectedGuesses / kNearEqual), kb = std::llround(b.expectedGuesses / kNearEqual);
   if (ka != kb) return ka < kb;
   if (a.candidate != b.candidate) return a.candidate;
   if (a.chance != b.chance) return a.chance > b.chance;
