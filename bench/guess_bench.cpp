@@ -5,14 +5,21 @@
 // the two plain ways: colouring every pair and counting, and a table of every pair's pattern
 // made first and then counted. The plain ways run on one core. Then every word form of
 // five to eight letters against all of them, as `lexivor-cli --suggest 5 --length N` ranks
-// them on the word forms.
+// them on the word forms. Last, the ranking with weights (how likely a game picks each
+// answer): the first suggestion as the board gets it, from the opening book, and a later one,
+// every five-letter form against the largest group the first guess leaves, in the ordinary
+// and in hard mode.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cstdlib>
 #include <map>
 
+#include "answer_weight.h"
 #include "colour_pattern.h"
+#include "commonness.h"
+#include "next_guesses.h"
+#include "search_engine.h"
 #include "game_lists.h"
 #include "guess_ranker.h"
 #include "heap_policy.h"
@@ -147,6 +154,76 @@ void BM_EveryForm(benchmark::State& st, size_t length) {
   st.counters["pairs"] = double(words.size()) * double(words.size());
 }
 
+const std::shared_ptr<const Commonness>& Scores() {
+  static const auto scores = Commonness::ReadFile(LEXIVOR_DICT_DIR "/russian-commonness.txt");
+  return scores;
+}
+
+// The board's opening on the nouns: every five-letter noun found, and a book that holds it.
+struct Opening {
+  SearchEngine engine;
+  std::unique_ptr<SearchPlan> plan;
+  SearchResult found;
+  std::shared_ptr<OpeningBook> book = std::make_shared<OpeningBook>();
+};
+
+Opening& NounOpening(bool hard) {
+  static Opening openings[2];
+  Opening& at = openings[hard];
+  if (!at.plan) {
+    at.engine.SlovarFile = LEXIVOR_DICT_DIR "/russian-nouns.txt";
+    at.engine.LoadSlovar(at.engine.SlovarFile);
+    PoiskSettings settings;
+    settings.DlinaCheck = true;
+    at.plan = std::make_unique<SearchPlan>(ConditionState{}, settings, GameConditions{});
+    SearchSink sink;
+    at.found = at.engine.Run(*at.plan, sink);
+    SuggestGuesses(GuessRules(*at.plan), at.found,
+                   {.hard = hard, .commonness = Scores(), .ranked = [&](uint64_t stamp, const std::vector<std::string>& best) {
+                      at.book->Add(stamp, best);
+                    }});
+  }
+  return at;
+}
+
+void BM_WeightedFirstFromBook(benchmark::State& st, bool hard) {
+  Opening& at = NounOpening(hard);
+  bool fromBook = false;
+  for (auto _ : st) {
+    auto next = SuggestGuesses(GuessRules(*at.plan), at.found, {.hard = hard, .commonness = Scores(), .book = at.book});
+    fromBook = next->fromBook;
+    benchmark::DoNotOptimize(next->best.data());
+  }
+  st.counters["from_book"] = fromBook;
+  st.counters["candidates"] = double(at.found.AcceptedCount());
+}
+
+// Every five-letter form against the largest group of nouns the weighted first guess leaves.
+void BM_WeightedAfterOne(benchmark::State& st, bool hard) {
+  static const std::vector<std::string> forms = bench::FiveLetterForms();
+  static const std::vector<std::string> nouns = bench::Answers("");
+  const auto pool = bench::Views(forms), answers = bench::Views(nouns);
+  const std::vector<double> weights = AnswerWeights(*Scores(), answers);
+  const HardModeRule none;
+  const auto first = RankGuesses(answers, answers, {.hard = hard ? &none : nullptr, .best = 1, .weights = weights, .turnsLeft = 6});
+  const std::string guess(answers[first->best[0].guess]);
+  std::map<ColourPattern, std::vector<std::string_view>> groups;
+  for (std::string_view answer : answers) groups[Colour(guess, answer)].push_back(answer);
+  std::vector<std::string_view> largest;
+  ColourPattern colours = 0;
+  for (auto& [pattern, words] : groups)
+    if (words.size() > largest.size()) largest = words, colours = pattern;
+  const GuessClue clue{guess, colours};
+  const HardModeRule rule = HardModeRule::FromClues(std::span(&clue, 1), YoFold::Apart);
+  const std::vector<double> left = AnswerWeights(*Scores(), largest);
+  for (auto _ : st) {
+    auto ranking = RankGuesses(pool, largest, {.hard = hard ? &rule : nullptr, .best = 5, .weights = left, .turnsLeft = 5});
+    benchmark::DoNotOptimize(ranking->best.data());
+  }
+  st.counters["guesses"] = double(pool.size());
+  st.counters["candidates"] = double(largest.size());
+}
+
 void Register(const char* name, auto function, int repetitions, auto... args) {
   benchmark::RegisterBenchmark(name, function, args...)
       ->Unit(benchmark::kMillisecond)
@@ -170,6 +247,11 @@ int main(int argc, char** argv) {
   Register("BM_PairTableCounted/after_one", BM_PairTableCounted, kRepetitions, true);
   for (size_t length : {5, 6, 7, 8})
     Register(("BM_EveryForm/length_" + std::to_string(length)).c_str(), BM_EveryForm, kRepetitions, length);
+  for (bool hard : {false, true}) {
+    Register(hard ? "BM_Weighted/first_from_book/hard" : "BM_Weighted/first_from_book", BM_WeightedFirstFromBook,
+             kRepetitions, hard);
+    Register(hard ? "BM_Weighted/after_one/hard" : "BM_Weighted/after_one", BM_WeightedAfterOne, kRepetitions, hard);
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -449,6 +449,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       given.push_back(name);
       if (arg == "--report") { o.report = true; continue; }
       if (arg == "--hard") { o.hard = true; continue; }
+      if (arg == "--uniform") { o.uniform = true; continue; }
       if (arg == "--yo-as-ye") { o.game.Fold = YoFold::AsYe; continue; }
       if (arg == "--diagonal") { o.diagonal = true; continue; }
       auto handler = withValue.find(name);
@@ -486,8 +487,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
-    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.balda)
-      throw BadOption{"--commonness задаётся только вместе с --sort common или --balda"};
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.suggest && !o.balda)
+      throw BadOption{"--commonness задаётся только вместе с --sort common, --suggest или --balda"};
     if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
     // Of two Балда words of a length, the commoner is offered first: by the built-in scores
     // unless --commonness names others, and only where the built-in ones are there.
@@ -497,6 +498,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     }
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
+    if (!o.suggest && o.uniform) throw BadOption{"--uniform задаётся только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
       throw BadOption{"--yo-as-ye задаётся только вместе с --guess или --suggest"};
     if (o.suggest && o.report) throw BadOption{"--suggest выводит попытки, а не отчёт: уберите --report"};
@@ -608,6 +610,8 @@ const char* HelpText() {
                       буквы --guess и буквы --mask и --pos и содержит буквы,
                       отмеченные зелёным или жёлтым (столько раз, сколько
                       их отмечает одна строка), и буквы --has и --not-at
+  --uniform           все кандидаты равновероятны; без него кандидат тем
+                      вероятнее, чем слово частотнее (см. --commonness)
 
 Эрудит:
   --erudit ДОСКА      вместо слов — все ходы на ДОСКЕ, лучшие первыми; строка

@@ -42,6 +42,7 @@ struct CliOptions {
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses
   bool hard = false;      ///< --hard
+  bool uniform = false;   ///< --uniform: --suggest weighs every candidate alike
   std::string erudit;     ///< --erudit: the board file of the move finder; empty: a word search
   std::string rack;       ///< --rack: Windows-1251 letters and * for a blank
   std::string rules;      ///< --rules: the rules file (UTF-8 path), by default the built-in erudit.rules

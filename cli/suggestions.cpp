@@ -2,7 +2,11 @@
 // The list of --guesses, the engine's ranking, and its lines or its refusal in the tool's words.
 #include "suggestions.h"
 
+#include <filesystem>
 #include <memory>
+
+#include "built_in_dictionaries.h"
+#include "commonness_file.h"
 
 #include "dictionary_encoding.h"
 #include "encoding_error_text.h"
@@ -27,6 +31,35 @@ std::function<std::shared_ptr<const WordList>()> GuessList(const CliOptions& o, 
   };
 }
 
+// The scores the candidates are weighted by: those of --commonness, else the built-in ones
+// when they are there; none with --uniform, or when no scores are to be had but the built-in.
+// `folder` is set to where the scores are.
+std::shared_ptr<const Commonness> Weights(const CliOptions& o, std::filesystem::path& folder) {
+  if (o.uniform) return nullptr;
+  std::string path = o.commonness;
+  if (path.empty()) {
+    const std::filesystem::path builtIn = BuiltInCommonnessPath();
+    std::error_code error;
+    if (!std::filesystem::exists(builtIn, error)) return nullptr;
+    const std::u8string utf8 = builtIn.u8string();
+    path.assign(utf8.begin(), utf8.end());
+  }
+  folder = std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path();
+  try {
+    return ReadCommonnessFile(path);
+  } catch (const NoCommonness& e) {
+    throw SuggestError(e.what());
+  }
+}
+
+// The opening book beside the scores (a stale one, made for other scores or another list,
+// holds no position asked for).
+std::shared_ptr<const OpeningBook> BookIn(const std::filesystem::path& folder) {
+  const std::filesystem::path book = folder / kOpeningBookFileName;
+  std::error_code error;
+  return std::filesystem::exists(book, error) ? OpeningBook::ReadFile(book) : nullptr;
+}
+
 void Refuse(const CliOptions& o, const NextGuesses& next) {
   switch (next.refusal) {
     case NextGuesses::Refusal::None:
@@ -45,13 +78,17 @@ void Refuse(const CliOptions& o, const NextGuesses& next) {
 
 std::string SuggestionText(const CliOptions& o, const SearchPlan& plan, const SearchEngine& engine,
                            const SearchResult& result) {
+  std::filesystem::path folder;
+  const std::shared_ptr<const Commonness> commonness = Weights(o, folder);
   RankingProgress progress;
   const std::optional<NextGuesses> next =
       SuggestGuesses(GuessRules(plan), result,
                      {.best = o.suggest,
                       .hard = o.hard,
                       .guesses = GuessList(o, engine),
-                      .progress = [&](size_t done, size_t of) { progress.Update(done, of); }});
+                      .progress = [&](size_t done, size_t of) { progress.Update(done, of); },
+                      .commonness = commonness,
+                      .book = commonness ? BookIn(folder) : nullptr});
   progress.Finish();
   Refuse(o, *next);  // never cancelled: nothing here cancels it
   std::string text;

@@ -21,6 +21,7 @@
 #include "in_parallel.h"
 #include "information_bound.h"
 #include "packed_answers.h"
+#include "weighted_ranking.h"
 
 namespace lexivor {
 namespace {
@@ -234,6 +235,11 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
     throw std::invalid_argument("the candidates must be words of one length, 1 to 25 letters");
   const size_t length = *common;
   std::vector<std::string> letters;
+  if (!options.weights.empty()) {
+    if (options.weights.size() != candidates.size())
+      throw std::invalid_argument("one weight a candidate");
+    return RankWeighted(pool, Eligible(pool, length, options.hard), candidates, options);
+  }
   for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
   const ScoringOrder order = OrderOf(Eligible(pool, length, options.hard), pool, letters, options);
   const size_t total = order.guesses.size();

@@ -37,6 +37,10 @@ struct GuessScore {
   uint64_t sumOfSquares = 0;  ///< Σ n²
   uint64_t sumOfNLogN = 0;    ///< Σ n log2 n in units of 1 / kNLogNUnit
   bool candidate = false;     ///< the guess may itself be the answer
+  /// Ranked with weights: the expected number of guesses from here, this one included.
+  double expectedGuesses = 0;
+  /// Ranked with weights: the chance that this guess is the answer (0 when it cannot be).
+  double chance = 0;
 };
 
 /// The expected information of a guess in bits: log2 N − Σ n log2 n / N.
@@ -66,6 +70,14 @@ struct RankOptions {
   /// far and how many are to be gone through in all as far as is known then: at most
   /// Ranking::scored, fewer as the best guesses found rule out the others.
   std::function<void(size_t done, size_t of)> progress = nullptr;
+  /// When set, one weight a candidate (AnswerWeights): how likely a game picks it. The
+  /// guesses are then ranked by the expected number of guesses still to come under those
+  /// weights (RankBy is not used), with a look-ahead for the best of them.
+  std::span<const double> weights = {};
+  /// Hard mode with weights: the guesses the game still allows, this one included; a guess
+  /// after which some answer could need more is ranked below every one that keeps them all.
+  /// 0: no limit.
+  int turnsLeft = 0;
 };
 
 struct Ranking {

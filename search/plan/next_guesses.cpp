@@ -62,9 +62,24 @@ NextGuesses::Refusal LengthRefusal(const std::optional<size_t>& length) {
   return NextGuesses::Refusal::None;
 }
 
+// The book's guesses for the position, with their expected count left, when it holds them all.
+std::optional<std::vector<SuggestedGuess>> FromBook(const OpeningBook& book, uint64_t stamp,
+                                                    std::span<const std::string_view> candidates,
+                                                    const RankOptions& options) {
+  const std::vector<std::string>* words = book.Find(stamp);
+  if (!words || words->size() < options.best) return std::nullopt;
+  const std::vector<std::string_view> pool(words->begin(), words->begin() + std::ptrdiff_t(options.best));
+  const auto scores = RankGuesses(pool, candidates, {.fold = options.fold, .by = RankBy::ExpectedLeft, .best = pool.size()});
+  std::vector<SuggestedGuess> best(pool.size());
+  for (const GuessScore& score : scores->best)
+    best[score.guess] = {std::string(pool[score.guess]), ExpectedLeftText(score, candidates.size()), score.candidate};
+  return best;
+}
+
 }  // namespace
 
-GuessRules::GuessRules(const SearchPlan& plan) : fold(plan.Game().Fold), hard(HardModeOf(plan)) {}
+GuessRules::GuessRules(const SearchPlan& plan)
+    : fold(plan.Game().Fold), guessesMade(plan.Game().Guesses.size()), hard(HardModeOf(plan)) {}
 
 std::optional<NextGuesses> SuggestGuesses(const GuessRules& rules, const SearchResult& found,
                                           const SuggestOptions& options) {
@@ -86,15 +101,33 @@ std::optional<NextGuesses> SuggestGuesses(const GuessRules& rules, const SearchR
     next.refusal = NextGuesses::Refusal::NoGuessOfLength;
     return next;
   }
-  const auto ranking = RankGuesses(pool, candidates,
-                                   {.fold = rules.fold,
-                                    .hard = options.hard ? &rules.hard : nullptr,
-                                    .best = options.best,
-                                    .cancel = options.cancel,
-                                    .progress = options.progress});
+  const std::vector<double> weights =
+      options.commonness ? AnswerWeights(*options.commonness, candidates, options.weight) : std::vector<double>{};
+  const RankOptions rank{.fold = rules.fold,
+                         .hard = options.hard ? &rules.hard : nullptr,
+                         .best = options.best,
+                         .cancel = options.cancel,
+                         .progress = options.progress,
+                         .weights = weights,
+                         .turnsLeft = weights.empty() || rules.guessesMade >= kGameTurns
+                                          ? 0
+                                          : int(kGameTurns - rules.guessesMade)};
+  const uint64_t stamp = options.book || options.ranked ? PositionStamp(pool, candidates, rank) : 0;
+  if (options.book)
+    if (auto best = FromBook(*options.book, stamp, candidates, rank)) {
+      next.best = std::move(*best);
+      next.fromBook = true;
+      return next;
+    }
+  const auto ranking = RankGuesses(pool, candidates, rank);
   if (!ranking) return std::nullopt;
   for (const GuessScore& score : ranking->best)
     next.best.push_back({std::string(pool[score.guess]), ExpectedLeftText(score, candidates.size()), score.candidate});
+  if (options.ranked) {
+    std::vector<std::string> words;
+    for (const SuggestedGuess& guess : next.best) words.push_back(guess.word);
+    options.ranked(stamp, words);
+  }
   return next;
 }
 

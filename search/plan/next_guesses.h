@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "answer_weight.h"
 #include "colour_pattern.h"
+#include "commonness.h"
 #include "hard_mode.h"
+#include "opening_book.h"
 #include "search_engine.h"
 #include "search_plan.h"
 #include "word_list.h"
@@ -21,14 +24,18 @@
 namespace lexivor {
 
 /// What a plan's conditions set for the next guess: how е and ё compare (as the guesses were
-/// searched), and what a guess in hard mode keeps: what the board's rows reveal, letters of a
+/// searched), how many guesses the board has made, and what a guess in hard mode keeps: what the board's rows reveal, letters of a
 /// mask of fixed length and of positions at their places, letters that must occur (present,
 /// or yellow at another place) at least once. A plain value, so that it can go to a thread.
 struct GuessRules {
   explicit GuessRules(const SearchPlan& plan);
   YoFold fold = YoFold::Apart;
+  size_t guessesMade = 0;  ///< the board's rows
   HardModeRule hard;
 };
+
+/// The guesses a game of "5 букв" allows.
+inline constexpr size_t kGameTurns = 6;
 
 struct SuggestOptions {
   size_t best = 5;    ///< how many of the best guesses to keep
@@ -39,6 +46,17 @@ struct SuggestOptions {
   std::function<std::shared_ptr<const WordList>()> guesses = nullptr;
   const std::atomic<bool>* cancel = nullptr;  ///< when it turns true the ranking stops soon
   std::function<void(size_t done, size_t of)> progress = nullptr;  ///< as RankOptions::progress
+  /// When set, the candidates are weighted by how likely a game picks them (AnswerWeights
+  /// under `weight`), and the guesses ranked by the guesses still to come; unset: every
+  /// candidate alike.
+  std::shared_ptr<const Commonness> commonness = nullptr;
+  AnswerWeight weight = {};
+  /// When set, a position it holds (under its stamp, PositionStamp) takes its guesses from
+  /// it instead of being ranked.
+  std::shared_ptr<const OpeningBook> book = nullptr;
+  /// When set, called with each position ranked (not taken from the book): its stamp and
+  /// the guesses found, as a book keeps them.
+  std::function<void(uint64_t stamp, const std::vector<std::string>& best)> ranked = nullptr;
 };
 
 /// One guess worth making.
@@ -60,6 +78,7 @@ struct NextGuesses {
   size_t candidates = 0;  ///< the words found, once each as the game sees them
   size_t length = 0;      ///< their length, when they have one
   std::vector<SuggestedGuess> best;  ///< best first; none when refused or nothing was found
+  bool fromBook = false;             ///< the guesses were the opening book's
 };
 
 /// Ranks the allowed guesses against the words `found` (the candidates) under `rules`.

@@ -160,7 +160,7 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   // The ranking runs off the window's thread; its five guesses are those of the tool, a
   // guess that may be the answer (the tool's +) starred.
   ASSERT_TRUE(QTest::qWaitFor([&] { return games->SuggestionKnopki[0]->isVisible(); }, 10000));
-  const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
+  const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", "--uniform", nouns});
   QStringList expected;
   for (const QString& line : QString::fromStdString(suggested.out).split('\n', Qt::SkipEmptyParts).mid(0, 5))
     expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1) + (line.section('\t', 2, 2) == "+" ? "  ★" : "");

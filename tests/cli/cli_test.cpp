@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
                 "--sort: неизвестный порядок «alphabet» (length, common или dictionary)"},
         BadCase{"CommonnessWithoutSortCommon", {"--commonness", "c.txt", "--sort", "length", kExample},
-                "--commonness задаётся только вместе с --sort common или --balda"},
+                "--commonness задаётся только вместе с --sort common, --suggest или --balda"},
         BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите русское слово или фразу"},

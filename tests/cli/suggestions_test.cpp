@@ -37,6 +37,7 @@ class CliSuggest : public testing::Test {
   const std::string guesses_ = Dictionary(dir_, "guesses.txt", kGuesses);
 };
 
+// Every candidate alike (--uniform): the ranking by information, as it always was.
 TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
   const struct {
     const char* what;
@@ -45,27 +46,27 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
     int status;
   } cases[] = {
       {"equal guesses: those that may be the answer first, then dictionary order; ВАРНА is Варна",
-       {"--length", "5", "--suggest", "3"},
+       {"--length", "5", "--suggest", "3", "--uniform"},
        "карта\t1.00\t+\nварка\t1.00\t+\nбанка\t1.00\t+\n7\n", 0},
       {"guesses from another list, of the candidates' length only",
-       {"--length", "5", "--suggest", "10", "--guesses", guesses_},
+       {"--length", "5", "--suggest", "10", "--uniform", "--guesses", guesses_},
        "карта\t1.00\t+\nткань\t1.29\t-\nробот\t1.57\t-\nшмель\t5.29\t-\n7\n", 0},
-      {"варка splits the words with т well", {"--has", "т", "--length", "5", "--suggest", "3"},
+      {"варка splits the words with т well", {"--has", "т", "--length", "5", "--suggest", "3", "--uniform"},
        "карта\t1.00\t+\nпарта\t1.00\t+\nварка\t1.00\t-\n3\n", 0},
-      {"hard mode: a guess uses т", {"--has", "т", "--length", "5", "--suggest", "3", "--hard"},
+      {"hard mode: a guess uses т", {"--has", "т", "--length", "5", "--suggest", "3", "--uniform", "--hard"},
        "карта\t1.00\t+\nпарта\t1.00\t+\nарбат\t1.67\t+\n3\n", 0},
-      {"hard mode: р stays third", {"--pos", "р=3", "--suggest", "7", "--hard"},
+      {"hard mode: р stays third", {"--pos", "р=3", "--suggest", "7", "--uniform", "--hard"},
        "карта\t1.00\t+\nварка\t1.00\t+\nпарта\t1.50\t+\nВарна\t1.50\t+\n4\n", 0},
-      {"hard mode: a mask's р stays third as a position's", {"--mask", "??р??", "--suggest", "7", "--hard"},
+      {"hard mode: a mask's р stays third as a position's", {"--mask", "??р??", "--suggest", "7", "--uniform", "--hard"},
        "карта\t1.00\t+\nварка\t1.00\t+\nпарта\t1.50\t+\nВарна\t1.50\t+\n4\n", 0},
-      {"hard mode: a yellow т is used as a present one", {"--not-at", "т=1", "--length", "5", "--suggest", "3", "--hard"},
+      {"hard mode: a yellow т is used as a present one", {"--not-at", "т=1", "--length", "5", "--suggest", "3", "--uniform", "--hard"},
        "карта\t1.00\t+\nпарта\t1.00\t+\nарбат\t1.67\t+\n3\n", 0},
-      {"no candidates: only the count", {"--has", "щ", "--length", "5", "--suggest", "2"}, "0\n", 1},
-      {"the candidates of a guess (answer Варна)", {"--guess", "арбат=22121", "--suggest", "9"},
+      {"no candidates: only the count", {"--has", "щ", "--length", "5", "--suggest", "2", "--uniform"}, "0\n", 1},
+      {"the candidates of a guess (answer Варна)", {"--guess", "арбат=22121", "--suggest", "9", "--uniform"},
        "варка\t1.00\t+\nВарна\t1.00\t+\nкарта\t1.00\t-\nбанка\t1.00\t-\nарбат\t2.00\t-\nалмаз\t2.00\t-\n"
        "парта\t2.00\t-\n2\n", 0},
       {"hard mode after a guess: two а and р used (банка and алмаз lack р)",
-       {"--guess", "арбат=22121", "--suggest", "9", "--hard"},
+       {"--guess", "арбат=22121", "--suggest", "9", "--uniform", "--hard"},
        "варка\t1.00\t+\nВарна\t1.00\t+\nкарта\t1.00\t-\nарбат\t2.00\t-\nпарта\t2.00\t-\n2\n", 0},
   };
   for (const auto& c : cases) {
@@ -75,6 +76,20 @@ TEST_F(CliSuggest, PrintsTheBestGuessesThenTheNumberOfCandidates) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, c.status);
   }
+}
+
+// By default the candidates are weighted by the scores of --commonness: банка, the one common
+// word, is the first guess, and the rare words stay candidates (the count is all seven).
+TEST_F(CliSuggest, WeighsTheCandidatesByTheirCommonnessUnlessUniform) {
+  const std::string scores = dir_.Write("scores.txt", W("банка\t990\r\nалмаз\t400\r\n"));
+  const auto weighted = Cli({"--length", "5", "--suggest", "1", "--commonness", scores});
+  EXPECT_EQ(weighted.out, "банка\t1.00\t+\n7\n");
+  EXPECT_EQ(weighted.err, "");
+  const auto uniform = Cli({"--length", "5", "--suggest", "1", "--commonness", scores, "--uniform"});
+  EXPECT_EQ(uniform.out, "карта\t1.00\t+\n7\n");
+  const auto missing = Cli({"--length", "5", "--suggest", "1", "--commonness", (dir_.Path() / "none.txt").string()});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("нет файла частотности слов"), std::string::npos) << missing.err;
 }
 
 // A guess admits exactly the words that would colour it the same: a letter yellow twice and
@@ -150,7 +165,7 @@ TEST(CliYoAsYe, EAndYoAreOneLetterAndAWordIsFoundOnce) {
       {{"--yo-as-ye", "--guess", "елка=3333"}, "ёлка\nЁлка\n"},
       {{"--guess", "сётка=13133"}, "пёнка\n"},
       {{"--yo-as-ye", "--guess", "сётка=13133"}, "пенка\n"},
-      {{"--yo-as-ye", "--length", "4", "--suggest", "1"}, "ежик\t1.00\t+\n2\n"},
+      {{"--yo-as-ye", "--length", "4", "--suggest", "1", "--uniform"}, "ежик\t1.00\t+\n2\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {LEXIVOR_CLI};
@@ -162,7 +177,7 @@ TEST(CliYoAsYe, EAndYoAreOneLetterAndAWordIsFoundOnce) {
 }
 
 TEST_F(CliSuggest, WordsAreWrittenInTheOutputEncoding) {
-  const auto r = Cli({"--length", "5", "--suggest", "1", "--output-encoding", "cp1251"});
+  const auto r = Cli({"--length", "5", "--suggest", "1", "--uniform", "--output-encoding", "cp1251"});
   EXPECT_EQ(r.out, W("карта") + "\t1.00\t+\n7\n");
 }
 
@@ -183,6 +198,7 @@ TEST_F(CliSuggest, RefusesWhatItCannotRank) {
       {{"--guess", "к=1"}, "--guess: «к=1»: в слове от 2 до 25 букв"},
       {{"--guess", "kарта=11111"}, "--guess: «k» — не русская буква"},
       {{"--length", "5", "--yo-as-ye"}, "--yo-as-ye задаётся только вместе с --guess или --suggest"},
+      {{"--length", "5", "--uniform"}, "--uniform задаётся только вместе с --suggest"},
   };
   for (const auto& c : cases) {
     const auto r = Cli(c.args);

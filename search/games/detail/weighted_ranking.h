@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ranking of "5 букв" guesses when the candidates are not equally likely: each guess
+// scored by the expected number of guesses still to come under the candidates' weights, the
+// groups it leaves valued by an estimate from their weighted information; then the best few
+// looked at one level deeper (each group's own best guess found), and in hard mode checked
+// for the worst case. Kept apart from the uniform ranking, which stays exactly as it was.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "guess_ranker.h"
+
+namespace lexivor {
+
+/// Ranks `eligible` (positions in `pool`, all of the candidates' length and allowed by hard
+/// mode) against `candidates` weighted by options.weights. Nothing when cancelled.
+std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
+                                    std::span<const std::string_view> candidates, const RankOptions& options);
+
+}  // namespace lexivor
