@@ -51,15 +51,15 @@ const WordList& List(bool forms) {
 }
 
 const EruditWords& Words(bool forms) {
-  static const EruditWords nouns = EruditWords::FromList(List(false), Rules().size);
-  static const EruditWords all = EruditWords::FromList(List(true), Rules().size);
+  static const EruditWords nouns = EruditWords::FromList(List(false), Rules());
+  static const EruditWords all = EruditWords::FromList(List(true), Rules());
   return forms ? all : nouns;
 }
 
 void BM_Graph(benchmark::State& st, bool forms) {
   const WordList& list = List(forms);
   for (auto _ : st) {
-    const EruditWords words = EruditWords::FromList(list, Rules().size);
+    const EruditWords words = EruditWords::FromList(list, Rules());
     benchmark::DoNotOptimize(words.Count());
   }
   st.counters["words"] = double(Words(forms).Count());
@@ -68,7 +68,7 @@ void BM_Graph(benchmark::State& st, bool forms) {
 
 void BM_Moves(benchmark::State& st, bool forms, const char* rack) {
   const EruditWords& words = Words(forms);
-  const EruditRack tiles = *ReadEruditRack(cp1251::Literal(rack));
+  const EruditRack tiles = *ReadEruditRack(cp1251::Literal(rack), Rules());
   size_t found = 0;
   for (auto _ : st) {
     const std::vector<EruditMove> moves = FindEruditMoves(Board(), Rules(), words, tiles);

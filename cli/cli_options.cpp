@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "built_in_dictionaries.h"
 #include "condition_rules.h"
@@ -250,12 +251,24 @@ std::string RulesFile(const std::string& option, const std::string& name) {
   return name;
 }
 
+// The options of the word search, its conditions and its output, which the move finder has
+// no use for: given with --erudit they would be dropped without a word.
+bool WordSearchOption(const std::string& name) {
+  static const std::set<std::string> names = {
+      "--first", "--has",    "--not",     "--count",   "--pos",        "--length",     "--ending",
+      "--mask",  "--not-at", "--from",    "--anagram", "--guess",      "--suggest",    "--guesses",
+      "--hard",  "--report", "--yo-as-ye", "--sort",   "--meaning",    "--thesaurus",  "--commonness"};
+  return names.count(name) > 0;
+}
+
 // The move finder's options together: a board and a rack, the nouns unless a list is named,
-// and none of the word search's own output.
-void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional) {
+// and none of the word search's (`searchOption`, the first of them given, or empty).
+void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional,
+                const std::string& searchOption) {
   if (o.erudit.empty()) throw BadOption{"--rack задаётся только вместе с --erudit ДОСКА"};
   if (o.rack.empty()) throw BadOption{"для --erudit нужен --rack ФИШКИ"};
-  if (o.suggest || o.report) throw BadOption{"--erudit выводит ходы: уберите --suggest и --report"};
+  if (!searchOption.empty())
+    throw BadOption{"--erudit ищет ходы, а не слова: " + searchOption + " с ним не задаётся"};
   if (o.rules.empty()) o.rules = Utf8Path(BuiltInRulesPath("erudit.rules"));
   if (builtIn.empty() && positional.empty()) o.dictionary = BuiltIn("--builtin", "nouns");
 }
@@ -343,7 +356,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
         {"--erudit",
          [&](auto& opt, auto& v) {
-           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           if (v.empty()) throw BadOption{opt + ": укажите имя файла"};
            once.Take(opt, v, v);
            o.erudit = v;
          }},
@@ -356,6 +369,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
     };
     bool optionsEnd = false;
+    std::string searchOption;  // the first option of the word search given
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
@@ -363,6 +377,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         continue;
       }
       if (arg == "--") { optionsEnd = true; continue; }
+      if (const std::string given = arg.substr(0, arg.find('=')); searchOption.empty() && WordSearchOption(given))
+        searchOption = given;
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
       if (arg == "--report") { o.report = true; continue; }
@@ -382,7 +398,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from и --anagram не задаются вместе: укажите что-то одно"};
-    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional);
+    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional, searchOption);
     if (!builtIn.empty()) {
       if (!positional.empty()) throw BadOption{"заданы и --builtin, и СЛОВАРЬ: укажите один словарь"};
       positional.push_back(builtIn);

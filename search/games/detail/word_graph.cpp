@@ -4,6 +4,8 @@
 #include "word_graph.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
 
 #include "alphabet.h"
 #include "cp1251.h"
@@ -23,11 +25,20 @@ bool Playable(std::string_view word, int maxLength) {
 
 }  // namespace
 
-WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxLength) {
+WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxLength, bool yoAsYe) {
+  constexpr char kYo = '\xB8', kYe = '\xE5';
   std::vector<std::string_view> sorted;
   sorted.reserve(words.size());
-  for (std::string_view w : words)
-    if (Playable(w, maxLength)) sorted.push_back(w);
+  std::deque<std::string> folded;  // the words with ё spelt with е; few, so copied apart
+  for (std::string_view w : words) {
+    if (!Playable(w, maxLength)) continue;
+    if (yoAsYe && w.find(kYo) != std::string_view::npos) {
+      std::string& f = folded.emplace_back(w);
+      std::replace(f.begin(), f.end(), kYo, kYe);
+      w = f;
+    }
+    sorted.push_back(w);
+  }
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
 
@@ -60,11 +71,11 @@ WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxL
   return graph;
 }
 
-WordGraph WordGraph::FromList(const WordList& words, int maxLength) {
+WordGraph WordGraph::FromList(const WordList& words, int maxLength, bool yoAsYe) {
   std::vector<std::string_view> views;
   views.reserve(words.size());
   for (size_t i = 0; i < words.size(); ++i) views.push_back(words[i]);
-  return FromWords(views, maxLength);
+  return FromWords(views, maxLength, yoAsYe);
 }
 
 uint32_t WordGraph::Child(uint32_t node, int letter) const {

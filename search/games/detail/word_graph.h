@@ -21,9 +21,10 @@ class WordGraph {
 
   /// The graph of the words of `words` that can stand on a board of `maxLength` squares: two
   /// letters at least, every character a small Russian letter (a capital, a hyphen or a space
-  /// marks a name, an abbreviation or a phrase, which the game does not take).
-  static WordGraph FromWords(std::span<const std::string_view> words, int maxLength);
-  static WordGraph FromList(const WordList& words, int maxLength);
+  /// marks a name, an abbreviation or a phrase, which the game does not take). With
+  /// `yoAsYe` every ё is taken as е, for a set with no ё tile.
+  static WordGraph FromWords(std::span<const std::string_view> words, int maxLength, bool yoAsYe);
+  static WordGraph FromList(const WordList& words, int maxLength, bool yoAsYe);
 
   /// The first child of `node`, or kNone; children follow one another by Next.
   uint32_t FirstChild(uint32_t node) const { return nodes_[node].firstChild; }
