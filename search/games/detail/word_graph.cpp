@@ -23,14 +23,22 @@ bool Playable(std::string_view word, int maxLength) {
   return true;
 }
 
-}  // namespace
+size_t Shared(std::string_view a, std::string_view b) {
+  size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
 
-WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxLength, bool yoAsYe) {
+// The playable words of the `count` that `word(i)` gives, ё spelt е with `yoAsYe` (those
+// copied into `folded`, being few), sorted by bytes and once each.
+template <typename Word>
+std::vector<std::string_view> Sorted(size_t count, Word word, int maxLength, bool yoAsYe,
+                                     std::deque<std::string>& folded) {
   constexpr char kYo = '\xB8', kYe = '\xE5';
   std::vector<std::string_view> sorted;
-  sorted.reserve(words.size());
-  std::deque<std::string> folded;  // the words with ё spelt with е; few, so copied apart
-  for (std::string_view w : words) {
+  sorted.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    std::string_view w = word(i);
     if (!Playable(w, maxLength)) continue;
     if (yoAsYe && w.find(kYo) != std::string_view::npos) {
       std::string& f = folded.emplace_back(w);
@@ -41,15 +49,24 @@ WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxL
   }
   std::sort(sorted.begin(), sorted.end());
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  return sorted;
+}
 
+}  // namespace
+
+WordGraph WordGraph::Build(const std::vector<std::string_view>& sorted) {
   WordGraph graph;
+  // Each word adds a node for each letter past the prefix it shares with the word before:
+  // counted first, so that the nodes are allocated once, with no slack and no copy.
+  size_t nodes = 1;
+  for (size_t i = 0; i < sorted.size(); ++i) nodes += sorted[i].size() - (i ? Shared(sorted[i - 1], sorted[i]) : 0);
+  graph.nodes_.reserve(nodes);
   graph.nodes_.push_back({});
   graph.words_ = sorted.size();
   std::vector<uint32_t> path = {kRoot};  // the nodes of the word before, from the root
   std::string_view before;
   for (std::string_view w : sorted) {
-    size_t shared = 0;
-    while (shared < before.size() && shared < w.size() && before[shared] == w[shared]) ++shared;
+    const size_t shared = Shared(before, w);
     // The before word's child of the shared prefix is its last child so far.
     uint32_t lastChild = path.size() > shared + 1 ? path[shared + 1] : kNone;
     path.resize(shared + 1);
@@ -71,11 +88,14 @@ WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxL
   return graph;
 }
 
+WordGraph WordGraph::FromWords(std::span<const std::string_view> words, int maxLength, bool yoAsYe) {
+  std::deque<std::string> folded;
+  return Build(Sorted(words.size(), [&](size_t i) { return words[i]; }, maxLength, yoAsYe, folded));
+}
+
 WordGraph WordGraph::FromList(const WordList& words, int maxLength, bool yoAsYe) {
-  std::vector<std::string_view> views;
-  views.reserve(words.size());
-  for (size_t i = 0; i < words.size(); ++i) views.push_back(words[i]);
-  return FromWords(views, maxLength, yoAsYe);
+  std::deque<std::string> folded;
+  return Build(Sorted(words.size(), [&](size_t i) { return words[i]; }, maxLength, yoAsYe, folded));
 }
 
 uint32_t WordGraph::Child(uint32_t node, int letter) const {

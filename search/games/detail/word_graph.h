@@ -50,6 +50,9 @@ class WordGraph {
     int8_t letter = -1;
     bool ends = false;
   };
+  /// The tree of words sorted by bytes, once each.
+  static WordGraph Build(const std::vector<std::string_view>& sorted);
+
   std::vector<Node> nodes_;
   size_t words_ = 0;
 };
