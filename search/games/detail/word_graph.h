@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The words a move may form, as a tree of their letters from the first (each word a path from
-// the root, shared prefixes shared): the move finder walks it beside the board, so a letter
-// that leads to no word is never tried further. Built in one pass over the words sorted by
-// their bytes, each node's children appended in order, with no search for a child.
+// The words a move may form, as a graph of their letters from the first (each word a path from
+// the root; shared prefixes shared, and equal endings too, so that the 1.1 M word forms take
+// 130,000 nodes, not 1.6 M): the move finder walks it beside the board, so a letter that leads
+// to no word is never tried further. Built in one pass over the words sorted by their bytes.
 #pragma once
 
 #include <cstdint>
@@ -44,13 +44,14 @@ class WordGraph {
   size_t Words() const { return words_; }
 
  private:
+  friend class WordGraphMaker;
   struct Node {
     uint32_t firstChild = kNone;
     uint32_t next = kNone;
     int8_t letter = -1;
     bool ends = false;
   };
-  /// The tree of words sorted by bytes, once each.
+  /// The graph of words sorted by bytes, once each.
   static WordGraph Build(const std::vector<std::string_view>& sorted);
 
   std::vector<Node> nodes_;
