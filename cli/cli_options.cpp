@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "built_in_dictionaries.h"
 #include "condition_rules.h"
@@ -265,12 +266,24 @@ std::string RulesFile(const std::string& option, const std::string& name) {
   return name;
 }
 
+// The options of the word search, its conditions and its output, which the move finder has
+// no use for: given with --erudit they would be dropped without a word.
+bool WordSearchOption(const std::string& name) {
+  static const std::set<std::string> names = {
+      "--first", "--has",    "--not",     "--count",   "--pos",        "--length",     "--ending",
+      "--mask",  "--not-at", "--from",    "--anagram", "--guess",      "--suggest",    "--guesses",
+      "--hard",  "--report", "--yo-as-ye", "--sort",   "--meaning",    "--thesaurus",  "--commonness"};
+  return names.count(name) > 0;
+}
+
 // The move finder's options together: a board and a rack, the nouns unless a list is named,
-// and none of the word search's own output.
-void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional) {
+// and none of the word search's (`searchOption`, the first of them given, or empty).
+void EruditMode(CliOptions& o, const std::string& builtIn, const std::vector<std::string>& positional,
+                const std::string& searchOption) {
   if (o.erudit.empty()) throw BadOption{"--rack задаётся только вместе с --erudit ДОСКА"};
   if (o.rack.empty()) throw BadOption{"для --erudit нужен --rack ФИШКИ"};
-  if (o.suggest || o.report) throw BadOption{"--erudit выводит ходы: уберите --suggest и --report"};
+  if (!searchOption.empty())
+    throw BadOption{"--erudit ищет ходы, а не слова: " + searchOption + " с ним не задаётся"};
   if (o.rules.empty()) o.rules = Utf8Path(BuiltInRulesPath("erudit.rules"));
   if (builtIn.empty() && positional.empty()) o.dictionary = BuiltIn("--builtin", "nouns");
 }
@@ -416,7 +429,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
         {"--erudit",
          [&](auto& opt, auto& v) {
-           if (v.empty()) throw BadOption{opt + " needs a file name"};
+           if (v.empty()) throw BadOption{opt + ": укажите имя файла"};
            once.Take(opt, v, v);
            o.erudit = v;
          }},
@@ -435,6 +448,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     };
     bool optionsEnd = false;
     std::vector<std::string> given;  // the options named, for those that go with --balda only
+    std::string searchOption;  // the first option of the word search given
     for (size_t i = 0; i < args.size(); ++i) {
       const std::string& arg = args[i];
       if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
@@ -442,6 +456,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         continue;
       }
       if (arg == "--") { optionsEnd = true; continue; }
+      if (const std::string option = arg.substr(0, arg.find('=')); searchOption.empty() && WordSearchOption(option))
+        searchOption = option;
       if (arg == "-h" || arg == "--help") { o.help = true; continue; }
       if (arg == "--version") { o.version = true; continue; }
       const size_t eq = arg.find('=');
@@ -464,7 +480,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (o.help || o.version) return o;
     if (!o.game.From.empty() && !o.game.Anagram.empty())
       throw BadOption{"--from и --anagram не задаются вместе: укажите что-то одно"};
-    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional);
+    if (!o.erudit.empty() || !o.rack.empty()) EruditMode(o, builtIn, positional, searchOption);
     CheckBalda(o, given);
     // Балда takes common nouns in the nominative singular: the built-in nouns unless told.
     if (o.balda && builtIn.empty() && positional.empty()) builtIn = BuiltIn("--builtin", "nouns");
@@ -619,8 +635,11 @@ const char* HelpText() {
                       down, фишки с клетками, слова поперёк (через TAB).
                       ДОСКА — 15 строк по 15 знаков: буква, . — пустая
                       клетка, заглавная буква — звёздочка вместо неё. Слова —
-                      существительные Lexivor, если не задан СЛОВАРЬ
-  --rack ФИШКИ        фишки на руках, не больше семи: буквы и * (звёздочка)
+                      существительные Lexivor, если не задан СЛОВАРЬ.
+                      Условия поиска слов (--length, --has…) с ним не задаются
+  --rack ФИШКИ        фишки на руках, не больше семи: буквы и * (звёздочка);
+                      вместе с фишками доски — не больше, чем их в наборе;
+                      ё — это е, если в наборе нет фишки ё (как в Эрудите)
   --rules erudit|scrabble|ФАЙЛ
                       правила: erudit (по умолчанию), scrabble или файл
   --top N             только N лучших ходов, N 1..100000

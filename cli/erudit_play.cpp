@@ -22,6 +22,19 @@ auto ReadNamed(const std::string& file, Read read) {
   }
 }
 
+// The rack, refused when it and the board hold more of a tile than the set has.
+EruditRack RackOf(const CliOptions& o, const EruditBoard& board, const EruditRules& rules) {
+  const EruditRack rack = *ReadEruditRack(o.rack, rules);
+  const std::optional<EruditTileExcess> excess = FindEruditTileExcess(board, rules, rack);
+  if (!excess) return rack;
+  const std::string tiles =
+      excess->letter == EruditTile::kNone
+          ? std::string("звёздочек")
+          : "фишек «" + cp1251::ToUtf8(std::string(1, LowAlfavit[static_cast<size_t>(excess->letter)])) + "»";
+  throw EruditError("--rack: " + tiles + " в наборе " + std::to_string(excess->inSet) + ", а на руках и на доске — " +
+                    std::to_string(excess->held));
+}
+
 }  // namespace
 
 std::string EruditMoveLine(const EruditMove& move) {
@@ -41,6 +54,7 @@ std::string EruditMovesText(const CliOptions& o, size_t& found) {
   const EruditRules rules = ReadNamed(o.rules, [](const std::string& text) { return ReadEruditRules(text); });
   const EruditBoard board =
       ReadNamed(o.erudit, [&](const std::string& text) { return ReadEruditBoard(text, rules); });
+  const EruditRack rack = RackOf(o, board, rules);
   DictionaryEncoding readAs;
   std::shared_ptr<const WordList> list;
   try {
@@ -48,8 +62,8 @@ std::string EruditMovesText(const CliOptions& o, size_t& found) {
   } catch (const EncodingError& e) {
     throw EruditError(o.dictionary + ": " + e.what());
   }
-  const EruditWords words = EruditWords::FromList(*list, rules.size);
-  const std::vector<EruditMove> moves = FindEruditMoves(board, rules, words, *ReadEruditRack(o.rack));
+  const EruditWords words = EruditWords::FromList(*list, rules);
+  const std::vector<EruditMove> moves = FindEruditMoves(board, rules, words, rack);
   found = moves.size();
   const size_t shown = o.top ? std::min(o.top, moves.size()) : moves.size();
   std::string text;

@@ -12,7 +12,7 @@ namespace lexivor {
 namespace {
 
 [[noreturn]] void Refuse(int row, int col, const std::string& what) {
-  throw EruditReadError("row " + std::to_string(row + 1) + ", column " + std::to_string(col + 1) + ": " + what);
+  throw EruditReadError("ряд " + std::to_string(row + 1) + ", столбец " + std::to_string(col + 1) + ": " + what);
 }
 
 // The rows of the text, line ends (LF, CR LF) and trailing empty lines taken off.
@@ -30,8 +30,8 @@ std::vector<std::string_view> Rows(std::string_view text) {
   return rows;
 }
 
-// One row's UTF-8 characters as tiles.
-std::vector<EruditTile> RowTiles(std::string_view line, int row) {
+// One row's UTF-8 characters as tiles (ё as the tile that stands for it).
+std::vector<EruditTile> RowTiles(std::string_view line, int row, const EruditRules& rules) {
   std::vector<EruditTile> tiles;
   for (size_t at = 0; at < line.size();) {
     size_t end = at + 1;
@@ -44,8 +44,8 @@ std::vector<EruditTile> RowTiles(std::string_view line, int row) {
       const std::optional<std::string> byte = cp1251::FromUtf8(character);
       const unsigned char c = byte && byte->size() == 1 ? static_cast<unsigned char>((*byte)[0]) : 0;
       const int letter = LetterIndex(c);
-      if (letter < 0) Refuse(row, col, "\"" + std::string(character) + "\" is not a Russian letter or .");
-      tiles.push_back({static_cast<int8_t>(letter), cp1251::Lower(c) != c});
+      if (letter < 0) Refuse(row, col, "«" + std::string(character) + "» — не русская буква и не «.»");
+      tiles.push_back({static_cast<int8_t>(rules.TileLetter(letter)), cp1251::Lower(c) != c});
     }
     at = end;
   }
@@ -57,7 +57,7 @@ void RequireOneGroup(const EruditBoard& board, const EruditRules& rules) {
   const int n = board.Size();
   if (board.Empty()) return;
   if (!board.Filled(rules.centreRow, rules.centreCol))
-    Refuse(rules.centreRow, rules.centreCol, "the centre is empty, yet the board holds tiles");
+    Refuse(rules.centreRow, rules.centreCol, "центр пуст, а на доске есть фишки");
   std::vector<bool> reached(static_cast<size_t>(n * n));
   std::vector<int> stack = {rules.centreRow * n + rules.centreCol};
   reached[static_cast<size_t>(stack[0])] = true;
@@ -74,8 +74,8 @@ void RequireOneGroup(const EruditBoard& board, const EruditRules& rules) {
   for (int r = 0; r < n; ++r)
     for (int c = 0; c < n; ++c)
       if (board.Filled(r, c) && !reached[static_cast<size_t>(r * n + c)])
-        Refuse(r, c, "a tile that does not join the tiles through the centre");
-  if (board.Tiles() == 1) Refuse(rules.centreRow, rules.centreCol, "a lone tile: a word has two letters at least");
+        Refuse(r, c, "фишка не связана с фишками, что идут через центр");
+  if (board.Tiles() == 1) Refuse(rules.centreRow, rules.centreCol, "одна фишка: в слове не меньше двух букв");
 }
 
 }  // namespace
@@ -94,16 +94,16 @@ EruditBoard ReadEruditBoard(std::string_view utf8, const EruditRules& rules) {
   const int n = rules.size;
   EruditBoard board(n);
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-    if (r >= n) Refuse(r, 0, "the board has " + std::to_string(n) + " rows");
-    const std::vector<EruditTile> tiles = RowTiles(rows[static_cast<size_t>(r)], r);
+    if (r >= n) Refuse(r, 0, "лишний ряд: рядов на доске — " + std::to_string(n));
+    const std::vector<EruditTile> tiles = RowTiles(rows[static_cast<size_t>(r)], r, rules);
     if (static_cast<int>(tiles.size()) != n)
-      Refuse(r, std::min(static_cast<int>(tiles.size()), n), "the row has " + std::to_string(tiles.size()) +
-                                                                 " squares, not " + std::to_string(n));
+      Refuse(r, std::min(static_cast<int>(tiles.size()), n),
+             "клеток в ряду: " + std::to_string(tiles.size()) + ", а не " + std::to_string(n));
     for (int c = 0; c < n; ++c) board.Place(r, c, tiles[static_cast<size_t>(c)]);
   }
   if (static_cast<int>(rows.size()) < n)
-    Refuse(static_cast<int>(rows.size()), 0, "the board has " + std::to_string(rows.size()) + " rows, not " +
-                                                 std::to_string(n));
+    Refuse(static_cast<int>(rows.size()), 0,
+           "рядов на доске: " + std::to_string(rows.size()) + ", а не " + std::to_string(n));
   RequireOneGroup(board, rules);
   return board;
 }

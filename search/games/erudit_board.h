@@ -40,10 +40,11 @@ class EruditBoard {
   std::vector<EruditTile> tiles_;
 };
 
-/// The board of a UTF-8 text for a game by `rules`. Refuses (EruditReadError "row R, column C:
+/// The board of a UTF-8 text for a game by `rules`. Refuses (EruditReadError "ряд R, столбец C:
 /// …", from 1) a character that is no letter or ., a row or a board of the wrong size, and
 /// tiles that no game can leave: a position whose tiles do not hang together with the centre.
-/// A run of letters that is no word stands: it is the opponent's word.
+/// A run of letters that is no word stands: it is the opponent's word. A ё reads as the
+/// tile that stands for it (EruditRules::TileLetter).
 EruditBoard ReadEruditBoard(std::string_view utf8, const EruditRules& rules);
 
 /// The text form of `board`, one line a row, each ended by LF.

@@ -233,15 +233,15 @@ std::string TileKey(const EruditMove& m) {
 
 }  // namespace
 
-EruditWords EruditWords::FromList(const WordList& words, int size) {
+EruditWords EruditWords::FromList(const WordList& words, const EruditRules& rules) {
   EruditWords w;
-  w.graph_ = std::make_shared<const WordGraph>(WordGraph::FromList(words, size));
+  w.graph_ = std::make_shared<const WordGraph>(WordGraph::FromList(words, rules.size, rules.YoAsYe()));
   return w;
 }
 
-EruditWords EruditWords::FromWords(const std::vector<std::string_view>& words, int size) {
+EruditWords EruditWords::FromWords(const std::vector<std::string_view>& words, const EruditRules& rules) {
   EruditWords w;
-  w.graph_ = std::make_shared<const WordGraph>(WordGraph::FromWords(words, size));
+  w.graph_ = std::make_shared<const WordGraph>(WordGraph::FromWords(words, rules.size, rules.YoAsYe()));
   return w;
 }
 
@@ -253,7 +253,7 @@ int EruditRack::Tiles() const {
   return n;
 }
 
-std::optional<EruditRack> ReadEruditRack(std::string_view tiles) {
+std::optional<EruditRack> ReadEruditRack(std::string_view tiles, const EruditRules& rules) {
   EruditRack rack;
   for (char c : tiles) {
     if (c == '*') {
@@ -262,9 +262,30 @@ std::optional<EruditRack> ReadEruditRack(std::string_view tiles) {
     }
     const int l = LetterIndex(static_cast<unsigned char>(c));
     if (l < 0) return std::nullopt;
-    ++rack.letters[static_cast<size_t>(l)];
+    ++rack.letters[static_cast<size_t>(rules.TileLetter(l))];
   }
   return rack;
+}
+
+std::optional<EruditTileExcess> FindEruditTileExcess(const EruditBoard& board, const EruditRules& rules,
+                                                     const EruditRack& rack) {
+  std::array<int, kLetterCount> held{};
+  int blanks = rack.blanks;
+  for (int l = 0; l < kLetterCount; ++l) held[static_cast<size_t>(l)] = rack.letters[static_cast<size_t>(l)];
+  for (int r = 0; r < board.Size(); ++r)
+    for (int c = 0; c < board.Size(); ++c) {
+      const EruditTile& t = board.At(r, c);
+      if (t.Empty()) continue;
+      if (t.blank)
+        ++blanks;
+      else
+        ++held[static_cast<size_t>(t.letter)];
+    }
+  for (int l = 0; l < kLetterCount; ++l)
+    if (held[static_cast<size_t>(l)] > rules.count[static_cast<size_t>(l)])
+      return EruditTileExcess{l, rules.count[static_cast<size_t>(l)], held[static_cast<size_t>(l)]};
+  if (blanks > rules.blanks) return EruditTileExcess{EruditTile::kNone, rules.blanks, blanks};
+  return std::nullopt;
 }
 
 bool EruditMoveBefore(const EruditMove& a, const EruditMove& b) {

@@ -24,9 +24,10 @@ class WordList;
 /// The words that count, ready for the finder.
 class EruditWords {
  public:
-  /// The words of `words` that can stand on a board of `size` squares (see WordGraph).
-  static EruditWords FromList(const WordList& words, int size);
-  static EruditWords FromWords(const std::vector<std::string_view>& words, int size);
+  /// The words of `words` that can stand on the board of `rules` (see WordGraph), a ё as
+  /// the tile that stands for it (EruditRules::TileLetter).
+  static EruditWords FromList(const WordList& words, const EruditRules& rules);
+  static EruditWords FromWords(const std::vector<std::string_view>& words, const EruditRules& rules);
   size_t Count() const;
   const WordGraph& Graph() const { return *graph_; }
 
@@ -42,9 +43,21 @@ struct EruditRack {
   int Tiles() const;
 };
 
-/// The rack of Windows-1251 `tiles`: Russian letters in either case and * for a blank;
-/// nothing when another character stands in it.
-std::optional<EruditRack> ReadEruditRack(std::string_view tiles);
+/// The rack of Windows-1251 `tiles` for a game by `rules`: Russian letters in either case (ё
+/// as the tile that stands for it) and * for a blank; nothing when another character stands in it.
+std::optional<EruditRack> ReadEruditRack(std::string_view tiles, const EruditRules& rules);
+
+/// Tiles of one kind that a rack and a board hold more of than the set has.
+struct EruditTileExcess {
+  int letter = EruditTile::kNone;  ///< a LetterIndex; kNone for the blanks
+  int inSet = 0, held = 0;         ///< the set's tiles of it, and those on the rack and the board
+};
+
+/// The first letter, in alphabet order, then the blanks, of which `rack` and `board` together
+/// hold more tiles than the set of `rules` has (a blank on the board is a blank, whatever it
+/// stands for); nothing when the set can hold them. A position beyond the set is no game's.
+std::optional<EruditTileExcess> FindEruditTileExcess(const EruditBoard& board, const EruditRules& rules,
+                                                     const EruditRack& rack);
 
 struct EruditPlaced {
   int row = 0, col = 0;  ///< from 0

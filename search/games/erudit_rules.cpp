@@ -13,7 +13,7 @@ namespace lexivor {
 namespace {
 
 [[noreturn]] void Refuse(size_t line, const std::string& what) {
-  throw EruditReadError("line " + std::to_string(line) + ": " + what);
+  throw EruditReadError("строка " + std::to_string(line) + ": " + what);
 }
 
 std::vector<std::string_view> Fields(std::string_view line) {
@@ -33,8 +33,7 @@ int Number(size_t line, std::string_view text, int high, const char* what) {
   int value = -1;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || value < 0 || value > high)
-    Refuse(line, std::string(what) + " \"" + std::string(text) + "\" is not a number from 0 to " +
-                     std::to_string(high));
+    Refuse(line, std::string(what) + " «" + std::string(text) + "» — не число от 0 до " + std::to_string(high));
   return value;
 }
 
@@ -69,14 +68,14 @@ class RulesReader {
     if (f[0] == "bonus" && f.size() == 3) return Bonus(number, f[1], f[2]);
     if (f.size() == 2 && f[0] == "centre" && f[1] == "plain") { centrePlain_ = true; return; }
     if (section_ == Section::Letters && f.size() == 3) return Letter(number, f);
-    Refuse(number, "\"" + std::string(text) + "\" is no line of a rules file");
+    Refuse(number, "«" + std::string(text) + "» — не строка файла правил");
   }
 
   EruditRules Finish(size_t lines) {
-    if (!boardSeen_) Refuse(lines, "no board given");
-    if (rows_ < Size()) Refuse(lines, "the board has " + std::to_string(rows_) + " rows of " + std::to_string(Size()));
-    if (!centreSeen_) Refuse(lines, "the board has no centre (*)");
-    if (!anyLetter_) Refuse(lines, "no letters given");
+    if (!boardSeen_) Refuse(lines, "нет доски (строки board)");
+    if (rows_ < Size()) Refuse(lines, "рядов доски: " + std::to_string(rows_) + " из " + std::to_string(Size()));
+    if (!centreSeen_) Refuse(lines, "на доске нет центра (*)");
+    if (!anyLetter_) Refuse(lines, "нет букв (строки letters)");
     if (!centrePlain_) rules_.squares[static_cast<size_t>(rules_.centreRow * rules_.size + rules_.centreCol)] = Premium::Word2;
     return rules_;
   }
@@ -86,28 +85,28 @@ class RulesReader {
   int Size() const { return rules_.size; }
 
   void StartBoard(size_t number) {
-    if (boardSeen_) Refuse(number, "a second board");
+    if (boardSeen_) Refuse(number, "вторая доска");
     boardSeen_ = true;
     section_ = Section::Board;
   }
 
   void BoardRow(size_t number, const std::vector<std::string_view>& f) {
-    if (f.size() != 1) Refuse(number, "a board row is one run of squares with no spaces");
+    if (f.size() != 1) Refuse(number, "ряд доски пишется без пробелов");
     const std::string_view row = f[0];
     for (size_t col = 0; col < row.size(); ++col)
-      if (!SquareOf(row[col])) Refuse(number, "\"" + std::string(CharacterAt(row, col)) + "\" is no square (. 2 3 D T *)");
+      if (!SquareOf(row[col])) Refuse(number, "«" + std::string(CharacterAt(row, col)) + "» — не клетка (. 2 3 D T *)");
     if (rows_ == 0) {
       if (row.size() < EruditRules::kMinSize || row.size() > EruditRules::kMaxSize)
-        Refuse(number, "a board is " + std::to_string(EruditRules::kMinSize) + " to " +
-                           std::to_string(EruditRules::kMaxSize) + " squares wide");
+        Refuse(number, "ширина доски — от " + std::to_string(EruditRules::kMinSize) + " до " +
+                           std::to_string(EruditRules::kMaxSize) + " клеток");
       rules_.size = static_cast<int>(row.size());
     } else if (static_cast<int>(row.size()) != Size()) {
-      Refuse(number, "a board row of " + std::to_string(row.size()) + " squares; the first has " +
+      Refuse(number, "клеток в ряду доски: " + std::to_string(row.size()) + ", в первом — " +
                          std::to_string(Size()));
     }
     for (size_t col = 0; col < row.size(); ++col) {
       if (row[col] == '*') {
-        if (centreSeen_) Refuse(number, "a second centre (*)");
+        if (centreSeen_) Refuse(number, "второй центр (*)");
         centreSeen_ = true;
         rules_.centreRow = rows_;
         rules_.centreCol = static_cast<int>(col);
@@ -120,26 +119,26 @@ class RulesReader {
   void Letter(size_t number, const std::vector<std::string_view>& f) {
     const std::optional<std::string> bytes = cp1251::FromUtf8(f[0]);
     const int index = bytes && bytes->size() == 1 ? LetterIndex(static_cast<unsigned char>((*bytes)[0])) : -1;
-    if (index < 0) Refuse(number, "\"" + std::string(f[0]) + "\" is not a Russian letter");
-    if (letterSeen_[static_cast<size_t>(index)]) Refuse(number, "the letter " + std::string(f[0]) + " is given twice");
+    if (index < 0) Refuse(number, "«" + std::string(f[0]) + "» — не русская буква");
+    if (letterSeen_[static_cast<size_t>(index)]) Refuse(number, "буква «" + std::string(f[0]) + "» задана дважды");
     letterSeen_[static_cast<size_t>(index)] = true;
     anyLetter_ = true;
-    rules_.value[static_cast<size_t>(index)] = static_cast<uint8_t>(Number(number, f[1], 100, "the value"));
-    rules_.count[static_cast<size_t>(index)] = static_cast<uint8_t>(Number(number, f[2], 200, "the number of tiles"));
+    rules_.value[static_cast<size_t>(index)] = static_cast<uint8_t>(Number(number, f[1], 100, "стоимость"));
+    rules_.count[static_cast<size_t>(index)] = static_cast<uint8_t>(Number(number, f[2], 200, "число фишек"));
   }
 
   void Blanks(size_t number, std::string_view n) {
-    if (blankSeen_) Refuse(number, "blank is given twice");
+    if (blankSeen_) Refuse(number, "blank задан дважды");
     blankSeen_ = true;
-    rules_.blanks = Number(number, n, 20, "the number of blanks");
+    rules_.blanks = Number(number, n, 20, "число звёздочек");
   }
 
   void Bonus(size_t number, std::string_view tiles, std::string_view points) {
-    if (bonusSeen_) Refuse(number, "bonus is given twice");
+    if (bonusSeen_) Refuse(number, "bonus задан дважды");
     bonusSeen_ = true;
-    rules_.bonusTiles = Number(number, tiles, 7, "the number of tiles");
-    if (rules_.bonusTiles == 0) Refuse(number, "the bonus needs 1 to 7 tiles");
-    rules_.bonusPoints = Number(number, points, 1000, "the bonus");
+    rules_.bonusTiles = Number(number, tiles, 7, "число фишек");
+    if (rules_.bonusTiles == 0) Refuse(number, "премия даётся за 1–7 фишек");
+    rules_.bonusPoints = Number(number, points, 1000, "премия");
   }
 
   EruditRules rules_;

@@ -36,9 +36,17 @@ struct EruditRules {
   int bonusTiles = 0, bonusPoints = 0;  ///< placing bonusTiles tiles in one move adds bonusPoints
 
   Premium At(int row, int col) const { return squares[static_cast<size_t>(row * size + col)]; }
+
+  /// Whether ё is played as е: a set with no ё tile (Эрудит's) leaves the players no other
+  /// way, so a word with ё takes the е tile, as the game is played.
+  bool YoAsYe() const { return count[kYo] == 0; }
+  /// The tile that stands for `letter` (a LetterIndex): е for ё where YoAsYe.
+  int TileLetter(int letter) const { return letter == kYo && YoAsYe() ? kYe : letter; }
+
+  static constexpr int kYe = LetterIndex(0xE5), kYo = LetterIndex(0xB8);
 };
 
-/// The rules of a UTF-8 text. Throws EruditReadError "line N: …".
+/// The rules of a UTF-8 text. Throws EruditReadError "строка N: …" (the tool prints it as it is).
 EruditRules ReadEruditRules(std::string_view utf8);
 
 }  // namespace lexivor

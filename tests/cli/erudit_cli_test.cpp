@@ -47,7 +47,14 @@ TEST(EruditCli, RefusesABadRackAndABadBoard) {
       {{"--erudit", kBoard, kWords}, "lexivor-cli: для --erudit нужен --rack ФИШКИ\n"},
       {{"--rack", "аб", kWords}, "lexivor-cli: --rack задаётся только вместе с --erudit ДОСКА\n"},
       {{"--erudit", bad, "--rack", "аб", kWords},
-       "lexivor-cli: " + bad + ": row 1, column 15: \"x\" is not a Russian letter or .\n"},
+       "lexivor-cli: " + bad + ": ряд 1, столбец 15: «x» — не русская буква и не «.»\n"},
+      {{"--erudit=", "--rack", "аб", kWords}, "lexivor-cli: --erudit: укажите имя файла\n"},
+      // A rack the set cannot hold, the board's tiles counted: скот holds a к, Scrabble has 4.
+      {{"--erudit", kBoard, "--rack", "фф", kWords}, "lexivor-cli: --rack: фишек «ф» в наборе 1, а на руках и на доске — 2\n"},
+      {{"--erudit", kBoard, "--rack", "кккк", "--rules", "scrabble", kWords},
+       "lexivor-cli: --rack: фишек «к» в наборе 4, а на руках и на доске — 5\n"},
+      {{"--erudit", kBoard, "--rack", "***", "--rules", "scrabble", kWords},
+       "lexivor-cli: --rack: звёздочек в наборе 2, а на руках и на доске — 3\n"},
   };
   for (const Case& c : cases) {
     const auto r = Cli(c.args);
@@ -55,6 +62,22 @@ TEST(EruditCli, RefusesABadRackAndABadBoard) {
     EXPECT_EQ(r.err, c.err);
   }
   std::remove(bad.c_str());
+}
+
+TEST(EruditCli, RefusesTheWordSearchsOptionsNamingTheFirst) {
+  const std::vector<std::vector<std::string>> given = {
+      {"--length", "5"}, {"--has=к"}, {"--mask", "кот"}, {"--yo-as-ye"}, {"--report"},
+      {"--suggest", "3"}, {"--sort", "length"}, {"--first", "с", "--not", "ф"}};
+  for (const std::vector<std::string>& options : given) {
+    std::vector<std::string> args = {"--erudit", kBoard, "--rack", "лак"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.push_back(kWords);
+    const auto r = Cli(args);
+    const std::string option = options[0].substr(0, options[0].find('='));
+    EXPECT_EQ(r.status, 2) << option;
+    EXPECT_EQ(r.err, "lexivor-cli: --erudit ищет ходы, а не слова: " + option + " с ним не задаётся\n");
+    EXPECT_EQ(r.out, "");
+  }
 }
 
 }  // namespace

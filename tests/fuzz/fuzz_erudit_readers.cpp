@@ -29,7 +29,7 @@ void Board(std::string_view bytes) {
       ReadEruditRules("board\n2.D.T\n.3...\n..*..\n.....\nT...2\nletters\nа 1 5\nб 3 2\nblank 2\nbonus 3 10\n");
   static const EruditWords words = [] {
     const std::vector<std::string_view> list = {"\xE0\xE1", "\xE1\xE0", "\xE0\xE1\xE0", "\xE1\xE0\xE1\xE0"};
-    return EruditWords::FromWords(list, rules.size);
+    return EruditWords::FromWords(list, rules);
   }();
   try {
     const EruditBoard board = ReadEruditBoard(bytes, rules);

@@ -192,14 +192,16 @@ TEST(EruditDifferential, EveryMoveOfRandomBoardsAsThePlainReadingFindsIt) {
     std::vector<std::string_view> views;
     const std::vector<std::string> nouns = Nouns(random, size);
     for (const std::string& w : nouns) views.push_back(w);
-    const EruditWords graph = EruditWords::FromWords(views, size);
+    const EruditWords graph = EruditWords::FromWords(views, rules);
     for (const std::string& w : nouns) {
       Word letters;
       bool small = true;
       for (char c : w) {
         small = small && cp1251::Lower(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c) &&
                 LetterIndex(static_cast<unsigned char>(c)) >= 0;
-        letters.push_back(static_cast<int8_t>(LetterIndex(static_cast<unsigned char>(c))));
+        // ё is the е tile's in a set without ё (the plain reading plays it so too).
+        const int letter = LetterIndex(static_cast<unsigned char>(c));
+        letters.push_back(static_cast<int8_t>(letter < 0 ? letter : rules.TileLetter(letter)));
       }
       if (small && w.size() >= 2) words.insert(letters);
     }

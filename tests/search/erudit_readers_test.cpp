@@ -50,22 +50,22 @@ TEST(EruditRulesReader, BuiltInSetsHoldTheirTiles) {
 TEST(EruditRulesReader, RefusesNamingTheLine) {
   const std::string board = "board\n2.T\n.*.\nD.3\n";
   const std::vector<Refusal> cases = {
-      {"letters\nа 1 2\n", "line 2: no board given"},
-      {"board\n2.T\n.*.\n", "line 3: the board has 2 rows of 3"},
-      {"board\n2.T\n...\nD.3\nletters\nа 1 2\n", "line 6: the board has no centre (*)"},
-      {"board\n2.T\n.**\n", "line 3: a second centre (*)"},
-      {"board\n2.T\n.*x\n", "line 3: \"x\" is no square (. 2 3 D T *)"},
-      {"board\n2.T\n.*ж\n", "line 3: \"ж\" is no square (. 2 3 D T *)"},
-      {"board\n2.T.\n.*.\n", "line 3: a board row of 3 squares; the first has 4"},
-      {"board\n2.\n", "line 2: a board is 3 to 25 squares wide"},
-      {board + "letters\nq 1 2\n", "line 6: \"q\" is not a Russian letter"},
-      {board + "letters\nа 1 2\nа 1 3\n", "line 7: the letter а is given twice"},
-      {board + "letters\nа x 2\n", "line 6: the value \"x\" is not a number from 0 to 100"},
-      {board + "letters\nа 1 2\nblank 21\n", "line 7: the number of blanks \"21\" is not a number from 0 to 20"},
-      {board + "letters\nа 1 2\nbonus 0 15\n", "line 7: the bonus needs 1 to 7 tiles"},
-      {board + "а 1 2\n", "line 5: \"а 1 2\" is no line of a rules file"},
-      {board + "board\n", "line 5: a second board"},
-      {board, "line 4: no letters given"},
+      {"letters\nа 1 2\n", "строка 2: нет доски (строки board)"},
+      {"board\n2.T\n.*.\n", "строка 3: рядов доски: 2 из 3"},
+      {"board\n2.T\n...\nD.3\nletters\nа 1 2\n", "строка 6: на доске нет центра (*)"},
+      {"board\n2.T\n.**\n", "строка 3: второй центр (*)"},
+      {"board\n2.T\n.*x\n", "строка 3: «x» — не клетка (. 2 3 D T *)"},
+      {"board\n2.T\n.*ж\n", "строка 3: «ж» — не клетка (. 2 3 D T *)"},
+      {"board\n2.T.\n.*.\n", "строка 3: клеток в ряду доски: 3, в первом — 4"},
+      {"board\n2.\n", "строка 2: ширина доски — от 3 до 25 клеток"},
+      {board + "letters\nq 1 2\n", "строка 6: «q» — не русская буква"},
+      {board + "letters\nа 1 2\nа 1 3\n", "строка 7: буква «а» задана дважды"},
+      {board + "letters\nа x 2\n", "строка 6: стоимость «x» — не число от 0 до 100"},
+      {board + "letters\nа 1 2\nblank 21\n", "строка 7: число звёздочек «21» — не число от 0 до 20"},
+      {board + "letters\nа 1 2\nbonus 0 15\n", "строка 7: премия даётся за 1–7 фишек"},
+      {board + "а 1 2\n", "строка 5: «а 1 2» — не строка файла правил"},
+      {board + "board\n", "строка 5: вторая доска"},
+      {board, "строка 4: нет букв (строки letters)"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,15 +85,15 @@ TEST(EruditRulesReader, TakesCommentsCrLfAndSettingsBetweenLetters) {
 TEST(EruditBoardReader, RefusesNamingTheSquare) {
   const EruditRules rules = ReadEruditRules("board\n...\n.*.\n...\nletters\nа 1 2\n");
   const std::vector<Refusal> cases = {
-      {"...\n.кx\n...\n", "row 2, column 3: \"x\" is not a Russian letter or ."},
-      {"...\n.к*\n...\n", "row 2, column 3: \"*\" is not a Russian letter or ."},
-      {"...\n.кот\n...\n", "row 2, column 4: the row has 4 squares, not 3"},
-      {"...\n.к\n...\n", "row 2, column 3: the row has 2 squares, not 3"},
-      {"...\n.ко\n", "row 3, column 1: the board has 2 rows, not 3"},
-      {"...\n.ко\n...\n...\n", "row 4, column 1: the board has 3 rows"},
-      {"к..\n...\n...\n", "row 2, column 2: the centre is empty, yet the board holds tiles"},
-      {"т..\n.ко\n...\n", "row 1, column 1: a tile that does not join the tiles through the centre"},
-      {"...\n.к.\n...\n", "row 2, column 2: a lone tile: a word has two letters at least"},
+      {"...\n.кx\n...\n", "ряд 2, столбец 3: «x» — не русская буква и не «.»"},
+      {"...\n.к*\n...\n", "ряд 2, столбец 3: «*» — не русская буква и не «.»"},
+      {"...\n.кот\n...\n", "ряд 2, столбец 4: клеток в ряду: 4, а не 3"},
+      {"...\n.к\n...\n", "ряд 2, столбец 3: клеток в ряду: 2, а не 3"},
+      {"...\n.ко\n", "ряд 3, столбец 1: рядов на доске: 2, а не 3"},
+      {"...\n.ко\n...\n...\n", "ряд 4, столбец 1: лишний ряд: рядов на доске — 3"},
+      {"к..\n...\n...\n", "ряд 2, столбец 2: центр пуст, а на доске есть фишки"},
+      {"т..\n.ко\n...\n", "ряд 1, столбец 1: фишка не связана с фишками, что идут через центр"},
+      {"...\n.к.\n...\n", "ряд 2, столбец 2: одна фишка: в слове не меньше двух букв"},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.text);

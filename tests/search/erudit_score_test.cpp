@@ -36,7 +36,7 @@ const std::vector<std::string> kWords = {"жираф", "мелкота", "ско
 
 TEST(EruditScore, EachCaseScoresAsCountedByHand) {
   const EruditRules rules = test::BuiltInRules("erudit");
-  const EruditWords words = test::WordsOf(kWords, rules.size);
+  const EruditWords words = test::WordsOf(kWords, rules);
   const std::vector<Scored> cases = {
       // ж on letter ×2: 10 + и 1 + р 2 + а 1 + ф 10 = 24, the centre doubles the word.
       {"letter and centre premiums", {}, "жираф", "8,4=ж 8,5=и 8,6=р 8,7=а 8,8=ф", 48},
@@ -62,7 +62,7 @@ TEST(EruditScore, EachCaseScoresAsCountedByHand) {
       Put(board, word, row, col, dir == "d");
     }
     const std::vector<EruditMove> moves =
-        FindEruditMoves(board, rules, words, *ReadEruditRack(cp1251::Literal(c.rack)));
+        FindEruditMoves(board, rules, words, *ReadEruditRack(cp1251::Literal(c.rack), rules));
     const auto move = std::find_if(moves.begin(), moves.end(), [&](const EruditMove& m) { return Tiles(m) == c.tiles; });
     ASSERT_NE(move, moves.end()) << c.tiles;
     EXPECT_EQ(move->score, c.score);
@@ -72,9 +72,9 @@ TEST(EruditScore, EachCaseScoresAsCountedByHand) {
 TEST(EruditScore, CentrePlainLeavesTheFirstWordAsItIs) {
   std::string text = test::FileText(std::string(LEXIVOR_DATA_DIR) + "/rules/erudit.rules");
   const EruditRules rules = ReadEruditRules(text + "centre plain\n");
-  const EruditWords words = test::WordsOf(kWords, rules.size);
+  const EruditWords words = test::WordsOf(kWords, rules);
   const std::vector<EruditMove> moves = FindEruditMoves(EruditBoard(rules.size), rules, words,
-                                                        *ReadEruditRack(cp1251::Literal("жираф")));
+                                                        *ReadEruditRack(cp1251::Literal("жираф"), rules));
   const auto move = std::find_if(moves.begin(), moves.end(), [](const EruditMove& m) { return m.row == 7 && m.col == 3; });
   ASSERT_NE(move, moves.end());
   EXPECT_EQ(move->score, 24);
@@ -82,10 +82,10 @@ TEST(EruditScore, CentrePlainLeavesTheFirstWordAsItIs) {
 
 TEST(EruditScore, BestFirstAndEachMoveOnce) {
   const EruditRules rules = test::BuiltInRules("erudit");
-  const EruditWords words = test::WordsOf(kWords, rules.size);
+  const EruditWords words = test::WordsOf(kWords, rules);
   EruditBoard board(rules.size);
   Put(board, "скот", 8, 8, false);
-  const std::vector<EruditMove> moves = FindEruditMoves(board, rules, words, *ReadEruditRack(cp1251::Literal("лак*")));
+  const std::vector<EruditMove> moves = FindEruditMoves(board, rules, words, *ReadEruditRack(cp1251::Literal("лак*"), rules));
   ASSERT_FALSE(moves.empty());
   EXPECT_TRUE(std::is_sorted(moves.begin(), moves.end(), EruditMoveBefore));
   for (size_t i = 1; i < moves.size(); ++i) EXPECT_NE(Tiles(moves[i - 1]), Tiles(moves[i]));

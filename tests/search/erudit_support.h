@@ -25,11 +25,11 @@ inline EruditRules BuiltInRules(const std::string& name) {
   return ReadEruditRules(FileText(std::string(LEXIVOR_DATA_DIR) + "/rules/" + name + ".rules"));
 }
 
-/// The words, given in UTF-8, as the finder's list.
-inline EruditWords WordsOf(const std::vector<std::string>& utf8, int size) {
+/// The words, given in UTF-8, as the finder's list for a game by `rules`.
+inline EruditWords WordsOf(const std::vector<std::string>& utf8, const EruditRules& rules) {
   std::vector<std::string> bytes;
   for (const std::string& w : utf8) bytes.push_back(cp1251::Literal(w));
-  return EruditWords::FromWords({bytes.begin(), bytes.end()}, size);
+  return EruditWords::FromWords({bytes.begin(), bytes.end()}, rules);
 }
 
 /// An empty board of `size` with `word` (UTF-8; capitals are blanks) from (row, col), from 1.
