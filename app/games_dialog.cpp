@@ -19,9 +19,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "balda_board_view.h"
+#include "balda_page.h"
 #include "built_in_dictionaries.h"
 #include "character_filter.h"
 #include "cp1251_text.h"
+#include "erudit_board_view.h"
+#include "erudit_page.h"
 #include "error_text.h"
 #include "field_note.h"
 #include "file_error.h"
@@ -119,6 +123,8 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
   Pages->addTab(MeaningPage(), QStringLiteral("&По смыслу"));
+  Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
+  Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
   Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
 
   auto* buttons = new QDialogButtonBox;
@@ -267,6 +273,11 @@ const Thesaurus& GamesDialog::BuiltInThesaurus() const {
   return *thesaurus_;
 }
 
+void GamesDialog::SetWindowList(const WindowList& list) {
+  Erudit->SetWindowList(list);
+  Balda->SetWindowList(list);
+}
+
 bool GamesDialog::InUse(Page page) const {
   switch (page) {
     case kMaskPage: return !MaskOkno->text().isEmpty();
@@ -392,6 +403,9 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void GamesDialog::PoiskKnopkaClick() {
+  // A page of moves finds its moves again: it has no conditions for the window's search.
+  if (Pages->currentIndex() == kEruditPage) return Erudit->FindMoves();
+  if (Pages->currentIndex() == kBaldaPage) return Balda->FindMoves();
   // With no page in use, the page shown asks for its box, as the window asks for a condition.
   const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage);
   if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
@@ -407,11 +421,13 @@ void GamesDialog::ClearKnopkaClick() {
   RackOkno->clear();
   AnagramCheck->setChecked(false);
   MeaningOkno->clear();
+  Erudit->Clear();
+  Balda->Clear();
   FocusPage();
 }
 
 void GamesDialog::FocusPage() {
-  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno};
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno, Erudit->Board, Balda->Board};
   boxes[Pages->currentIndex()]->setFocus();
 }
 
