@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 
 #include "balda_board_view.h"
 #include "balda_move_order.h"
@@ -242,11 +243,18 @@ TEST(EruditPage, AnEditWhileASearchRunsReplacesItsAnswer) {
   UseWindowList(page);
   page.show();
   TypeKot(page);
+  // Every list of moves shown, as it is shown.
+  std::vector<std::string> shown;
+  QObject::connect(page.Moves->View->model(), &QAbstractItemModel::modelReset, &page, [&] {
+    if (!page.Listed().empty()) shown.push_back(page.Listed().front().word);
+  });
   page.RackOkno->setText(QStringLiteral("оснк*"));
-  // At once, before the first answer: the board changes twice and the rack once.
+  // At once, before the first answer: the board changes and the rack again.
   Type(page.Board, QStringLiteral("с"));
   page.RackOkno->setText(QStringLiteral("аоит"));
   ASSERT_TRUE(MovesShown(page));
+  QTest::qWait(50);  // a dropped answer, were it shown, would come by now
+  EXPECT_EQ(shown.size(), 1u) << "only the last position's moves are shown";
   EXPECT_EQ(Row(page.Board->Board(), 7), QStringLiteral(".......котс...."));
   ASSERT_FALSE(page.Listed().empty());
   ExpectListedAreTheEngines(page, EngineMoves(page, *WindowWords(), QStringLiteral("аоит")));
