@@ -20,6 +20,7 @@
 #include "commonness.h"
 #include "cp1251_text.h"
 #include "error_text.h"
+#include "field_note.h"
 #include "game_result_list.h"
 
 namespace lexivor {
@@ -70,7 +71,12 @@ BaldaPage::BaldaPage(QWidget* parent) : QWidget(parent), finders_(std::make_shar
   DiagonalCheck->setObjectName("BaldaDiagonalCheck");
   UsedOkno = new QLineEdit;
   UsedOkno->setObjectName("BaldaUsedOkno");
-  UsedOkno->setValidator(new CharacterFilter(IsUsedCharacter, QStringLiteral("русские буквы и запятые"), UsedOkno));
+  auto* filter = new CharacterFilter(IsUsedCharacter, QStringLiteral("русские буквы и запятые"), UsedOkno);
+  UsedOkno->setValidator(filter);
+  auto* usedNote = new FieldNote(UsedOkno);  // why a character typed was refused
+  usedNote->setObjectName("BaldaUsedNote");
+  connect(filter, &CharacterFilter::refused, usedNote, &FieldNote::Show);
+  connect(filter, &CharacterFilter::accepted, usedNote, &FieldNote::Clear);
   WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
   WindowListCheck->setObjectName("BaldaWindowListCheck");
   StatusLabel = new QLabel;
@@ -99,6 +105,7 @@ BaldaPage::BaldaPage(QWidget* parent) : QWidget(parent), finders_(std::make_shar
   auto* side = new QVBoxLayout;
   side->addLayout(optionsRow);
   side->addLayout(usedRow);
+  side->addWidget(usedNote);
   side->addWidget(WindowListCheck);
   side->addWidget(Moves, 1);
   side->addWidget(PlayKnopka, 0, Qt::AlignLeft);

@@ -24,6 +24,7 @@
 #include "cp1251_text.h"
 #include "erudit_board_view.h"
 #include "error_text.h"
+#include "field_note.h"
 #include "game_result_list.h"
 
 namespace lexivor {
@@ -96,7 +97,12 @@ EruditPage::EruditPage(QWidget* parent) : QWidget(parent), graphs_(std::make_sha
   RulesBox->addItems({QStringLiteral("Эрудит"), QStringLiteral("Scrabble (русский)")});
   RackOkno = new QLineEdit;
   RackOkno->setObjectName("EruditRackOkno");
-  RackOkno->setValidator(new CharacterFilter(IsRackCharacter, QStringLiteral("русские буквы и *"), RackOkno));
+  auto* filter = new CharacterFilter(IsRackCharacter, QStringLiteral("русские буквы и *"), RackOkno);
+  RackOkno->setValidator(filter);
+  auto* rackNote = new FieldNote(RackOkno);  // why a character typed was refused
+  rackNote->setObjectName("EruditRackNote");
+  connect(filter, &CharacterFilter::refused, rackNote, &FieldNote::Show);
+  connect(filter, &CharacterFilter::accepted, rackNote, &FieldNote::Clear);
   RackOkno->setMaxLength(EruditRack::kMaxTiles);
   WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
   WindowListCheck->setObjectName("EruditWindowListCheck");
@@ -131,6 +137,7 @@ EruditPage::EruditPage(QWidget* parent) : QWidget(parent), graphs_(std::make_sha
 
   auto* side = new QVBoxLayout;
   side->addLayout(rackRow);
+  side->addWidget(rackNote);
   side->addWidget(WindowListCheck);
   side->addWidget(Moves, 1);
   side->addWidget(PlaceKnopka, 0, Qt::AlignLeft);

@@ -273,6 +273,21 @@ TEST(EruditPage, TilesApartFromTheCentreHaveNoMoves) {
   EXPECT_EQ(page.StatusLabel->text(), QStringLiteral("Фишки на доске не связаны с центральной клеткой: ходов нет."));
 }
 
+TEST(EruditPage, TheRackTakesLettersAndBlanksAndSaysWhatItRefuses) {
+  EruditPage page;
+  page.show();
+  auto* note = page.findChild<QLabel*>("EruditRackNote");
+  ASSERT_TRUE(note);
+  page.RackOkno->setFocus();
+  Type(page.RackOkno, QStringLiteral("а1"));
+  EXPECT_EQ(page.RackOkno->text(), QStringLiteral("а"));
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->text().startsWith(QStringLiteral("«1» не принимается"))) << note->text().toStdString();
+  Type(page.RackOkno, QStringLiteral("*Бвгдеж"));
+  EXPECT_TRUE(note->isHidden()) << "the next character taken clears the note";
+  EXPECT_EQ(page.RackOkno->text(), QStringLiteral("а*Бвгде")) << "seven tiles at most";
+}
+
 // "балда" typed where the cursor starts, the middle row's first square.
 void TypeBalda(BaldaPage& page) {
   page.Board->setFocus();
