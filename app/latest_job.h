@@ -69,9 +69,13 @@ class LatestJob {
 
   static void Loop(std::shared_ptr<State> state, unsigned number, Work work) {
     for (;;) {
-      Answer answer = work();
+      Answer answer;
+      try {
+        answer = work();
+      } catch (...) {  // a job tells its own faults in its answer; anything else ends no program
+      }
       std::unique_lock lock(state->mutex);
-      if (state->receiver && number == state->latest)
+      if (answer && state->receiver && number == state->latest)
         // Checked again on arrival: a later job may have been asked for after this was sent.
         QMetaObject::invokeMethod(
             state->receiver,
