@@ -130,7 +130,7 @@ EruditPage::EruditPage(QWidget* parent) : QWidget(parent), graphs_(std::make_sha
   rackLabel->setBuddy(RackOkno);
   rackRow->addWidget(rackLabel);
   rackRow->addWidget(RackOkno, 1);
-  auto* rulesLabel = new QLabel(QStringLiteral("&Правила:"));
+  auto* rulesLabel = new QLabel(QStringLiteral("П&равила:"));
   rulesLabel->setBuddy(RulesBox);
   rackRow->addWidget(rulesLabel);
   rackRow->addWidget(RulesBox);
