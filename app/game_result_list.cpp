@@ -24,26 +24,45 @@ class GameResultList::Words : public QAbstractTableModel {
     beginResetModel();
     source_ = std::move(source);
     positions_ = std::move(positions);
+    titles_.clear();
+    rows_.clear();
     endResetModel();
   }
-  size_t Count() const { return positions_.size(); }
+  void ResetRows(const QStringList& titles, std::vector<QStringList> rows) {
+    beginResetModel();
+    source_.reset();
+    positions_.clear();
+    titles_ = titles;
+    rows_ = std::move(rows);
+    endResetModel();
+  }
+  size_t Count() const { return source_ ? positions_.size() : rows_.size(); }
+  bool Rows() const { return !titles_.isEmpty(); }
 
   int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : static_cast<int>(positions_.size());
+    return parent.isValid() ? 0 : static_cast<int>(Count());
   }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : 1; }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : Rows() ? static_cast<int>(titles_.size()) : 1;
+  }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.column() != 0) return {};
-    return FromCp1251(std::string((*source_)[positions_[static_cast<size_t>(index.row())]]));
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    const auto row = static_cast<size_t>(index.row());
+    if (Rows()) return rows_[row].value(index.column());
+    if (index.column() != 0) return {};
+    return FromCp1251(std::string((*source_)[positions_[row]]));
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (orientation == Qt::Horizontal && section == 0 && role == Qt::DisplayRole) return QStringLiteral("Слово");
-    return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    if (Rows()) return titles_.value(section);
+    return section == 0 ? QVariant(QStringLiteral("Слово")) : QVariant();
   }
 
  private:
   std::shared_ptr<const WordList> source_;
   std::vector<uint32_t> positions_;
+  QStringList titles_;
+  std::vector<QStringList> rows_;
 };
 
 namespace {
@@ -55,7 +74,8 @@ class WordView : public QTableView {
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid()) {
-      emit list_->chosen(currentIndex().data().toString());
+      emit list_->chosen(currentIndex().siblingAtColumn(0).data().toString());
+      emit list_->rowChosen(currentIndex().row());
       return;  // taken: the dialog's Enter would search
     }
     QTableView::keyPressEvent(event);
@@ -90,7 +110,10 @@ GameResultList::GameResultList(QWidget* parent) : QWidget(parent) {
   // Room for a long word however narrow the dialog is made.
   View->setMinimumWidth(View->fontMetrics().horizontalAdvance(QString(9, QChar(0x448))));
   connect(View, &QAbstractItemView::doubleClicked, this,
-          [this](const QModelIndex& index) { emit chosen(index.siblingAtColumn(0).data().toString()); });
+          [this](const QModelIndex& index) {
+            emit chosen(index.siblingAtColumn(0).data().toString());
+            emit rowChosen(index.row());
+          });
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(CountLabel);
@@ -100,14 +123,25 @@ GameResultList::GameResultList(QWidget* parent) : QWidget(parent) {
 
 void GameResultList::ShowWords(std::shared_ptr<const WordList> source, std::vector<uint32_t> positions) {
   words_->Reset(std::move(source), std::move(positions));
+  View->horizontalHeader()->hide();
   countText_ = QStringLiteral("Найдено слов — %1.")
                    .arg(QLocale(QLocale::Russian).toString(static_cast<qulonglong>(words_->Count())));
   CountLabel->setText(countText_);
   if (words_->Count() > 0) View->setCurrentIndex(words_->index(0, 0));
 }
 
+void GameResultList::ShowRows(const QStringList& titles, std::vector<QStringList> rows, const QString& count) {
+  words_->ResetRows(titles, std::move(rows));
+  View->horizontalHeader()->show();
+  View->resizeColumnsToContents();
+  countText_ = count;
+  CountLabel->setText(countText_);
+  if (words_->Count() > 0) View->setCurrentIndex(words_->index(0, 0));
+}
+
 void GameResultList::Clear() {
   words_->Reset(nullptr, {});
+  View->horizontalHeader()->hide();
   countText_ = QStringLiteral("Найденные слова появятся здесь после поиска.");
   CountLabel->setText(countText_);
 }

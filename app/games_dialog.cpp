@@ -17,9 +17,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "balda_board_view.h"
+#include "balda_page.h"
 #include "built_in_dictionaries.h"
 #include "character_filter.h"
 #include "cp1251_text.h"
+#include "erudit_board_view.h"
+#include "erudit_page.h"
 #include "error_text.h"
 #include "field_note.h"
 #include "file_error.h"
@@ -103,6 +107,8 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
   Pages->addTab(MeaningPage(), QStringLiteral("&По смыслу"));
+  Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
+  Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
   Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
 
   auto* buttons = new QDialogButtonBox;
@@ -196,6 +202,11 @@ QWidget* GamesDialog::MeaningPage() {
 const Thesaurus& GamesDialog::BuiltInThesaurus() const {
   if (!thesaurus_) thesaurus_ = Thesaurus::ReadFile(LocalPath(BuiltInThesaurusPath()));
   return *thesaurus_;
+}
+
+void GamesDialog::SetWindowList(const WindowList& list) {
+  Erudit->SetWindowList(list);
+  Balda->SetWindowList(list);
 }
 
 bool GamesDialog::InUse(Page page) const {
@@ -299,6 +310,9 @@ void GamesDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void GamesDialog::PoiskKnopkaClick() {
+  // A page of moves finds its moves again: it has no conditions for the window's search.
+  if (Pages->currentIndex() == kEruditPage) return Erudit->FindMoves();
+  if (Pages->currentIndex() == kBaldaPage) return Balda->FindMoves();
   // With no page in use, the page shown asks for its box, as the window asks for a condition.
   const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage);
   if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
@@ -314,11 +328,13 @@ void GamesDialog::ClearKnopkaClick() {
   RackOkno->clear();
   AnagramCheck->setChecked(false);
   MeaningOkno->clear();
+  Erudit->Clear();
+  Balda->Clear();
   FocusPage();
 }
 
 void GamesDialog::FocusPage() {
-  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno};
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno, Erudit->Board, Balda->Board};
   boxes[Pages->currentIndex()]->setFocus();
   ShowBoardAtRest();
 }

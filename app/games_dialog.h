@@ -10,6 +10,8 @@
 // dialog goes on taking keys (the answer itself when one word is left). Every page shows the
 // words of the last search its conditions took part in, in a list of its own, so that the
 // dialog may cover the pane; it can be resized, and its lists take the room.
+// Two pages after them, "Эрудит" and "Балда", show the moves of a position rather than words,
+// and take no part in the search.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "game_conditions.h"
+#include "game_words.h"
 #include "guess_suggestions.h"
 #include "search_engine.h"
 
@@ -31,7 +34,9 @@ class QTabWidget;
 
 namespace lexivor {
 
+class BaldaPage;
 class CommonnessAside;
+class EruditPage;
 class FiveLettersBoard;
 class GameResultList;
 class Thesaurus;
@@ -63,6 +68,13 @@ class GamesDialog : public QDialog {
   GuessSuggestions* Openings = nullptr;     ///< the ranking of the first guess, before any row
 
   enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kPageCount = 4 };
+  /// The pages of moves, after those whose conditions search.
+  enum MovesPage { kEruditPage = kPageCount, kBaldaPage = kPageCount + 1 };
+  EruditPage* Erudit = nullptr;
+  BaldaPage* Balda = nullptr;
+
+  /// Where the window's list comes from, for the pages of moves that ask for it.
+  void SetWindowList(const WindowList& list);
 
   /// Each page's words of the last search it took part in.
   std::array<GameResultList*, kPageCount> Results{};

@@ -18,6 +18,7 @@ namespace lexivor {
 void TSortForm::MenuGamesClick() {
   if (!Games) {
     Games = new GamesDialog(this);
+    Games->SetWindowList([this] { return engine_.Slovar; });
     connect(Games, &GamesDialog::searchRequested, this, [this] { Guard(std::function<void()>([&] { PoiskKnopkaClick(); })); });
     // Its conditions take part while it is open: a field changed, or the dialog closed.
     connect(Games, &GamesDialog::conditionsChanged, this, [this] { ConditionChanged(); });
