@@ -13,6 +13,7 @@
 #include "condition_rules.h"
 #include "cp1251.h"
 #include "escaped_text.h"
+#include "rhyme_key.h"
 #include "thesaurus.h"
 
 namespace lexivor::cli {
@@ -96,6 +97,25 @@ std::string Word(const std::string& option, const std::string& utf8) {
     if (c != '-' && LetterIndex(static_cast<unsigned char>(c)) < 0)
       throw BadOption{option + ": «" + cp1251::ToUtf8(std::string(1, c)) + "» — не русская буква и не дефис"};
   return *bytes;
+}
+
+// The word of --rhyme: a word as Word takes it, whose stress may be marked by a capital vowel
+// (замОк) or an acute accent after the vowel (замо́к, U+0301), which becomes a capital vowel.
+std::string RhymeWord(const std::string& option, const std::string& utf8) {
+  static const std::string kAcute = "\xCC\x81";
+  std::string word = utf8;
+  for (size_t at = word.find(kAcute); at != std::string::npos; at = word.find(kAcute)) {
+    word.erase(at, kAcute.size());
+    auto before = cp1251::FromUtf8(word.substr(0, at));
+    if (!before || before->empty()) throw BadOption{option + ": знак ударения стоит не после гласной"};
+    const auto vowel = static_cast<unsigned char>(before->back());
+    if (!IsVowel(vowel)) throw BadOption{option + ": знак ударения стоит не после гласной"};
+    // The capital is two bytes of UTF-8, as the small letter was.
+    const std::string capital = cp1251::ToUtf8(std::string(1, static_cast<char>(UpAlfavit[LetterIndex(vowel)])));
+    const size_t letter = cp1251::ToUtf8(before->substr(0, before->size() - 1)).size();
+    word.replace(letter, at - letter, capital);
+  }
+  return Word(option, word);
 }
 
 // The letters of a rack, lower case, in the order given.
@@ -308,6 +328,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
          }},
         {"--meaning", [&](auto& opt, auto& v) { o.meaning = Word(opt, v); once.Take(opt, MeaningKey(o.meaning), v); }},
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
+        {"--rhyme", [&](auto& opt, auto& v) { o.rhyme = RhymeWord(opt, v); once.Take(opt, o.rhyme, v); }},
+        {"--stress", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.stress = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
     };
     bool optionsEnd = false;
@@ -345,9 +367,10 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (positional.size() > 1) throw BadOption{"указано больше одного словаря: «" + positional[1] + "»"};
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
-    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") > 1)
+    if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.stress == "-") > 1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
+    if (!o.rhyme.empty() && o.stress.empty()) o.stress = Utf8Path(BuiltInStressPath());
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (o.game.Fold == YoFold::AsYe && !o.suggest && o.game.Guesses.empty())
@@ -407,6 +430,11 @@ const char* HelpText() {
                       антонимы) или начальная форма, в значениях которой есть
                       СЛОВО; только отдельные слова, е и ё не различаются.
                       СЛОВО, которого нет в тезаурусе, отклоняется
+  --rhyme СЛОВО       слово рифмуется со СЛОВОМ: сначала точные рифмы, затем
+                      неточные, в каждой группе в порядке словаря; ни само
+                      СЛОВО, ни его формы не выводятся. Ударение в СЛОВЕ —
+                      заглавной гласной или знаком ударения ("замОк",
+                      "замо́к"), иначе по данным об ударениях или espeak-ng
   --guess СЛОВО=ЦВЕТА «5 букв»: будь слово ответом, оно окрасило бы СЛОВО так,
                       как говорят ЦВЕТА, по цифре на букву: 1 серый, 2 жёлтый,
                       3 зелёный (как клавиши игры); повторите для каждой
@@ -432,6 +460,8 @@ const char* HelpText() {
   --thesaurus ФАЙЛ    указатель слов по смыслу для --meaning (по умолчанию —
                       поставляемый с Lexivor, собранный при установке из
                       русского тезауруса mythes-ru из Debian)
+  --stress ФАЙЛ       ударения слов для --rhyme (по умолчанию — поставляемые с
+                      Lexivor, собранные при установке)
 
 «5 букв»:
   --suggest N         вывести вместо слов N лучших следующих попыток для
@@ -485,6 +515,8 @@ const char* HelpText() {
       то же, сначала самые длинные
   lexivor-cli --meaning сон --length 6 --builtin words
       слова из шести букв, связанные по смыслу со словом сон
+  lexivor-cli --rhyme "любовь" --builtin words
+      рифмы к слову «любовь»: кровь, вновь…
   lexivor-cli --length 5 --suggest 5 words.txt
       пять лучших первых попыток
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns

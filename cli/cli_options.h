@@ -31,6 +31,8 @@ struct CliOptions {
   ResultOrder order = ResultOrder::Dictionary;  ///< --sort
   std::string meaning;    ///< --meaning: the word, Windows-1251, as given; empty: none
   std::string thesaurus;  ///< the index of words by meaning (UTF-8): --thesaurus, else the built-in one
+  std::string rhyme;      ///< --rhyme: the word, Windows-1251, its stress as a capital vowel if given
+  std::string stress;     ///< the stress data (UTF-8): --stress, else the built-in one
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses

@@ -11,14 +11,17 @@
 #include "cp1251.h"
 #include "dictionary_encoding.h"
 #include "encoding_error_text.h"
+#include "espeak_stress.h"
 #include "escaped_text.h"
 #include "file_error.h"
 #include "heap_policy.h"
 #include "lexivor_version.h"
 #include "report.h"
+#include "rhyme_condition.h"
 #include "search_engine.h"
 #include "search_plan.h"
 #include "standard_stream.h"
+#include "stress_index.h"
 #include "suggestions.h"
 #include "system_text.h"
 #include "thesaurus_file.h"
@@ -60,8 +63,9 @@ std::string ForOutput(const std::string& cp1251Text, cli::Encoding encoding) {
 }
 
 // The accepted words, one a line, in the output encoding, written in pieces of some tens of
-// kilobytes: a list of a million words is never held whole a second time.
-void WriteWords(const SearchResult& result, cli::Encoding encoding) {
+// kilobytes: a list of a million words is never held whole a second time. The rhymes of a
+// search by rhyme are shown exact ones first.
+void WriteWords(const SearchResult& result, const GameConditions& game, cli::Encoding encoding) {
   constexpr size_t kPiece = size_t{1} << 16;
   std::string piece;
   piece.reserve(kPiece);
@@ -69,8 +73,12 @@ void WriteWords(const SearchResult& result, cli::Encoding encoding) {
     cli::StandardOutput().Write(encoding == cli::Encoding::Utf8 ? cp1251::ToUtf8(piece) : piece, encoding);
     piece.clear();
   };
-  for (size_t i = 0; i < result.AcceptedCount(); ++i) {
-    piece += result.Word(i);
+  std::vector<std::string_view> words;
+  words.reserve(result.AcceptedCount());
+  for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
+  if (!game.Rhyme.Empty()) OrderRhymes(words, game.Rhyme);
+  for (std::string_view word : words) {
+    piece += word;
     piece += '\n';
     if (piece.size() >= kPiece) flush();
   }
@@ -92,13 +100,22 @@ GameConditions GameOf(const cli::CliOptions& o) {
   GameConditions game = o.game;
   if (!o.meaning.empty())
     game.Meaning = LookUpMeaning(*cli::ReadThesaurusFile(o.thesaurus), o.meaning);
+  if (!o.rhyme.empty()) {
+    const auto index = StressIndex::Read(cli::SystemFileName(o.stress));
+    std::optional<size_t> stress = KnownStress(*index, o.rhyme);
+    std::string lower;
+    for (char c : o.rhyme) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+    if (!stress) stress = cli::EspeakStress(lower);
+    game.Rhyme = LookUpRhymes(*index, o.rhyme, stress);
+  }
   return game;
 }
 
 int Search(const cli::CliOptions& o) {
   // Options the window's switches could never set together are refused before the
   // dictionary is read.
-  const SearchPlan plan(o.state, o.settings, GameOf(o));
+  const GameConditions game = GameOf(o);
+  const SearchPlan plan(o.state, o.settings, game);
   if (!plan.SwitchConflict().empty()) return Fail(plan.SwitchConflict());
 
   SearchEngine engine;
@@ -116,7 +133,7 @@ int Search(const cli::CliOptions& o) {
   else if (o.report)
     cli::StandardOutput().Write(ForOutput(PaneText(result, MakeReport(result, plan)), o.output), o.output);
   else
-    WriteWords(result, o.output);
+    WriteWords(result, game, o.output);
   return result.AcceptedCount() > 0 ? kFound : kNone;
 }
 

@@ -74,4 +74,6 @@ std::filesystem::path BuiltInDictionaryPath(const BuiltInDictionary& dictionary)
 
 std::filesystem::path BuiltInThesaurusPath() { return RunningProgramsFolder() / kThesaurusFileName; }
 
+std::filesystem::path BuiltInStressPath() { return RunningProgramsFolder() / kStressFileName; }
+
 }  // namespace lexivor

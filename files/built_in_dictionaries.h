@@ -43,4 +43,9 @@ inline constexpr std::string_view kThesaurusFileName = "russian-thesaurus.idx";
 /// built-in dictionaries. The file need not exist, as with BuiltInDictionaryPath.
 std::filesystem::path BuiltInThesaurusPath();
 
+/// The file name of the stress data that rhymes are found by, and where it is for the running
+/// program, beside the index of words by meaning.
+inline constexpr std::string_view kStressFileName = "russian-stress.txt";
+std::filesystem::path BuiltInStressPath();
+
 }  // namespace lexivor
