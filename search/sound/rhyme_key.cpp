@@ -69,7 +69,12 @@ std::vector<Sound> Sounds(std::string_view word, size_t stressed) {
       if (Iotated(letter) && !afterConsonant) sounds.push_back({'j'});
       if (letter == i && before == soft) sounds.push_back({'j'});
       if (afterConsonant && Softening(letter) && TakesSoftness(sounds.back().symbol)) sounds.back().soft = true;
-      sounds.push_back({VowelSymbol(letter, at == stressed), true, false, at == stressed});
+      char symbol = VowelSymbol(letter, at == stressed);
+      // After the hard ж ш ц an unstressed е is the reduced vowel of а and о (солнце, даже).
+      if (symbol == 'i' && (letter == e || letter == eh) && afterConsonant &&
+          std::string_view("ZSc").find(sounds.back().symbol) != std::string_view::npos)
+        symbol = 'a';
+      sounds.push_back({symbol, true, false, at == stressed});
     } else {
       sounds.push_back({kConsonant[letter]});
     }
