@@ -31,6 +31,11 @@ std::vector<QueryClass> GameQueryClasses();
 
 /// The searches by meaning, on the index of words by meaning of ThesaurusPath().
 std::vector<QueryClass> MeaningQueryClasses();
+/// The searches by rhyme, on the stress data of StressPath() (none when it is missing), their
+/// rhymes looked up beforehand.
+std::vector<QueryClass> RhymeQueryClasses();
+/// The words the rhyme classes rhyme with, Windows-1251, stress marked.
+std::vector<std::string> RhymeWords();
 
 /// The classes whose words are shown in another order than the dictionary's.
 std::vector<QueryClass> OrderedQueryClasses();
@@ -40,5 +45,6 @@ std::string DictionaryPath();
 
 /// The index of words by meaning generated beside the dictionaries.
 std::string ThesaurusPath();
+std::string StressPath();
 
 }  // namespace lexivor::bench

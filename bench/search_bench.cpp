@@ -13,7 +13,9 @@
 
 #include "heap_policy.h"
 #include "query_classes.h"
+#include "rhyme_condition.h"
 #include "search_engine.h"
+#include "stress_index.h"
 #include "word_key_index.h"
 #include "worst_masks.h"
 
@@ -133,6 +135,40 @@ void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
   st.counters["PoiskMode"] = poiskMode;
 }
 
+// Looking the rhymes of the rhyme classes' words up in the stress data, which the searches by
+// rhyme above are given done: the other half of a search by rhyme.
+void BM_RhymeLookUp(benchmark::State& st) {
+  std::unique_ptr<StressIndex> index;
+  try {
+    index = StressIndex::Read(bench::StressPath());
+  } catch (const std::exception& e) {
+    st.SkipWithError(e.what());
+    return;
+  }
+  size_t rhymes = 0;
+  for (auto _ : st) {
+    rhymes = 0;
+    for (const std::string& word : bench::RhymeWords()) {
+      const RhymeCondition rhyme = LookUpRhymes(*index, word, KnownStress(*index, word));
+      rhymes += rhyme.Exact.size() + rhyme.Near.size();
+    }
+    benchmark::DoNotOptimize(rhymes);
+  }
+  st.counters["rhymes"] = static_cast<double>(rhymes);
+}
+
+// Reading the stress data and keying its words, as lexivor-cli --rhyme does once.
+void BM_StressRead(benchmark::State& st) {
+  for (auto _ : st) {
+    try {
+      benchmark::DoNotOptimize(StressIndex::Read(bench::StressPath())->Size());
+    } catch (const std::exception& e) {
+      st.SkipWithError(e.what());
+      return;
+    }
+  }
+}
+
 void RegisterAll() {
   benchmark::RegisterBenchmark("BM_LoadSlovar", BM_LoadSlovar)
       ->Unit(benchmark::kMillisecond)
@@ -153,18 +189,29 @@ void RegisterAll() {
   std::vector<bench::QueryClass> beyondTheGrid = bench::GameQueryClasses();
   for (bench::QueryClass& q : bench::MeaningQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (bench::QueryClass& q : bench::OrderedQueryClasses()) beyondTheGrid.push_back(std::move(q));
+  for (bench::QueryClass& q : bench::RhymeQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (const bench::QueryClass& q : beyondTheGrid) {
     benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   }
-  for (const bench::QueryClass& q : bench::MeaningQueryClasses()) {
+  std::vector<bench::QueryClass> firstSearches = bench::MeaningQueryClasses();
+  for (bench::QueryClass& q : bench::RhymeQueryClasses()) firstSearches.push_back(std::move(q));
+  for (const bench::QueryClass& q : firstSearches) {
     benchmark::RegisterBenchmark(("BM_FirstSearch/" + q.name).c_str(), BM_FirstSearch, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   }
+  benchmark::RegisterBenchmark("BM_RhymeLookUp", BM_RhymeLookUp)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_StressRead", BM_StressRead)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_KeyIndex", BM_KeyIndex)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
