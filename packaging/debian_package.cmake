@@ -45,7 +45,8 @@ The package holds the window (lexivor), the same search from a terminal
 (lexivor-cli), a menu entry that opens .poisk dictionaries, and the
 dictionaries of all Russian word forms, of the head words and of the common
 nouns in the nominative, for crosswords and word games, with an index of
-words by meaning made from a Russian thesaurus and a score of how common
-each word is, weighed from several Russian word sources.")
+words by meaning made from a Russian thesaurus, a score of how common
+each word is, weighed from several Russian word sources, and the stress of
+each word, by which lexivor-cli --rhyme finds rhymes.")
 
 include(CPack)

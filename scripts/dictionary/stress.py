@@ -130,12 +130,14 @@ def espeak_stresses(words, processes=None):
 
 
 def choose(words, mueller, festvox, espeak):
-    """word -> its stressed places: Müller's (but for the held-out words), else Festival's, else
-    espeak-ng's; a word with no vowel, or that no source stresses, is left out."""
+    """word -> its stressed places: Müller's (but for the held-out words) and Festival's where it
+    stresses the word elsewhere, else Festival's, else espeak-ng's; a word with no vowel, or that
+    no source stresses, is left out."""
     chosen = {}
     for word in words:
         if word in mueller and not held_out(word):
-            chosen[word] = mueller[word]
+            # Two hand-made sources that differ name the two stresses of a homograph.
+            chosen[word] = mueller[word] + [festvox[word]] * (festvox.get(word) not in mueller[word] + [None])
         elif word in festvox:
             chosen[word] = [festvox[word]]
         elif espeak.get(word):
