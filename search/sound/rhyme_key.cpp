@@ -2,10 +2,11 @@
 // From letters to sounds: each letter becomes a sound (or two: я after a vowel is j a), a
 // consonant softens before е ё и ю я ь, and then the rules that work across letters run over
 // the sounds: clusters that lose a consonant, double consonants as one, voicing by the next
-// obstruent and devoicing at the end. Only the sounds from the one before the stress on are
-// kept, so the rules that touch the start of a word (что, его's г) matter only at its end.
+// obstruent and devoicing at the end. Only the sounds from a few letters before the stress on
+// are made, and from the one before the stress on kept.
 #include "rhyme_key.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -55,10 +56,15 @@ char VowelSymbol(int letter, bool stressed) {
   }
 }
 
+// The sounds from a few letters before the stressed vowel on: enough for the consonant before
+// it and for every rule that reaches across to it.
 std::vector<Sound> Sounds(std::string_view word, size_t stressed) {
+  constexpr size_t kLettersBefore = 3;
   std::vector<Sound> sounds;
-  int before = -1;  // the letter before, -1 at the start
-  for (size_t at = 0; at < word.size(); ++at) {
+  sounds.reserve(word.size() - stressed + kLettersBefore + 2);
+  const size_t from = stressed > kLettersBefore ? stressed - kLettersBefore : 0;
+  int before = from > 0 ? LetterOf(static_cast<unsigned char>(word[from - 1])) : -1;  // -1 at the start
+  for (size_t at = from; at < word.size(); ++at) {
     const int letter = LetterOf(static_cast<unsigned char>(word[at]));
     if (letter < 0) continue;  // a hyphen joins, it does not sound
     if (letter == soft || letter == hard) {
@@ -68,10 +74,11 @@ std::vector<Sound> Sounds(std::string_view word, size_t stressed) {
       const bool afterConsonant = before >= 0 && !VowelLetter(before) && before != soft && before != hard;
       if (Iotated(letter) && !afterConsonant) sounds.push_back({'j'});
       if (letter == i && before == soft) sounds.push_back({'j'});
-      if (afterConsonant && Softening(letter) && TakesSoftness(sounds.back().symbol)) sounds.back().soft = true;
+      if (afterConsonant && Softening(letter) && !sounds.empty() && TakesSoftness(sounds.back().symbol))
+        sounds.back().soft = true;
       char symbol = VowelSymbol(letter, at == stressed);
       // After the hard ж ш ц an unstressed е is the reduced vowel of а and о (солнце, даже).
-      if (symbol == 'i' && (letter == e || letter == eh) && afterConsonant &&
+      if (symbol == 'i' && (letter == e || letter == eh) && afterConsonant && !sounds.empty() &&
           std::string_view("ZSc").find(sounds.back().symbol) != std::string_view::npos)
         symbol = 'a';
       sounds.push_back({symbol, true, false, at == stressed});
@@ -147,18 +154,24 @@ void Simplify(std::vector<Sound>& sounds) {
   sounds = std::move(out);
 }
 
-// -ого, -его of adjectives and pronouns: г sounds as в (but in много, строго, дорого, убого ...).
+// -ого, -его of adjectives and pronouns: г sounds as в, but in the adverbs много, строго,
+// дорого, убого ... (whole words: голубого ends as убого does and says в).
 void GenitiveG(std::string_view word, std::vector<Sound>& sounds) {
-  std::string lower;
-  for (char ch : word) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(ch)));
-  const std::string ogo = cp1251::Literal("ого"), ego = cp1251::Literal("его");
-  if (lower.size() < 4 || (lower.compare(lower.size() - 3, 3, ogo) != 0 && lower.compare(lower.size() - 3, 3, ego) != 0))
-    return;
-  for (const char* stem : {"много", "строго", "дорого", "убого", "полого", "отлого", "разлого"}) {
-    const std::string s = cp1251::Literal(stem);
-    if (lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0) return;
-  }
-  if (sounds.size() >= 2 && Is(sounds, sounds.size() - 2, 'g')) sounds[sounds.size() - 2].symbol = 'v';
+  static const std::string kOgo = cp1251::Literal("ого"), kEgo = cp1251::Literal("его");
+  static const std::vector<std::string> kAdverbs = [] {
+    std::vector<std::string> adverbs;
+    for (const char* adverb : {"много", "немного", "премного", "строго", "нестрого", "дорого", "недорого", "убого",
+                               "полого", "отлого", "разлого"})
+      adverbs.push_back(cp1251::Literal(adverb));
+    return adverbs;
+  }();
+  if (word.size() < 4 || sounds.size() < 2 || !Is(sounds, sounds.size() - 2, 'g')) return;
+  std::string end(word.substr(word.size() - 3));
+  for (char& c : end) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  if (end != kOgo && end != kEgo) return;
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  if (std::find(kAdverbs.begin(), kAdverbs.end(), lower) == kAdverbs.end()) sounds[sounds.size() - 2].symbol = 'v';
 }
 
 void Append(std::string& key, const Sound& s) {

@@ -71,6 +71,9 @@ void StressIndex::ReadLine(std::string_view line) {
 }
 
 void StressIndex::MakeKeys() {
+  // Some tens of thousands of keys for a million words: room for them from the start.
+  exact_.reserve(entries_.size() / 16);
+  near_.reserve(entries_.size() / 32);
   for (uint32_t k = 0; k < entries_.size(); ++k) {
     std::string lastExact, lastNear;  // a homograph stressed twice alike is listed once
     for (uint8_t place : Places(k)) {

@@ -63,6 +63,13 @@ TEST(RhymeKey, ExactAndNearRhymes) {
   }
 }
 
+// голубого ends in убого, one of the adverbs whose г stays г, and was keyed as if it were one.
+TEST(RhymeKey, AnAdjectiveEndingAsAnAdverbDoesKeepsItsV) {
+  EXPECT_EQ(Key("голубОго"), "Ova");
+  EXPECT_EQ(Key("немнОго"), "Oga");
+  EXPECT_EQ(Key("убОго"), "Oga");
+}
+
 TEST(RhymeKey, NoKeyWhereTheStressIsNoVowel) {
   EXPECT_EQ(RhymeKey(W("дом"), 0), "");
   EXPECT_EQ(RhymeKey(W("дом"), 3), "");
