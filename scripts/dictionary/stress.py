@@ -131,17 +131,19 @@ def espeak_stresses(words, processes=None):
 
 def choose(words, mueller, festvox, espeak):
     """word -> its stressed places: Müller's (but for the held-out words) and Festival's where it
-    stresses the word elsewhere, else Festival's, else espeak-ng's; a word with no vowel, or that
-    no source stresses, is left out."""
+    stresses the word elsewhere, else Festival's, else espeak-ng's, each looked up in lower case;
+    a word with no vowel, or that no source stresses, is left out."""
     chosen = {}
     for word in words:
-        if word in mueller and not held_out(word):
+        key = word.lower()  # the sources are in lower case (espeak-ng takes a capital for a name)
+        if key in mueller and not held_out(key):
             # Two hand-made sources that differ name the two stresses of a homograph.
-            chosen[word] = mueller[word] + [festvox[word]] * (festvox.get(word) not in mueller[word] + [None])
-        elif word in festvox:
-            chosen[word] = [festvox[word]]
-        elif espeak.get(word):
-            chosen[word] = [espeak[word]]
+            other = festvox.get(key)
+            chosen[word] = mueller[key] + ([other] if other is not None and other not in mueller[key] else [])
+        elif key in festvox:
+            chosen[word] = [festvox[key]]
+        elif espeak.get(key):
+            chosen[word] = [espeak[key]]
     return chosen
 
 
