@@ -136,7 +136,8 @@ void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
 }
 
 // Looking the rhymes of the rhyme classes' words up in the stress data, which the searches by
-// rhyme above are given done: the other half of a search by rhyme.
+// rhyme above are given done: the other half of a search by rhyme. The keys of their vowels are
+// made before (BM_StressKeys times that).
 void BM_RhymeLookUp(benchmark::State& st) {
   std::unique_ptr<StressIndex> index;
   try {
@@ -146,6 +147,7 @@ void BM_RhymeLookUp(benchmark::State& st) {
     return;
   }
   size_t rhymes = 0;
+  for (const std::string& word : bench::RhymeWords()) LookUpRhymes(*index, word, KnownStress(*index, word));
   for (auto _ : st) {
     rhymes = 0;
     for (const std::string& word : bench::RhymeWords()) {
@@ -157,11 +159,26 @@ void BM_RhymeLookUp(benchmark::State& st) {
   st.counters["rhymes"] = static_cast<double>(rhymes);
 }
 
-// Reading the stress data and keying its words, as lexivor-cli --rhyme does once.
+// Reading the stress data, as lexivor-cli --rhyme does once.
 void BM_StressRead(benchmark::State& st) {
   for (auto _ : st) {
     try {
       benchmark::DoNotOptimize(StressIndex::Read(bench::StressPath())->Size());
+    } catch (const std::exception& e) {
+      st.SkipWithError(e.what());
+      return;
+    }
+  }
+}
+
+// Reading the stress data and keying the words stressed on о (любовь's vowel), as a search
+// by rhyme on a freshly read file does.
+void BM_StressKeys(benchmark::State& st) {
+  const std::string word = bench::RhymeWords()[0];
+  for (auto _ : st) {
+    try {
+      const auto index = StressIndex::Read(bench::StressPath());
+      benchmark::DoNotOptimize(LookUpRhymes(*index, word, KnownStress(*index, word)).Exact.size());
     } catch (const std::exception& e) {
       st.SkipWithError(e.what());
       return;
@@ -209,6 +226,10 @@ void RegisterAll() {
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_StressRead", BM_StressRead)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_StressKeys", BM_StressKeys)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "cp1251.h"
 #include "rhyme_key.h"
 #include "word_list.h"
 
@@ -39,7 +40,6 @@ StressIndex::StressIndex(std::string text) : text_(std::move(text)) {
   byWord_.resize(entries_.size());
   for (uint32_t k = 0; k < byWord_.size(); ++k) byWord_[k] = k;
   std::stable_sort(byWord_.begin(), byWord_.end(), [&](uint32_t x, uint32_t y) { return Word(x) < Word(y); });
-  MakeKeys();
 }
 
 std::unique_ptr<StressIndex> StressIndex::Read(const std::string& path) {
@@ -70,18 +70,46 @@ void StressIndex::ReadLine(std::string_view line) {
   entries_.push_back(entry);
 }
 
-void StressIndex::MakeKeys() {
-  // Some tens of thousands of keys for a million words: room for them from the start.
-  exact_.reserve(entries_.size() / 16);
-  near_.reserve(entries_.size() / 32);
+size_t StressIndex::VowelOf(std::string_view key) {
+  const size_t at = key.find_first_of("AOUEI");
+  return at == std::string_view::npos ? kVowels : std::string_view("AOUEI").find(key[at]);
+}
+
+const StressIndex::VowelKeys* StressIndex::KeysOf(std::string_view key) const {
+  const size_t vowel = VowelOf(key);
+  if (vowel == kVowels) return nullptr;
+  VowelKeys& keys = keys_[vowel];
+  std::call_once(keys.made, [&] { MakeKeys(vowel, keys); });
+  return &keys;
+}
+
+std::span<const uint32_t> StressIndex::WithExactKey(const std::string& key) const {
+  const VowelKeys* keys = KeysOf(key);
+  return keys ? Look(keys->exact, key) : std::span<const uint32_t>();
+}
+
+std::span<const uint32_t> StressIndex::WithNearKey(const std::string& key) const {
+  const VowelKeys* keys = KeysOf(key);
+  return keys ? Look(keys->near, key) : std::span<const uint32_t>();
+}
+
+void StressIndex::MakeKeys(size_t vowel, VowelKeys& keys) const {
+  // The stressed letter tells the vowel before any key is made: the others are passed by.
+  static const std::array<std::string, kVowels> kLetters = {
+      cp1251::Literal("аяАЯ"), cp1251::Literal("оёОЁ"), cp1251::Literal("уюУЮ"), cp1251::Literal("эеЭЕ"),
+      cp1251::Literal("иыИЫ")};
+  std::array<bool, 256> ofVowel{};
+  for (char c : kLetters[vowel]) ofVowel[static_cast<unsigned char>(c)] = true;
   for (uint32_t k = 0; k < entries_.size(); ++k) {
+    const std::string_view word = Word(k);
     std::string lastExact, lastNear;  // a homograph stressed twice alike is listed once
     for (uint8_t place : Places(k)) {
-      std::string key = RhymeKey(Word(k), place);
+      if (!ofVowel[static_cast<unsigned char>(word[place])]) continue;
+      std::string key = RhymeKey(word, place);
       if (key.empty()) continue;
       std::string near = NearRhymeKey(key);
-      if (key != lastExact) exact_[key].push_back(k);
-      if (near != lastNear) near_[near].push_back(k);
+      if (key != lastExact) keys.exact[key].push_back(k);
+      if (near != lastNear) keys.near[near].push_back(k);
       lastExact = std::move(key);
       lastNear = std::move(near);
     }
