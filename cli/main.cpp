@@ -102,6 +102,8 @@ GameConditions GameOf(const cli::CliOptions& o) {
     game.Meaning = LookUpMeaning(*cli::ReadThesaurusFile(o.thesaurus), o.meaning);
   if (!o.rhyme.empty()) {
     const auto index = StressIndex::Read(cli::SystemFileName(o.stress));
+    // A file of no stress data (a word list, say) would leave every word without rhymes.
+    if (index->Size() == 0) throw cli::NotAThesaurus("Файл «" + o.stress + "» не является данными об ударениях");
     std::optional<size_t> stress = KnownStress(*index, o.rhyme);
     std::string lower;
     for (char c : o.rhyme) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));

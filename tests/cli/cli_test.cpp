@@ -503,6 +503,14 @@ TEST_F(CliRhyme, TheMarkedStressChoosesAHomographsRhymes) {
   EXPECT_EQ(r.err, "lexivor-cli: --rhyme: знак ударения стоит не после гласной\n");
 }
 
+// A word list given for the stress data would have left every word without rhymes.
+TEST_F(CliRhyme, AFileOfNoStressDataIsNamed) {
+  auto r = Cli({"--rhyme", "замок", "--stress", words, words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: Файл «" + words + "» не является данными об ударениях\n");
+  EXPECT_EQ(r.out, "");
+}
+
 #ifndef _WIN32
 // PATH for the length of a test: a folder that holds an espeak-ng of the test's own, or none.
 class PathFor {
