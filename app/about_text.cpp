@@ -41,6 +41,10 @@ constexpr DataSource kDataSources[] = {
      "англо-русский словарь Мюллера (mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь "
      "русского голоса Festival (festvox-ru, © Н. Шмырев), тезаурус mythes-ru и OpenCorpora",
      "лицензии этих источников: Apache-2.0, GPL-2.0-or-later, в стиле BSD, LGPL-2.1, CC BY-SA 3.0"},
+    {"Ударения слов russian-stress.txt",
+     "по отметкам ударений словаря Мюллера и словаря русского голоса Festival, остальные — по espeak-ng "
+     "(© Дж. Даддингтон, Р. Данн)",
+     "лицензии этих источников: GPL-2.0-or-later, в стиле BSD, GPL-3.0-or-later"},
 };
 
 const QString kLicenceAddress = QStringLiteral("https://www.gnu.org/licenses/");

@@ -6,6 +6,8 @@
 #include <cstdlib>
 
 #include "cp1251.h"
+#include "rhyme_condition.h"
+#include "stress_index.h"
 #include "thesaurus.h"
 
 namespace lexivor::bench {
@@ -140,6 +142,29 @@ std::vector<QueryClass> MeaningQueryClasses() {
           meaning("meaning_smelyi_??????", "смелый", "??????")};
 }
 
+std::vector<std::string> RhymeWords() {
+  // любовь: a few exact rhymes among many near ones (-ов); луна: an open rhyme, some hundreds
+  // of words in -на; читать: the infinitives in -ать, tens of thousands of forms.
+  return {cp1251::Literal("любовь"), cp1251::Literal("луна"), cp1251::Literal("читать")};
+}
+
+std::vector<QueryClass> RhymeQueryClasses() {
+  std::unique_ptr<StressIndex> index;
+  try {
+    index = StressIndex::Read(StressPath());
+  } catch (const std::exception&) {
+    return {};  // a dictionary folder made before the stress data
+  }
+  std::vector<QueryClass> classes;
+  for (const char* name : {"rhyme_lyubov", "rhyme_luna", "rhyme_chitat"}) {
+    const std::string word = RhymeWords()[classes.size()];
+    GameConditions game;
+    game.Rhyme = LookUpRhymes(*index, word, KnownStress(*index, word));
+    classes.push_back(Game(name, std::move(game)));
+  }
+  return classes;
+}
+
 std::vector<QueryClass> OrderedQueryClasses() {
   // The words of first letter к, some sixty thousand, and the words of a rack, which have no
   // one length: the first is the larger sort, the second the search that wants it.
@@ -159,6 +184,8 @@ std::vector<QueryClass> QueryClasses() {
 
 std::string ThesaurusPath() { return LEXIVOR_DICT_DIR "/russian-thesaurus.idx"; }
 std::string RelationsPath() { return LEXIVOR_DICT_DIR "/russian-relations.idx"; }
+
+std::string StressPath() { return LEXIVOR_DICT_DIR "/russian-stress.txt"; }
 
 std::string DictionaryPath() {
   if (const char* path = std::getenv("LEXIVOR_DICT")) return path;

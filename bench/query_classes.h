@@ -31,6 +31,11 @@ std::vector<QueryClass> GameQueryClasses();
 
 /// The searches by meaning, on the index of words by meaning of ThesaurusPath().
 std::vector<QueryClass> MeaningQueryClasses();
+/// The searches by rhyme, on the stress data of StressPath() (none when it is missing), their
+/// rhymes looked up beforehand.
+std::vector<QueryClass> RhymeQueryClasses();
+/// The words the rhyme classes rhyme with, Windows-1251, stress marked.
+std::vector<std::string> RhymeWords();
 
 /// The classes whose words are shown in another order than the dictionary's.
 std::vector<QueryClass> OrderedQueryClasses();
@@ -42,5 +47,7 @@ std::string DictionaryPath();
 std::string ThesaurusPath();
 /// The index of words by relation of the default dictionaries.
 std::string RelationsPath();
+/// The stress data of the default dictionaries.
+std::string StressPath();
 
 }  // namespace lexivor::bench

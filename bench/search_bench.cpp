@@ -21,7 +21,9 @@
 #include "query_classes.h"
 #include "relations.h"
 #include "result_order.h"
+#include "rhyme_condition.h"
 #include "search_engine.h"
+#include "stress_index.h"
 #include "thesaurus.h"
 #include "word_key_index.h"
 #include "worst_masks.h"
@@ -220,6 +222,57 @@ void BM_FirstSearch(benchmark::State& st, const bench::QueryClass& q) {
   st.counters["PoiskMode"] = poiskMode;
 }
 
+// Looking the rhymes of the rhyme classes' words up in the stress data, which the searches by
+// rhyme above are given done: the other half of a search by rhyme. The keys of their vowels are
+// made before (BM_StressKeys times that).
+void BM_RhymeLookUp(benchmark::State& st) {
+  std::unique_ptr<StressIndex> index;
+  try {
+    index = StressIndex::Read(bench::StressPath());
+  } catch (const std::exception& e) {
+    st.SkipWithError(e.what());
+    return;
+  }
+  size_t rhymes = 0;
+  for (const std::string& word : bench::RhymeWords()) LookUpRhymes(*index, word, KnownStress(*index, word));
+  for (auto _ : st) {
+    rhymes = 0;
+    for (const std::string& word : bench::RhymeWords()) {
+      const RhymeCondition rhyme = LookUpRhymes(*index, word, KnownStress(*index, word));
+      rhymes += rhyme.Exact.size() + rhyme.Near.size();
+    }
+    benchmark::DoNotOptimize(rhymes);
+  }
+  st.counters["rhymes"] = static_cast<double>(rhymes);
+}
+
+// Reading the stress data, as lexivor-cli --rhyme does once.
+void BM_StressRead(benchmark::State& st) {
+  for (auto _ : st) {
+    try {
+      benchmark::DoNotOptimize(StressIndex::Read(bench::StressPath())->Size());
+    } catch (const std::exception& e) {
+      st.SkipWithError(e.what());
+      return;
+    }
+  }
+}
+
+// Reading the stress data and keying the words stressed on о (любовь's vowel), as a search
+// by rhyme on a freshly read file does.
+void BM_StressKeys(benchmark::State& st) {
+  const std::string word = bench::RhymeWords()[0];
+  for (auto _ : st) {
+    try {
+      const auto index = StressIndex::Read(bench::StressPath());
+      benchmark::DoNotOptimize(LookUpRhymes(*index, word, KnownStress(*index, word)).Exact.size());
+    } catch (const std::exception& e) {
+      st.SkipWithError(e.what());
+      return;
+    }
+  }
+}
+
 void RegisterAll() {
   benchmark::RegisterBenchmark("BM_LoadSlovar", BM_LoadSlovar)
       ->Unit(benchmark::kMillisecond)
@@ -240,13 +293,16 @@ void RegisterAll() {
   std::vector<bench::QueryClass> beyondTheGrid = bench::GameQueryClasses();
   for (bench::QueryClass& q : bench::MeaningQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (bench::QueryClass& q : bench::OrderedQueryClasses()) beyondTheGrid.push_back(std::move(q));
+  for (bench::QueryClass& q : bench::RhymeQueryClasses()) beyondTheGrid.push_back(std::move(q));
   for (const bench::QueryClass& q : beyondTheGrid) {
     benchmark::RegisterBenchmark(("BM_Search/" + q.name).c_str(), BM_Search, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   }
-  for (const bench::QueryClass& q : bench::MeaningQueryClasses()) {
+  std::vector<bench::QueryClass> firstSearches = bench::MeaningQueryClasses();
+  for (bench::QueryClass& q : bench::RhymeQueryClasses()) firstSearches.push_back(std::move(q));
+  for (const bench::QueryClass& q : firstSearches) {
     benchmark::RegisterBenchmark(("BM_FirstSearch/" + q.name).c_str(), BM_FirstSearch, q)
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
@@ -262,6 +318,18 @@ void RegisterAll() {
         ->Unit(benchmark::kMillisecond)
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_RhymeLookUp", BM_RhymeLookUp)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_StressRead", BM_StressRead)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_StressKeys", BM_StressKeys)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_KeyIndex", BM_KeyIndex)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)

@@ -14,6 +14,7 @@
 #include "condition_rules.h"
 #include "cp1251.h"
 #include "escaped_text.h"
+#include "rhyme_key.h"
 #include "thesaurus.h"
 
 namespace lexivor::cli {
@@ -112,6 +113,25 @@ std::string Clue(const std::string& option, const std::string& utf8) {
   }
   if (clue.empty()) throw BadOption{option + ": укажите русское слово или фразу"};
   return clue;
+}
+
+// The word of --rhyme: a word as Word takes it, whose stress may be marked by a capital vowel
+// (замОк) or an acute accent after the vowel (замо́к, U+0301), which becomes a capital vowel.
+std::string RhymeWord(const std::string& option, const std::string& utf8) {
+  static const std::string kAcute = "\xCC\x81";
+  std::string word = utf8;
+  for (size_t at = word.find(kAcute); at != std::string::npos; at = word.find(kAcute)) {
+    word.erase(at, kAcute.size());
+    auto before = cp1251::FromUtf8(word.substr(0, at));
+    if (!before || before->empty()) throw BadOption{option + ": знак ударения стоит не после гласной"};
+    const auto vowel = static_cast<unsigned char>(before->back());
+    if (!IsVowel(vowel)) throw BadOption{option + ": знак ударения стоит не после гласной"};
+    // The capital is two bytes of UTF-8, as the small letter was.
+    const std::string capital = cp1251::ToUtf8(std::string(1, static_cast<char>(UpAlfavit[LetterIndex(vowel)])));
+    const size_t letter = cp1251::ToUtf8(before->substr(0, before->size() - 1)).size();
+    word.replace(letter, at - letter, capital);
+  }
+  return Word(option, word);
 }
 
 // The letters of a rack, lower case, in the order given.
@@ -426,6 +446,8 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
         {"--thesaurus", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.thesaurus = v; }},
         {"--commonness", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.commonness = v; }},
         {"--relations", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.relations = v; }},
+        {"--rhyme", [&](auto& opt, auto& v) { o.rhyme = RhymeWord(opt, v); once.Take(opt, o.rhyme, v); }},
+        {"--stress", [&](auto& opt, auto& v) { once.Take(opt, v, v); o.stress = v; }},
         {"--builtin", [&](auto& opt, auto& v) { builtIn = BuiltIn(opt, v); once.Take(opt, builtIn, v); }},
         {"--erudit",
          [&](auto& opt, auto& v) {
@@ -494,7 +516,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     o.dictionary = positional[0];
     // Standard input is read once: a second file named "-" would be read empty.
     if ((o.dictionary == "-") + (o.guesses == "-") + (o.thesaurus == "-") + (o.relations == "-") +
-            (o.commonness == "-") + (o.erudit == "-") + (o.rules == "-") >
+            (o.commonness == "-") + (o.stress == "-") + (o.erudit == "-") + (o.rules == "-") >
         1)
       throw BadOption{"стандартный ввод (-) читается только один раз: укажите его только для одного файла"};
     if (!o.meaning.empty() && o.thesaurus.empty() && o.relations.empty() &&
@@ -512,6 +534,7 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
       o.commonness = Utf8Path(BuiltInCommonnessPath());
       o.commonnessIfAny = true;
     }
+    if (!o.rhyme.empty() && o.stress.empty()) o.stress = Utf8Path(BuiltInStressPath());
     if (!o.suggest && (o.hard || !o.guesses.empty()))
       throw BadOption{"--guesses и --hard задаются только вместе с --suggest"};
     if (!o.suggest && o.uniform) throw BadOption{"--uniform задаётся только вместе с --suggest"};
@@ -540,8 +563,8 @@ const char* HelpText() {
 Выводит все слова СЛОВАРЯ (по слову в строке, в Windows-1251 или UTF-8,
 см. --encoding), отвечающие всем заданным условиям, в порядке словаря и так,
 как слово записано в файле.
-СЛОВАРЬ «-» — стандартный ввод (как и ФАЙЛ «-» у --guesses и --thesaurus;
-стандартный ввод читается только для одного из них). Канал, FIFO или
+СЛОВАРЬ «-» — стандартный ввод (как и ФАЙЛ «-» у --guesses, --thesaurus и
+--stress; стандартный ввод читается только для одного из них). Канал, FIFO или
 устройство читается один раз, до первого байта NUL, и отклоняется, если за две
 секунды не дал ни одного байта.
 Буквы — русские, в любом регистре; ё — отдельная буква.
@@ -579,6 +602,11 @@ const char* HelpText() {
                       поднимают выше подходящие; самые вероятные слова
                       выводятся первыми, если не задан --sort. Неизвестное
                       СЛОВО отклоняется с перечнем того, что искалось
+  --rhyme СЛОВО       слово рифмуется со СЛОВОМ: сначала точные рифмы, затем
+                      неточные, в каждой группе в порядке словаря; ни само
+                      СЛОВО, ни его формы не выводятся. Ударение в СЛОВЕ —
+                      заглавной гласной или знаком ударения ("замОк",
+                      "замо́к"), иначе по данным об ударениях или espeak-ng
   --guess СЛОВО=ЦВЕТА «5 букв»: будь слово ответом, оно окрасило бы СЛОВО так,
                       как говорят ЦВЕТА, по цифре на букву: 1 серый, 2 жёлтый,
                       3 зелёный (как клавиши игры); повторите для каждой
@@ -612,6 +640,8 @@ const char* HelpText() {
                       и оценка 1..1000, в Windows-1251, регистр и ё не важны;
                       слова, которого нет в ФАЙЛЕ, идут последними
                       (по умолчанию — файл, поставляемый с Lexivor)
+  --stress ФАЙЛ       ударения слов для --rhyme (по умолчанию — поставляемые с
+                      Lexivor, собранные при установке)
 
 «5 букв»:
   --suggest N         вывести вместо слов N лучших следующих попыток для
@@ -697,6 +727,8 @@ const char* HelpText() {
       слова из шести букв, связанные по смыслу со словом сон
   lexivor-cli --meaning "хищная птица" --length 5 --builtin words
       ответ на вопрос кроссворда: пять букв, самые вероятные первыми
+  lexivor-cli --rhyme "любовь" --builtin words
+      рифмы к слову «любовь»: кровь, вновь…
   lexivor-cli --length 5 --suggest 5 words.txt
       пять лучших первых попыток
   lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns

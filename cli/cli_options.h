@@ -38,6 +38,8 @@ struct CliOptions {
   /// The index of words by relation (UTF-8): --relations; else the built-in one when neither
   /// --thesaurus nor --relations is given and it is there; empty: the thesaurus alone.
   std::string relations;
+  std::string rhyme;      ///< --rhyme: the word, Windows-1251, its stress as a capital vowel if given
+  std::string stress;     ///< the stress data (UTF-8): --stress, else the built-in one
   bool report = false;
   size_t suggest = 0;     ///< --suggest: how many next guesses to print instead of the words
   std::string guesses;    ///< --guesses: the dictionary of allowed guesses

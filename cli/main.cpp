@@ -17,15 +17,18 @@
 #include "dictionary_encoding.h"
 #include "encoding_error_text.h"
 #include "erudit_play.h"
+#include "espeak_stress.h"
 #include "escaped_text.h"
 #include "file_error.h"
 #include "heap_policy.h"
 #include "lexivor_version.h"
 #include "report.h"
+#include "rhyme_condition.h"
 #include "russian_reasons.h"
 #include "search_engine.h"
 #include "search_plan.h"
 #include "standard_stream.h"
+#include "stress_index.h"
 #include "suggestions.h"
 #include "system_text.h"
 #include "thesaurus_file.h"
@@ -99,10 +102,21 @@ void WarnOfNul(const std::string& dictionary, const WordList& words) {
 // thesaurus alone.
 GameConditions GameOf(const cli::CliOptions& o) {
   GameConditions game = o.game;
-  if (o.meaning.empty()) return game;
-  const auto thesaurus = cli::ReadThesaurusFile(o.thesaurus);
-  const auto relations = o.relations.empty() ? nullptr : cli::ReadRelationsFile(o.relations);
-  game.Meaning = LookUpClue(relations.get(), *thesaurus, o.meaning);
+  if (!o.meaning.empty()) {
+    const auto thesaurus = cli::ReadThesaurusFile(o.thesaurus);
+    const auto relations = o.relations.empty() ? nullptr : cli::ReadRelationsFile(o.relations);
+    game.Meaning = LookUpClue(relations.get(), *thesaurus, o.meaning);
+  }
+  if (!o.rhyme.empty()) {
+    const auto index = StressIndex::Read(cli::SystemFileName(o.stress));
+    // A file of no stress data (a word list, say) would leave every word without rhymes.
+    if (index->Size() == 0) throw cli::NotAThesaurus("Файл «" + o.stress + "» не является данными об ударениях");
+    std::optional<size_t> stress = KnownStress(*index, o.rhyme);
+    std::string lower;
+    for (char c : o.rhyme) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+    if (!stress) stress = cli::EspeakStress(lower);
+    game.Rhyme = LookUpRhymes(*index, o.rhyme, stress);
+  }
   return game;
 }
 
@@ -186,7 +200,13 @@ int Search(const cli::CliOptions& o) {
         ForOutput(PaneText(result, MakeReport(result, plan)) + ClueLine(game.Meaning, OutputWords(o, game, result)),
                   o.output),
         o.output);
-  else if (game.Meaning.Empty())
+  else if (!game.Rhyme.Empty()) {  // the rhymes, exact ones first
+    std::vector<std::string_view> words;
+    words.reserve(result.AcceptedCount());
+    for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
+    OrderRhymes(words, game.Rhyme);
+    WriteWords(words.size(), [&](size_t i) { return words[i]; }, o.output);
+  } else if (game.Meaning.Empty())
     WriteWords(result.AcceptedCount(), [&](size_t i) { return result.Word(i); }, o.output);
   else {  // a clue's words, some hundreds at most, ranked
     const std::vector<std::string> words = OutputWords(o, game, result);

@@ -14,7 +14,8 @@
 
 namespace lexivor::cli {
 
-/// A file that can be read but holds no index of words by meaning.
+/// A file that can be read but holds no index of words by meaning (or, for --rhyme, no stress
+/// data).
 class NotAThesaurus : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -85,4 +85,6 @@ std::filesystem::path BuiltInCommonnessPath() { return RunningProgramsFolder() /
 
 std::filesystem::path BuiltInRelationsPath() { return RunningProgramsFolder() / kRelationsFileName; }
 
+std::filesystem::path BuiltInStressPath() { return RunningProgramsFolder() / kStressFileName; }
+
 }  // namespace lexivor

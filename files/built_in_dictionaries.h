@@ -61,4 +61,9 @@ std::filesystem::path BuiltInCommonnessPath();
 inline constexpr std::string_view kRelationsFileName = "russian-relations.idx";
 std::filesystem::path BuiltInRelationsPath();
 
+/// The file name of the stress data that rhymes are found by, and where it is for the running
+/// program, beside the index of words by meaning.
+inline constexpr std::string_view kStressFileName = "russian-stress.txt";
+std::filesystem::path BuiltInStressPath();
+
 }  // namespace lexivor

@@ -47,7 +47,8 @@ dictionaries of all Russian word forms, of the head words and of the common
 nouns in the nominative, for crosswords and word games, with an index of
 words by meaning made from a Russian thesaurus, an index of words by relation
 for crossword clues (kinds, names, parts) made from it, English WordNet and
-an English-Russian dictionary, and a score of how common each word is,
-weighed from several Russian word sources.")
+an English-Russian dictionary, a score of how common each word is, weighed
+from several Russian word sources, and the stress of each word, by which
+lexivor-cli --rhyme finds rhymes.")
 
 include(CPack)

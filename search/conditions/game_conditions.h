@@ -2,8 +2,8 @@
 // The conditions of the word games, beside the letter grid: a mask of the whole word, letters
 // that occur but not at a given place (a yellow clue of "5 букв"), a rack of letters the word
 // is made from (an Эрудит rack), used up exactly for an anagram, and letters the word lacks
-// (kept for the letters a game rules out without touching the grid), and the rows of a
-// "5 букв" board: guesses with the colours they got. A plain value that the window and
+// (kept for the letters a game rules out without touching the grid), the rows of a
+// "5 букв" board: guesses with the colours they got, and the words by meaning and by rhyme. A plain value that the window and
 // lexivor-cli fill and hand to the search plan beside PoiskSettings.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "alphabet.h"
 #include "colour_pattern.h"
 #include "meaning_condition.h"
+#include "rhyme_condition.h"
 #include "word_mask.h"
 
 namespace lexivor {
@@ -45,10 +46,12 @@ struct GameConditions {
   YoFold Fold = YoFold::Apart;
   /// The word is one of the words related in meaning to a word.
   MeaningCondition Meaning{};
+  /// The word rhymes with a word.
+  RhymeCondition Rhyme{};
 
   bool Empty() const {
     return Mask.empty() && NotAtPlace.empty() && From.empty() && Anagram.empty() && Absent.empty() &&
-           Guesses.empty() && Meaning.Empty();
+           Guesses.empty() && Meaning.Empty() && Rhyme.Empty();
   }
   /// Whether a search compares е and ё as one letter.
   bool FoldsYo() const { return Fold == YoFold::AsYe && !Guesses.empty(); }

@@ -63,6 +63,7 @@ void AddGameLines(const GameConditions& x, std::vector<std::string>& lines) {
     lines.push_back(line);
   }
   if (!x.Meaning.Empty()) lines.push_back(L(" => По смыслу - ") + x.Meaning.Word);
+  if (!x.Rhyme.Empty()) lines.push_back(L(" => Рифма к слову - ") + x.Rhyme.Word);
   if (!x.Guesses.empty()) {
     std::string line = L(" => Попытки «5 букв» - ");
     for (const GuessClue& clue : x.Guesses)

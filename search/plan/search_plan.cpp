@@ -57,6 +57,12 @@ SearchPlan::SearchPlan(const ConditionState& state, const PoiskSettings& setting
     message_ = UnknownMeaningMessage(game.Meaning) + "\r\n";
     return;
   }
+  // So does a word whose stress no source knows: the user is told how to give it.
+  if (!game.Rhyme.Empty() && !game.Rhyme.Stress) {
+    outcome_ = SearchOutcome::CheckFailed;
+    message_ = UnknownStressMessage(game.Rhyme) + "\r\n";
+    return;
+  }
   poiskMode_ = poiskMode != 0 ? poiskMode : ChoosePoiskMode(settings);
   AddInArrayBukva(state, lists_);
   shapes_.AddSwitches(state.Table(), settings);

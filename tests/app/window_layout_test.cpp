@@ -333,7 +333,7 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
   form->MenuHelp->trigger();
   ASSERT_EQ(answerer.Seen().size(), 1u);
   const QStringList lines = answerer.Seen()[0].informativeText.split('\n');
-  ASSERT_EQ(lines.size(), 8);
+  ASSERT_EQ(lines.size(), 9);
   EXPECT_EQ(lines[0], "Lexivor " LEXIVOR_VERSION);
   EXPECT_TRUE(lines[1].startsWith("Лицензия: GNU GPL версии 3 или более поздней (GPL-3.0-or-later).")) << lines[1].toStdString();
   EXPECT_EQ(lines[2], "");
@@ -363,6 +363,11 @@ TEST(WindowLayout, AboutBoxNamesTheVersionTheLicenceAndEachDataSourceWithItsLice
             "(mueller7accent-dict, © С. Старостин, Е. Цымбалюк), словарь русского голоса Festival "
             "(festvox-ru, © Н. Шмырев), тезаурус mythes-ru и OpenCorpora; лицензии этих источников: "
             "Apache-2.0, GPL-2.0-or-later, в стиле BSD, LGPL-2.1, CC BY-SA 3.0.");
+  // The stress of words: its hand-made sources and espeak-ng.
+  EXPECT_EQ(lines[8],
+            "Ударения слов russian-stress.txt: по отметкам ударений словаря Мюллера и словаря русского "
+            "голоса Festival, остальные — по espeak-ng (© Дж. Даддингтон, Р. Данн); лицензии этих "
+            "источников: GPL-2.0-or-later, в стиле BSD, GPL-3.0-or-later.");
 }
 
 TEST(WindowLayout, HelpButtonIsNotLeftHoveredAfterTheAboutBoxCloses) {

@@ -550,6 +550,96 @@ TEST(Cli, MeaningFindsTheRelatedWordsOfTheThesaurus) {
   EXPECT_EQ(r.out, "");
 }
 
+// --rhyme: the rhymes in the dictionary, exact ones first, with the other conditions; the
+// stress a word marks (a capital vowel, an acute accent) choosing a homograph's rhymes; the
+// word and its own forms left out; a word the data lacks stressed by espeak-ng, or refused
+// with how to mark it when espeak-ng is not there.
+class CliRhyme : public testing::Test {
+ protected:
+  test::ProgramResult Rhyme(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--stress", stress});
+    args.push_back(words);
+    return Cli(args);
+  }
+  test::TempDir dir;
+  // Families: 1 замок (both stresses), 2 любовь, 3 плод; the others one each.
+  const std::string stress = dir.Write(
+      "stress.txt", W("бровь\t3\t4\r\nвновь\t3\t5\r\nдомов\t4\t6\r\nзамка\t5\t1\r\nзамок\t4,2\t1\r\n"
+                      "кровь\t3\t7\r\nлюбви\t5\t2\r\nлюбовь\t4\t2\r\nмамок\t2\t8\r\nновь\t2\t13\r\nплоды\t5\t3\r\n"
+                      "плод\t3\t3\r\nпот\t2\t9\r\nрок\t2\t10\r\nрот\t2\t11\r\nсамок\t2\t12\r\n"));
+  const std::string words = dir.Write("words.txt", W("бровь\nвновь\nдомов\nзамка\nзамок\nкровь\nлюбви\nлюбовь\n"
+                                                     "мамок\nновь\nплод\nплоды\nпот\nрок\nрот\nсамок\n"));
+};
+
+TEST_F(CliRhyme, ExactRhymesFirstThenNearOnesWithTheOtherConditions) {
+  auto r = Rhyme({"--rhyme", "любовь"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "бровь\nвновь\nкровь\nновь\nдомов\n");  // домов near; любви, its own form, not at all
+  EXPECT_EQ(Rhyme({"--rhyme", "любовь", "--length", "5"}).out, "бровь\nвновь\nкровь\nдомов\n");
+  EXPECT_EQ(Rhyme({"--rhyme", "любовь", "--first", "вд"}).out, "вновь\nдомов\n");
+  EXPECT_EQ(Rhyme({"--rhyme", "плод", "--length", "3"}).out, "пот\nрот\n");  // плод—пот: д devoiced
+}
+
+TEST_F(CliRhyme, TheMarkedStressChoosesAHomographsRhymes) {
+  EXPECT_EQ(Rhyme({"--rhyme", "замОк"}).out, "рок\n");
+  EXPECT_EQ(Rhyme({"--rhyme", "зАмок"}).out, "мамок\nсамок\n");
+  EXPECT_EQ(Rhyme({"--rhyme", "за\xCC\x81мок"}).out, "мамок\nсамок\n");  // an acute accent after а
+  EXPECT_EQ(Rhyme({"--rhyme", "замок"}).out, "рок\n");  // the data's first stress
+  auto r = Rhyme({"--rhyme", "зам\xCC\x81ок"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: --rhyme: знак ударения стоит не после гласной\n");
+}
+
+// A word list given for the stress data would have left every word without rhymes.
+TEST_F(CliRhyme, AFileOfNoStressDataIsNamed) {
+  auto r = Cli({"--rhyme", "замок", "--stress", words, words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: Файл «" + words + "» не является данными об ударениях\n");
+  EXPECT_EQ(r.out, "");
+}
+
+#ifndef _WIN32
+// PATH for the length of a test: a folder that holds an espeak-ng of the test's own, or none.
+class PathFor {
+ public:
+  explicit PathFor(const std::string& folder) : old_(std::getenv("PATH") ? std::getenv("PATH") : "") {
+    setenv("PATH", folder.c_str(), 1);
+  }
+  ~PathFor() { setenv("PATH", old_.c_str(), 1); }
+
+ private:
+  std::string old_;
+};
+
+TEST_F(CliRhyme, AWordTheDataLacksIsStressedByEspeakOrRefused) {
+  {
+    const PathFor none((dir.Path() / "nothing").string());
+    auto r = Rhyme({"--rhyme", "тамок"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "lexivor-cli: Ударение в слове «тамок» неизвестно: отметьте ударную гласную заглавной "
+                     "буквой (замОк)\n");
+    EXPECT_EQ(r.out, "");
+    // a marked stress needs no program (замок is stressed both ways)
+    EXPECT_EQ(Rhyme({"--rhyme", "дАмок"}).out, "замок\nмамок\nсамок\n");
+    EXPECT_EQ(Rhyme({"--rhyme", "брод"}).out, "плод\nпот\nрот\n") << "nor a word of one vowel";
+  }
+  // an espeak-ng that stresses every word on its second vowel, as its IPA says (and logs the
+  // arguments it was given)
+  const std::string bin = (dir.Path() / "bin").string();
+  std::filesystem::create_directories(bin);
+  const std::string espeak = bin + "/espeak-ng";
+  std::ofstream(espeak) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > " << bin << "/args\nprintf ' z\xCA\x8C" "m\xCB\x88ok\\n'\n";
+  std::filesystem::permissions(espeak, std::filesystem::perms::owner_all);
+  const PathFor fake(bin + ":/bin:/usr/bin");
+  auto r = Rhyme({"--rhyme", "тамок"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "замок\nрок\n");
+  std::ifstream log(bin + "/args");
+  const std::string args((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(args, "-q\n-v\nru\n--ipa\nтамок\n");
+}
+#endif
+
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {
   auto r = Cli({"--mask", "к??", "--length", "5", "--anagram", "кот", "--not", "т", kExample});
   EXPECT_EQ(r.status, 2);

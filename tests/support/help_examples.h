@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The examples of `lexivor-cli --help` as a user types them into a shell: the lines read out
 // of the help itself, a small installation they run in as they stand (words.txt in the
-// current folder, the built-in lists and the indexes by meaning and by relation beside the tool, as installed),
-// and what each prints there. The sh test and the cmd.exe test share it, so both shells are
+// current folder, the built-in lists, the indexes by meaning and by relation and the stress
+// data beside the tool, as installed), and what each prints there. The sh test and the cmd.exe test share it, so both shells are
 // held to one expectation.
 #pragma once
 
@@ -54,6 +54,7 @@ inline const std::map<std::string, std::string>& ExpectedExampleOutput() {
       {"lexivor-cli --from аеклмо --sort length words.txt", "мелок\nкамео\nкома\nмел\n"},
       {"lexivor-cli --meaning сон --length 6 --builtin words", "спячка\n"},
       {"lexivor-cli --meaning \"хищная птица\" --length 5 --builtin words", "сокол\nорлан\n"},
+      {"lexivor-cli --rhyme \"любовь\" --builtin words", "вновь\nкровь\n"},
       {"lexivor-cli --length 5 --suggest 5 words.txt",
        "коток\t1.00\t+\nкотов\t1.25\t+\nкошка\t1.25\t+\nслово\t1.25\t+\nкость\t1.50\t+\n8\n"},
       {"lexivor-cli --guess слово=11121 --suggest 5 --builtin nouns",
@@ -85,7 +86,7 @@ inline std::pair<std::filesystem::path, std::filesystem::path> WriteExampleInsta
         ListFile({"кобра", "котов", "коток", "кошка", "клетка", "клятва", "квитка", "кость", "крепость", "лёгкость",
                   "леность", "радость", "мел", "кома", "мелок", "молоко", "камео", "комель", "слово", "сон"}));
   const std::vector<std::string> nouns = {"берег", "варка", "ветер", "вечер", "карта", "метро", "слово"};
-  const std::vector<std::string> words = {"дремота", "дрёма", "кот", "орлан", "сновидение", "сокол", "сон", "спячка"};
+  const std::vector<std::string> words = {"дремота", "дрёма", "кот", "орлан", "сновидение", "сокол", "сон", "спячка", "вновь", "кровь"};
   std::vector<std::string> forms = nouns;
   forms.insert(forms.end(), words.begin(), words.end());
   write(share / "russian-nouns.txt", ListFile(nouns));
@@ -93,6 +94,7 @@ inline std::pair<std::filesystem::path, std::filesystem::path> WriteExampleInsta
   write(share / "russian-forms.txt", ListFile(forms));
   write(share / "russian-thesaurus.idx", ListFile({"сон|дрема|дремота|сновидение|спячка"}));
   write(share / "russian-relations.idx", ListFile({"#lexivor-relations 1", "хищная птица|k99:сокол|k60:орлан"}));
+  write(share / "russian-stress.txt", ListFile({"вновь\t3\t1", "кровь\t3\t2", "любовь\t4\t3"}));
   return {bin, work};
 }
 

@@ -150,6 +150,18 @@ WordShape MeaningShape(const std::vector<std::string>& related) {
   return shape;
 }
 
+// The word is one of the rhymes, exact or near. A word shape carries one list of words, so with
+// a search by meaning beside it the list is the rhymes that are also related in meaning.
+WordShape RhymeShape(const RhymeCondition& rhyme, const MeaningCondition& meaning) {
+  std::vector<std::string> words = rhyme.Exact;
+  words.insert(words.end(), rhyme.Near.begin(), rhyme.Near.end());
+  if (!meaning.Empty()) {
+    const MeaningWords related(meaning.Related);
+    std::erase_if(words, [&](const std::string& w) { return !related.PassesLetters(w); });
+  }
+  return MeaningShape(words);
+}
+
 }  // namespace
 
 WordShape GuessShape(const GuessClue& clue, YoFold fold) {
@@ -203,7 +215,8 @@ void ConditionShapes::AddGame(const GameConditions& game) {
     for (const GuessClue& clue : game.Guesses) guesses = Intersect(std::move(guesses), GuessShape(clue, game.Fold));
     add(ConditionKind::Guess, std::move(guesses));
   }
-  if (!game.Meaning.Empty()) add(ConditionKind::Meaning, MeaningShape(game.Meaning.Related));
+  if (!game.Meaning.Empty() && game.Rhyme.Empty()) add(ConditionKind::Meaning, MeaningShape(game.Meaning.Related));
+  if (!game.Rhyme.Empty()) add(ConditionKind::Rhyme, RhymeShape(game.Rhyme, game.Meaning));
 }
 
 WordShape ConditionShapes::Of(std::initializer_list<ConditionKind> kinds) const {

@@ -34,8 +34,9 @@ enum class ConditionKind {
   Grey,         ///< the game's letters the word lacks
   Guess,        ///< the rows of "5 букв": guesses and their colours
   Meaning,      ///< the word is one of the words related in meaning to a word
+  Rhyme,        ///< the word rhymes with a word
 };
-inline constexpr size_t kConditionKinds = 14;
+inline constexpr size_t kConditionKinds = 15;
 
 /// The shape of every condition a search holds, one per kind that is set.
 class ConditionShapes {
@@ -64,11 +65,11 @@ class ConditionShapes {
 /// length, and of the games those that fix a first letter or a length.
 inline constexpr std::initializer_list<ConditionKind> kNarrowingKinds = {
     ConditionKind::FirstLetter, ConditionKind::Length, ConditionKind::Mask, ConditionKind::From,
-    ConditionKind::Anagram, ConditionKind::Guess, ConditionKind::Meaning};
+    ConditionKind::Anagram, ConditionKind::Guess, ConditionKind::Meaning, ConditionKind::Rhyme};
 /// The game conditions.
 inline constexpr std::initializer_list<ConditionKind> kGameKinds = {
     ConditionKind::Mask, ConditionKind::NotAt, ConditionKind::From,  ConditionKind::Anagram,
-    ConditionKind::Grey, ConditionKind::Guess, ConditionKind::Meaning};
+    ConditionKind::Grey, ConditionKind::Guess, ConditionKind::Meaning, ConditionKind::Rhyme};
 
 /// The words that would colour `clue`'s guess as it was coloured, were they the answer: its
 /// length; a green letter at its place, a yellow or grey one not there; a letter green or

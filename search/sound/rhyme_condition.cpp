@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Looking the rhymes of a word up in the stress data, leaving out its own forms, and the order
+// the rhymes are shown in.
+#include "rhyme_condition.h"
+
+#include <algorithm>
+
+#include "cp1251.h"
+#include "rhyme_key.h"
+#include "stress_index.h"
+
+namespace lexivor {
+namespace {
+
+std::string Lowered(std::string_view word) {
+  std::string lower;
+  for (char c : word) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+bool SharesFamily(std::span<const uint32_t> a, std::span<const uint32_t> b) {
+  return std::any_of(a.begin(), a.end(), [&](uint32_t f) { return std::find(b.begin(), b.end(), f) != b.end(); });
+}
+
+}  // namespace
+
+std::optional<size_t> KnownStress(const StressIndex& index, std::string_view word) {
+  if (auto marked = MarkedStress(word)) return marked;
+  const int64_t entry = index.Find(Lowered(word));
+  if (entry < 0) return std::nullopt;
+  return index.Places(static_cast<uint32_t>(entry)).front();
+}
+
+RhymeCondition LookUpRhymes(const StressIndex& index, std::string_view word, std::optional<size_t> stress) {
+  RhymeCondition rhyme;
+  rhyme.Word = Lowered(word);
+  rhyme.Stress = stress;
+  const std::string key = stress ? RhymeKey(rhyme.Word, *stress) : std::string();
+  if (key.empty()) {
+    rhyme.Stress.reset();
+    return rhyme;
+  }
+  const int64_t own = index.Find(rhyme.Word);
+  const std::span<const uint32_t> families =
+      own < 0 ? std::span<const uint32_t>() : index.Families(static_cast<uint32_t>(own));
+  const auto rhymes = [&](uint32_t entry) {
+    return index.Word(entry) != rhyme.Word && !SharesFamily(index.Families(entry), families);
+  };
+  for (uint32_t entry : index.WithExactKey(key))
+    if (rhymes(entry)) rhyme.Exact.emplace_back(index.Word(entry));
+  // The exact rhymes are near ones too; both lists are in the data's order, so one merge-like
+  // step leaves them out.
+  const std::span<const uint32_t> exact = index.WithExactKey(key);
+  for (uint32_t entry : index.WithNearKey(NearRhymeKey(key)))
+    if (rhymes(entry) && !std::binary_search(exact.begin(), exact.end(), entry))
+      rhyme.Near.emplace_back(index.Word(entry));
+  return rhyme;
+}
+
+std::string UnknownStressMessage(const RhymeCondition& rhyme) {
+  return cp1251::Literal("Ударение в слове «") + rhyme.Word +
+         cp1251::Literal("» неизвестно: отметьте ударную гласную заглавной буквой (замОк)");
+}
+
+void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme) {
+  std::vector<std::string_view> exact(rhyme.Exact.begin(), rhyme.Exact.end());
+  std::sort(exact.begin(), exact.end());
+  const auto isExact = [&](std::string_view w) { return std::binary_search(exact.begin(), exact.end(), w); };
+  const auto middle = std::stable_partition(words.begin(), words.end(), isExact);
+  RankRhymes(words.begin(), middle);
+  RankRhymes(middle, words.end());
+}
+
+void RankRhymes(std::vector<std::string_view>::iterator, std::vector<std::string_view>::iterator) {}
+
+}  // namespace lexivor
