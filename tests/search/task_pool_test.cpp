@@ -52,14 +52,15 @@ TEST(TaskPool, AFailedTaskStopsTheRestAndIsThrownToTheCaller) {
   EXPECT_EQ(ran, (std::vector<size_t>{0, 1, 2}));
 
   // On several threads the tasks already taken end; the caller still gets the failure. The
-  // others last long enough that the failure is seen well before they are all taken.
+  // others last long enough that the failure is seen well before they are all taken, even
+  // where throwing is slow (a first exception under Wine takes milliseconds to unwind).
   std::atomic<int> runs{0};
   EXPECT_THROW(RunTasks(
                    1000,
                    [&](size_t at) {
                      ++runs;
                      if (at == 0) throw std::runtime_error("task 0");
-                     std::this_thread::sleep_for(std::chrono::microseconds(100));
+                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
                    },
                    4),
                std::runtime_error);
