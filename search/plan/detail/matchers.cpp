@@ -7,6 +7,8 @@
 #include "matchers.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "cp1251.h"
@@ -106,23 +108,90 @@ void Prefetch(std::string_view word) {
 #endif
 }
 
+// The places of the set bits of each byte, in order, the rest 0: a byte's passing words are
+// written all eight at once, and the count of its bits tells how many of them to keep.
+constexpr std::array<std::array<uint8_t, 8>, 256> kSetBits = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (unsigned m = 0; m < 256; ++m)
+    for (unsigned bit = 0, n = 0; bit < 8; ++bit)
+      if ((m >> bit) & 1) table[m][n++] = static_cast<uint8_t>(bit);
+  return table;
+}();
+
+// Bytes 0 or 1, the first in the low byte, as the bits of one byte.
+unsigned PackedBits(uint64_t bytes) { return static_cast<unsigned>((bytes * 0x0102040810204080ULL) >> 56); }
+
+// The bit tests of words from..from+n-1 of a whole list (n at most kBlock), without the
+// related words of a meaning: the columns are read from arrays and each word's result is a
+// byte, with no branch, so the compiler tests several words at a time; then every eight
+// results write their passing positions to `block` at once (it has room for eight more than
+// n). Returns how many passed.
+template <unsigned kColumns>
+size_t WholePassing(const BitTests& bits, const WordList::Columns& columns, size_t from, size_t n, uint32_t* block) {
+  alignas(16) uint8_t pass[kBlock];
+  const uint32_t need = bits.needPacked, forbid = bits.forbidPacked;
+  const uint32_t shortest = bits.shortest, longest = bits.longest;
+  const TailBits tail = bits.tail;
+  for (size_t k = 0; k < n; ++k) {
+    bool passes = true;
+    if constexpr ((kColumns & kLetterColumn) != 0) {
+      const uint32_t letters = columns.letters[from + k];
+      passes = ((letters & need) == need) & ((letters & forbid) == 0);
+    }
+    if constexpr ((kColumns & kLengthColumn) != 0) {
+      const uint32_t length = columns.lengths[from + k];
+      passes &= (length >= shortest) & (length <= longest);
+    }
+    if constexpr ((kColumns & kTailColumn) != 0) passes &= tail.Passes(columns.tails[from + k]);
+    pass[k] = passes;
+  }
+  // What few searches ask, apart, so that the loop above stays plain: ё, and the empty line.
+  if constexpr ((kColumns & kLetterColumn) != 0) {
+    if (bits.needYo | bits.forbidYo)
+      for (size_t k = 0; k < n; ++k) {
+        const bool yo = columns.firsts[from + k] & WordList::kYoFlag;
+        pass[k] &= (yo | !bits.needYo) & !(yo & bits.forbidYo);
+      }
+    if (bits.decidesEmpty)
+      for (size_t k = 0; k < n; ++k)
+        if (columns.letters[from + k] == 0 && columns.lengths[from + k] == 0) pass[k] = bits.emptyPasses;
+  }
+  std::fill(pass + n, pass + ((n + 7) & ~size_t{7}), uint8_t{0});
+  size_t passed = 0;
+  for (size_t k = 0; k < n; k += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, pass + k, sizeof eight);
+    const unsigned bitsSet = PackedBits(eight);
+    if (bitsSet == 0) continue;  // most eights of a search that keeps few words
+    const auto base = static_cast<uint32_t>(from + k);
+    for (int j = 0; j < 8; ++j) block[passed + j] = base + kSetBits[bitsSet][j];
+    passed += static_cast<size_t>(std::popcount(bitsSet));
+  }
+  return passed;
+}
+
 // The walk over candidates begin..end-1 of the working list in blocks, reading the record's
 // columns `kColumns`, with the letter checks held as `Letters` (a copy of their own, or a view
 // of the tests').
 template <unsigned kColumns, bool kAll, typename Letters>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
-  uint32_t block[kBlock];
+  uint32_t block[kBlock + 8];
   const BitTests bits = tests.Bits();        // a copy the loop keeps in registers
   const Letters letters(tests.Letters());    // the same for the letter checks
   const bool readsLetters = tests.ReadsLetters();
   const WordList& list = *spisok.Source();
+  const WordList::Columns columns = list.ColumnArrays();
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
-    for (size_t i = from; i < to; ++i) {
-      const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
-      block[candidates] = at;
-      candidates += bits.template Passes<kColumns>(list, at);
+    if (kAll && !bits.meaning) {
+      candidates = WholePassing<kColumns>(bits, columns, from, to - from, block);
+    } else {
+      for (size_t i = from; i < to; ++i) {
+        const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
+        block[candidates] = at;
+        candidates += bits.template Passes<kColumns>(list, at);
+      }
     }
     if (!readsLetters) {
       accepted.insert(accepted.end(), block, block + candidates);
