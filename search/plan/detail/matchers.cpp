@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "cp1251.h"
@@ -118,6 +119,14 @@ constexpr std::array<std::array<uint8_t, 8>, 256> kSetBits = [] {
   return table;
 }();
 
+// The number of set bits of each byte (std::popcount is a library call on a processor not
+// known to count them).
+constexpr std::array<uint8_t, 256> kBitCount = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned m = 0; m < 256; ++m) table[m] = static_cast<uint8_t>(std::popcount(m));
+  return table;
+}();
+
 // Bytes 0 or 1, the first in the low byte, as the bits of one byte.
 unsigned PackedBits(uint64_t bytes) { return static_cast<unsigned>((bytes * 0x0102040810204080ULL) >> 56); }
 
@@ -165,9 +174,36 @@ size_t WholePassing(const BitTests& bits, const WordList::Columns& columns, size
     if (bitsSet == 0) continue;  // most eights of a search that keeps few words
     const auto base = static_cast<uint32_t>(from + k);
     for (int j = 0; j < 8; ++j) block[passed + j] = base + kSetBits[bitsSet][j];
-    passed += static_cast<size_t>(std::popcount(bitsSet));
+    passed += kBitCount[bitsSet];
   }
   return passed;
+}
+
+// Asks for the text a kilobyte after `word` of the whole list `text`, which the walk reads next
+// in the file's order. The processor foresees the columns, read word after word, but not the
+// text, read only at the words that passed the bit tests: without this it waits for them.
+void PrefetchAhead(std::string_view text, std::string_view word) {
+  constexpr size_t kAheadBytes = 1024;
+  const auto at = static_cast<size_t>(word.data() - text.data());
+  Prefetch(text.substr(std::min(text.size(), at + kAheadBytes)));
+}
+
+// Keeps of the `n` words at `block` those whose first places pass `letters`, in order, and
+// returns how many: each word's first bytes are read at once (the list's text has room after
+// its end) and tested without a branch, which a word's letters would make as unforeseeable
+// as the words.
+size_t KeepFirstPlaces(const LocalLetterChecks& letters, const WordList& list, uint32_t* block, size_t n) {
+  size_t kept = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const std::string_view word = list[block[k]];
+    uint32_t first;
+    std::memcpy(&first, word.data(), sizeof first);
+    PrefetchAhead(list.Bytes(), word);
+    if constexpr (std::endian::native == std::endian::big) first = __builtin_bswap32(first);
+    block[kept] = block[k];
+    kept += letters.PassesFirstPlaces(first, static_cast<uint32_t>(word.size()));
+  }
+  return kept;
 }
 
 // The walk over candidates begin..end-1 of the working list in blocks, reading the record's
@@ -181,6 +217,8 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
   const bool readsLetters = tests.ReadsLetters();
   const WordList& list = *spisok.Source();
   const WordList::Columns columns = list.ColumnArrays();
+  bool firstPlacesOnly = false;
+  if constexpr (std::is_same_v<Letters, LocalLetterChecks>) firstPlacesOnly = letters.FirstPlacesOnly();
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
@@ -197,6 +235,13 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
       accepted.insert(accepted.end(), block, block + candidates);
       continue;
     }
+    if constexpr (std::is_same_v<Letters, LocalLetterChecks>) {
+      if (firstPlacesOnly) {
+        candidates = KeepFirstPlaces(letters, list, block, candidates);
+        accepted.insert(accepted.end(), block, block + candidates);
+        continue;
+      }
+    }
     // The words of a selection lie far apart in memory; asking for them a few words ahead
     // hides the wait. The whole list is read in the file's order, which the processor
     // foresees by itself. (A branch on the result costs less here than gathering without
@@ -205,6 +250,7 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     for (size_t k = 0; k < std::min(candidates, kAhead); ++k) Prefetch(list[block[k]]);
     for (size_t k = 0; k < candidates; ++k) {
       if (kAhead != 0 && k + kAhead < candidates) Prefetch(list[block[k + kAhead]]);
+      if (kAll) PrefetchAhead(list.Bytes(), list[block[k]]);
       if (letters.Passes(list[block[k]])) accepted.push_back(block[k]);
     }
   }

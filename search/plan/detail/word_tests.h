@@ -8,6 +8,7 @@
 // search: the conditions differ, the path does not.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -154,6 +155,25 @@ struct LocalLetterChecks {
   explicit LocalLetterChecks(const LetterChecks& checks);
   bool Passes(std::string_view word) const {
     return rest.Passes(heads.data(), headCount, tails.data(), tailCount, counts.data(), countCount, word);
+  }
+  /// Whether places among a word's first kFirstPlaces are all there is to check (letters not
+  /// at a place, a mask's first letters): its first bytes, read at once, answer them.
+  static constexpr uint32_t kFirstPlaces = 4;
+  bool FirstPlacesOnly() const {
+    return tailCount == 0 && countCount == 0 && !rest.lettersOnly && !rest.middle && !rest.meaning &&
+           std::all_of(heads.begin(), heads.begin() + headCount,
+                       [](const PlaceCheck& c) { return c.at < kFirstPlaces; });
+  }
+  /// Passes for such checks without a branch on the word, `first` holding its first bytes
+  /// (the first in the low byte; any value beyond its end).
+  bool PassesFirstPlaces(uint32_t first, uint32_t size) const {
+    bool pass = true;
+    for (size_t k = 0; k < headCount; ++k) {
+      const uint32_t at = heads[k].at;
+      const int cls = at < size ? CharClass(static_cast<unsigned char>(first >> (8 * at))) : PlaceCheck::kBeyondWord;
+      pass &= heads[k].Allows(cls);
+    }
+    return pass | (size == 0);
   }
 };
 
