@@ -68,11 +68,13 @@ class WordList {
   /// compiler can do several words at a time only through pointers of its own).
   struct Columns {
     const uint32_t* letters;
+    const uint32_t* offsets;  ///< where each word starts in text
     const uint32_t* lengths;
     const uint32_t* tails;
     const uint8_t* firsts;  ///< the first letter, with kYoFlag
+    const char* text;       ///< with kPadding bytes readable after its end
   };
-  Columns ColumnArrays() const { return {letters_, lengths_, tails_, firsts_}; }
+  Columns ColumnArrays() const { return {letters_, offsets_, lengths_, tails_, firsts_, text_.data()}; }
   static constexpr uint8_t kYoFlag = 0x80;  ///< in Columns::firsts, beside the first letter's index
   /// The positions of the words whose first letter is in `first`, in order (a word that
   /// starts with no letter has kNoFirstLetter, which no set of letters holds).

@@ -134,9 +134,11 @@ unsigned PackedBits(uint64_t bytes) { return static_cast<unsigned>((bytes * 0x01
 // related words of a meaning: the columns are read from arrays and each word's result is a
 // byte, with no branch, so the compiler tests several words at a time; then every eight
 // results write their passing positions to `block` at once (it has room for eight more than
-// n). Returns how many passed.
+// n). With `firstPlaces`, the words must pass those letter checks too, each word's first bytes
+// read in the same way: loads that wait for no other word's result. Returns how many passed.
 template <unsigned kColumns>
-size_t WholePassing(const BitTests& bits, const WordList::Columns& columns, size_t from, size_t n, uint32_t* block) {
+size_t WholePassing(const BitTests& bits, const LocalLetterChecks* firstPlaces, const WordList::Columns& columns,
+                    size_t from, size_t n, uint32_t* block) {
   alignas(16) uint8_t pass[kBlock];
   const uint32_t need = bits.needPacked, forbid = bits.forbidPacked;
   const uint32_t shortest = bits.shortest, longest = bits.longest;
@@ -164,6 +166,15 @@ size_t WholePassing(const BitTests& bits, const WordList::Columns& columns, size
     if (bits.decidesEmpty)
       for (size_t k = 0; k < n; ++k)
         if (columns.letters[from + k] == 0 && columns.lengths[from + k] == 0) pass[k] = bits.emptyPasses;
+  }
+  if (firstPlaces) {
+    const LocalLetterChecks checks = *firstPlaces;  // a copy, which the stores below cannot change
+    for (size_t k = 0; k < n; ++k) {
+      uint32_t first;
+      std::memcpy(&first, columns.text + columns.offsets[from + k], sizeof first);
+      if constexpr (std::endian::native == std::endian::big) first = __builtin_bswap32(first);
+      pass[k] &= checks.PassesFirstPlaces(first, columns.lengths[from + k]);
+    }
   }
   std::fill(pass + n, pass + ((n + 7) & ~size_t{7}), uint8_t{0});
   size_t passed = 0;
@@ -223,7 +234,14 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
     if (kAll && !bits.meaning) {
-      candidates = WholePassing<kColumns>(bits, columns, from, to - from, block);
+      const LocalLetterChecks* firstPlaces = nullptr;
+      if constexpr (std::is_same_v<Letters, LocalLetterChecks>)
+        if (firstPlacesOnly) firstPlaces = &letters;
+      candidates = WholePassing<kColumns>(bits, firstPlaces, columns, from, to - from, block);
+      if (firstPlaces) {
+        accepted.insert(accepted.end(), block, block + candidates);
+        continue;
+      }
     } else {
       for (size_t i = from; i < to; ++i) {
         const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
