@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -228,17 +229,21 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
   const bool readsLetters = tests.ReadsLetters();
   const WordList& list = *spisok.Source();
   const WordList::Columns columns = list.ColumnArrays();
+  // The checks of the first places go with the bit tests over the whole list; the words that
+  // pass them are read letter by letter only if there is more to check (the checks read again
+  // then find the same).
   bool firstPlacesOnly = false;
-  if constexpr (std::is_same_v<Letters, LocalLetterChecks>) firstPlacesOnly = letters.FirstPlacesOnly();
+  std::optional<LocalLetterChecks> firstPlaces;
+  if constexpr (std::is_same_v<Letters, LocalLetterChecks>) {
+    firstPlacesOnly = letters.FirstPlacesOnly();
+    if (kAll && readsLetters) firstPlaces = letters.FirstPlaces();
+  }
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
     if (kAll && !bits.meaning) {
-      const LocalLetterChecks* firstPlaces = nullptr;
-      if constexpr (std::is_same_v<Letters, LocalLetterChecks>)
-        if (firstPlacesOnly) firstPlaces = &letters;
-      candidates = WholePassing<kColumns>(bits, firstPlaces, columns, from, to - from, block);
-      if (firstPlaces) {
+      candidates = WholePassing<kColumns>(bits, firstPlaces ? &*firstPlaces : nullptr, columns, from, to - from, block);
+      if (firstPlacesOnly) {
         accepted.insert(accepted.end(), block, block + candidates);
         continue;
       }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -163,6 +164,18 @@ struct LocalLetterChecks {
     return tailCount == 0 && countCount == 0 && !rest.lettersOnly && !rest.middle && !rest.meaning &&
            std::all_of(heads.begin(), heads.begin() + headCount,
                        [](const PlaceCheck& c) { return c.at < kFirstPlaces; });
+  }
+  /// Those of the place checks that stand among the first kFirstPlaces, alone; none when there
+  /// are none.
+  std::optional<LocalLetterChecks> FirstPlaces() const {
+    LocalLetterChecks first = *this;
+    first.tailCount = first.countCount = 0;
+    first.rest = {};
+    first.headCount = 0;
+    for (size_t k = 0; k < headCount; ++k)
+      if (heads[k].at < kFirstPlaces) first.heads[first.headCount++] = heads[k];
+    if (first.headCount == 0) return std::nullopt;
+    return first;
   }
   /// Passes for such checks without a branch on the word, `first` holding its first bytes
   /// (the first in the low byte; any value beyond its end).
