@@ -64,6 +64,18 @@ class WordList {
   /// The last four bytes of word i as they stand, the last one in the high byte; bytes in
   /// front of a shorter word's start are 0.
   uint32_t Tail(size_t i) const { return tails_[i]; }
+  /// The record's columns as arrays, for a walk that reads them word after word (which the
+  /// compiler can do several words at a time only through pointers of its own).
+  struct Columns {
+    const uint32_t* letters;
+    const uint32_t* offsets;  ///< where each word starts in text
+    const uint32_t* lengths;
+    const uint32_t* tails;
+    const uint8_t* firsts;  ///< the first letter, with kYoFlag
+    const char* text;       ///< with kPadding bytes readable after its end
+  };
+  Columns ColumnArrays() const { return {letters_, offsets_, lengths_, tails_, firsts_, text_.data()}; }
+  static constexpr uint8_t kYoFlag = 0x80;  ///< in Columns::firsts, beside the first letter's index
   /// The positions of the words whose first letter is in `first`, in order (a word that
   /// starts with no letter has kNoFirstLetter, which no set of letters holds).
   std::vector<uint32_t> StartingWith(LetterSet first) const;
@@ -106,7 +118,6 @@ class WordList {
   size_t textEnd_ = 0;     // where the words end: the first NUL, or textSize_
   size_t count_ = 0;
   FileReading reading_;
-  static constexpr uint8_t kYoFlag = 0x80;  // in firsts_, beside the first letter's index
 
   PageBlock index_;        // the columns below, one after the other
   uint32_t* letters_ = nullptr;

@@ -7,6 +7,10 @@
 #include "matchers.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "cp1251.h"
@@ -106,27 +110,160 @@ void Prefetch(std::string_view word) {
 #endif
 }
 
+// The places of the set bits of each byte, in order, the rest 0: a byte's passing words are
+// written all eight at once, and the count of its bits tells how many of them to keep.
+constexpr std::array<std::array<uint8_t, 8>, 256> kSetBits = [] {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (unsigned m = 0; m < 256; ++m)
+    for (unsigned bit = 0, n = 0; bit < 8; ++bit)
+      if ((m >> bit) & 1) table[m][n++] = static_cast<uint8_t>(bit);
+  return table;
+}();
+
+// The number of set bits of each byte (std::popcount is a library call on a processor not
+// known to count them).
+constexpr std::array<uint8_t, 256> kBitCount = [] {
+  std::array<uint8_t, 256> table{};
+  for (unsigned m = 0; m < 256; ++m) table[m] = static_cast<uint8_t>(std::popcount(m));
+  return table;
+}();
+
+// Bytes 0 or 1, the first in the low byte, as the bits of one byte.
+unsigned PackedBits(uint64_t bytes) { return static_cast<unsigned>((bytes * 0x0102040810204080ULL) >> 56); }
+
+// The bit tests of words from..from+n-1 of a whole list (n at most kBlock), without the
+// related words of a meaning: the columns are read from arrays and each word's result is a
+// byte, with no branch, so the compiler tests several words at a time; then every eight
+// results write their passing positions to `block` at once (it has room for eight more than
+// n). With `firstPlaces`, the words must pass those letter checks too, each word's first bytes
+// read in the same way: loads that wait for no other word's result. Returns how many passed.
+template <unsigned kColumns>
+size_t WholePassing(const BitTests& bits, const LocalLetterChecks* firstPlaces, const WordList::Columns& columns,
+                    size_t from, size_t n, uint32_t* block) {
+  alignas(16) uint8_t pass[kBlock];
+  const uint32_t need = bits.needPacked, forbid = bits.forbidPacked;
+  const uint32_t shortest = bits.shortest, longest = bits.longest;
+  const TailBits tail = bits.tail;
+  for (size_t k = 0; k < n; ++k) {
+    bool passes = true;
+    if constexpr ((kColumns & kLetterColumn) != 0) {
+      const uint32_t letters = columns.letters[from + k];
+      passes = ((letters & need) == need) & ((letters & forbid) == 0);
+    }
+    if constexpr ((kColumns & kLengthColumn) != 0) {
+      const uint32_t length = columns.lengths[from + k];
+      passes &= (length >= shortest) & (length <= longest);
+    }
+    if constexpr ((kColumns & kTailColumn) != 0) passes &= tail.Passes(columns.tails[from + k]);
+    pass[k] = passes;
+  }
+  // What few searches ask, apart, so that the loop above stays plain: ё, and the empty line.
+  if constexpr ((kColumns & kLetterColumn) != 0) {
+    if (bits.needYo | bits.forbidYo)
+      for (size_t k = 0; k < n; ++k) {
+        const bool yo = columns.firsts[from + k] & WordList::kYoFlag;
+        pass[k] &= (yo | !bits.needYo) & !(yo & bits.forbidYo);
+      }
+    if (bits.decidesEmpty)
+      for (size_t k = 0; k < n; ++k)
+        if (columns.letters[from + k] == 0 && columns.lengths[from + k] == 0) pass[k] = bits.emptyPasses;
+  }
+  if (firstPlaces) {
+    const LocalLetterChecks checks = *firstPlaces;  // a copy, which the stores below cannot change
+    for (size_t k = 0; k < n; ++k) {
+      uint32_t first;
+      std::memcpy(&first, columns.text + columns.offsets[from + k], sizeof first);
+      if constexpr (std::endian::native == std::endian::big) first = __builtin_bswap32(first);
+      pass[k] &= checks.PassesFirstPlaces(first, columns.lengths[from + k]);
+    }
+  }
+  std::fill(pass + n, pass + ((n + 7) & ~size_t{7}), uint8_t{0});
+  size_t passed = 0;
+  for (size_t k = 0; k < n; k += 8) {
+    uint64_t eight;
+    std::memcpy(&eight, pass + k, sizeof eight);
+    const unsigned bitsSet = PackedBits(eight);
+    if (bitsSet == 0) continue;  // most eights of a search that keeps few words
+    const auto base = static_cast<uint32_t>(from + k);
+    for (int j = 0; j < 8; ++j) block[passed + j] = base + kSetBits[bitsSet][j];
+    passed += kBitCount[bitsSet];
+  }
+  return passed;
+}
+
+// Asks for the text a kilobyte after `word` of the whole list `text`, which the walk reads next
+// in the file's order. The processor foresees the columns, read word after word, but not the
+// text, read only at the words that passed the bit tests: without this it waits for them.
+void PrefetchAhead(std::string_view text, std::string_view word) {
+  constexpr size_t kAheadBytes = 1024;
+  const auto at = static_cast<size_t>(word.data() - text.data());
+  Prefetch(text.substr(std::min(text.size(), at + kAheadBytes)));
+}
+
+// Keeps of the `n` words at `block` those whose first places pass `letters`, in order, and
+// returns how many: each word's first bytes are read at once (the list's text has room after
+// its end) and tested without a branch, which a word's letters would make as unforeseeable
+// as the words.
+size_t KeepFirstPlaces(const LocalLetterChecks& letters, const WordList& list, uint32_t* block, size_t n) {
+  size_t kept = 0;
+  for (size_t k = 0; k < n; ++k) {
+    const std::string_view word = list[block[k]];
+    uint32_t first;
+    std::memcpy(&first, word.data(), sizeof first);
+    PrefetchAhead(list.Bytes(), word);
+    if constexpr (std::endian::native == std::endian::big) first = __builtin_bswap32(first);
+    block[kept] = block[k];
+    kept += letters.PassesFirstPlaces(first, static_cast<uint32_t>(word.size()));
+  }
+  return kept;
+}
+
 // The walk over candidates begin..end-1 of the working list in blocks, reading the record's
 // columns `kColumns`, with the letter checks held as `Letters` (a copy of their own, or a view
 // of the tests').
 template <unsigned kColumns, bool kAll, typename Letters>
 void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_t end, std::vector<uint32_t>& accepted) {
-  uint32_t block[kBlock];
+  uint32_t block[kBlock + 8];
   const BitTests bits = tests.Bits();        // a copy the loop keeps in registers
   const Letters letters(tests.Letters());    // the same for the letter checks
   const bool readsLetters = tests.ReadsLetters();
   const WordList& list = *spisok.Source();
+  const WordList::Columns columns = list.ColumnArrays();
+  // The checks of the first places go with the bit tests over the whole list; the words that
+  // pass them are read letter by letter only if there is more to check (the checks read again
+  // then find the same).
+  bool firstPlacesOnly = false;
+  std::optional<LocalLetterChecks> firstPlaces;
+  if constexpr (std::is_same_v<Letters, LocalLetterChecks>) {
+    firstPlacesOnly = letters.FirstPlacesOnly();
+    if (kAll && readsLetters) firstPlaces = letters.FirstPlaces();
+  }
   for (size_t from = begin; from < end; from += kBlock) {
     const size_t to = std::min(end, from + kBlock);
     size_t candidates = 0;
-    for (size_t i = from; i < to; ++i) {
-      const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
-      block[candidates] = at;
-      candidates += bits.template Passes<kColumns>(list, at);
+    if (kAll && !bits.meaning) {
+      candidates = WholePassing<kColumns>(bits, firstPlaces ? &*firstPlaces : nullptr, columns, from, to - from, block);
+      if (firstPlacesOnly) {
+        accepted.insert(accepted.end(), block, block + candidates);
+        continue;
+      }
+    } else {
+      for (size_t i = from; i < to; ++i) {
+        const uint32_t at = kAll ? static_cast<uint32_t>(i) : spisok.IndexAt(i);
+        block[candidates] = at;
+        candidates += bits.template Passes<kColumns>(list, at);
+      }
     }
     if (!readsLetters) {
       accepted.insert(accepted.end(), block, block + candidates);
       continue;
+    }
+    if constexpr (std::is_same_v<Letters, LocalLetterChecks>) {
+      if (firstPlacesOnly) {
+        candidates = KeepFirstPlaces(letters, list, block, candidates);
+        accepted.insert(accepted.end(), block, block + candidates);
+        continue;
+      }
     }
     // The words of a selection lie far apart in memory; asking for them a few words ahead
     // hides the wait. The whole list is read in the file's order, which the processor
@@ -136,6 +273,7 @@ void Walk(const WordTests& tests, const WorkingList& spisok, size_t begin, size_
     for (size_t k = 0; k < std::min(candidates, kAhead); ++k) Prefetch(list[block[k]]);
     for (size_t k = 0; k < candidates; ++k) {
       if (kAhead != 0 && k + kAhead < candidates) Prefetch(list[block[k + kAhead]]);
+      if (kAll) PrefetchAhead(list.Bytes(), list[block[k]]);
       if (letters.Passes(list[block[k]])) accepted.push_back(block[k]);
     }
   }

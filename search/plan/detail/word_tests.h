@@ -8,8 +8,10 @@
 // search: the conditions differ, the path does not.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,6 +156,37 @@ struct LocalLetterChecks {
   explicit LocalLetterChecks(const LetterChecks& checks);
   bool Passes(std::string_view word) const {
     return rest.Passes(heads.data(), headCount, tails.data(), tailCount, counts.data(), countCount, word);
+  }
+  /// Whether places among a word's first kFirstPlaces are all there is to check (letters not
+  /// at a place, a mask's first letters): its first bytes, read at once, answer them.
+  static constexpr uint32_t kFirstPlaces = 4;
+  bool FirstPlacesOnly() const {
+    return tailCount == 0 && countCount == 0 && !rest.lettersOnly && !rest.middle && !rest.meaning &&
+           std::all_of(heads.begin(), heads.begin() + headCount,
+                       [](const PlaceCheck& c) { return c.at < kFirstPlaces; });
+  }
+  /// Those of the place checks that stand among the first kFirstPlaces, alone; none when there
+  /// are none.
+  std::optional<LocalLetterChecks> FirstPlaces() const {
+    LocalLetterChecks first = *this;
+    first.tailCount = first.countCount = 0;
+    first.rest = {};
+    first.headCount = 0;
+    for (size_t k = 0; k < headCount; ++k)
+      if (heads[k].at < kFirstPlaces) first.heads[first.headCount++] = heads[k];
+    if (first.headCount == 0) return std::nullopt;
+    return first;
+  }
+  /// Passes for such checks without a branch on the word, `first` holding its first bytes
+  /// (the first in the low byte; any value beyond its end).
+  bool PassesFirstPlaces(uint32_t first, uint32_t size) const {
+    bool pass = true;
+    for (size_t k = 0; k < headCount; ++k) {
+      const uint32_t at = heads[k].at;
+      const int cls = at < size ? CharClass(static_cast<unsigned char>(first >> (8 * at))) : PlaceCheck::kBeyondWord;
+      pass &= heads[k].Allows(cls);
+    }
+    return pass | (size == 0);
   }
 };
 
