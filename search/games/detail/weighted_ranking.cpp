@@ -27,11 +27,25 @@ constexpr size_t kDeeperHard = 60;   // in hard mode, where more of them do
 constexpr size_t kHelpers = 32;      // the parent's best guesses tried on each group
 constexpr double kNearEqual = 1e-4;  // guesses apart by less are equals
 constexpr size_t kWorstCaseNodes = 200000;  // positions the worst-case check looks at, at most
+constexpr size_t kPackedGroup = 48;  // groups the worst-case check colours packed, at least
+// Pairs of guess and candidate weighed at most: past them only the guesses that tell the most
+// with every candidate alike are weighed, at least kWeighedAtLeast of them.
+constexpr size_t kWeighedPairs = 24'000'000;
+constexpr size_t kWeighedAtLeast = 512;
 
 // The candidates in game letters with their weights, as one ranking sees them.
+// Each weight's w log2 w is kept beside it: a ranking adds it up for every pair of guess and
+// candidate, and the logarithm would take a good part of its time.
 struct Weighted {
   std::vector<std::string> letters;
   std::vector<double> weights;
+  std::vector<double> wLogWs;
+
+  void Push(std::string word, double w) {
+    letters.push_back(std::move(word));
+    weights.push_back(w);
+    wLogWs.push_back(w * std::log2(w));
+  }
 };
 
 // The totals of one group: its words, weights, Σ w log2 w, Σ w² and the lightest weight.
@@ -41,11 +55,12 @@ struct Group {
   double lightest = 0;
 };
 
-void Add(Group& g, double w) {
+void Add(Group& g, const Weighted& set, size_t i) {
+  const double w = set.weights[i];
   g.lightest = g.count == 0 ? w : std::min(g.lightest, w);
   ++g.count;
   g.weight += w;
-  g.wLogW += w * std::log2(w);
+  g.wLogW += set.wLogWs[i];
 }
 
 // The guesses a group of candidates still needs, its own guess included.
@@ -86,7 +101,7 @@ class Scorer {
       for (size_t i = 0; i < patterns_.size(); ++i) {
         Group& g = groups_[patterns_[i]];
         if (g.count == 0) touched_.push_back(patterns_[i]);
-        Add(g, set_.weights[i]);
+        Add(g, set_, i);
       }
       gathered_.clear();
       gathered_.reserve(touched_.size());  // so that `green` stays where it points
@@ -101,7 +116,7 @@ class Scorer {
     }
     std::unordered_map<ColourPattern, Group> groups;
     const std::string letters = GameLetters(guess, fold);
-    for (size_t i = 0; i < set_.letters.size(); ++i) Add(groups[ColourOfGameLetters(letters, set_.letters[i])], set_.weights[i]);
+    for (size_t i = 0; i < set_.letters.size(); ++i) Add(groups[ColourOfGameLetters(letters, set_.letters[i])], set_, i);
     gathered_.clear();
     std::optional<size_t> green;
     for (auto& [p, g] : groups) {
@@ -136,15 +151,36 @@ bool Better(const GuessScore& a, const GuessScore& b) {
   return a.guess < b.guess;
 }
 
-// The candidates split by the colours `guess` gets: one list of indices a pattern.
+// The candidates split by the colours `guess` gets: one list of indices a pattern, in the
+// patterns' order, the members in their own order within each. Sorted pairs rather than a map
+// of lists: the worst-case check splits groups millions of times.
 std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> Split(const std::string& guess,
                                                                     std::span<const std::string> letters,
                                                                     std::span<const uint32_t> members) {
-  std::unordered_map<ColourPattern, std::vector<uint32_t>> groups;
-  for (uint32_t i : members) groups[ColourOfGameLetters(guess, letters[i])].push_back(i);
-  std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> sorted(groups.begin(), groups.end());
-  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::pair<ColourPattern, uint32_t>> coloured;
+  coloured.reserve(members.size());
+  for (uint32_t i : members) coloured.emplace_back(ColourOfGameLetters(guess, letters[i]), i);
+  std::stable_sort(coloured.begin(), coloured.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> sorted;
+  for (const auto& [pattern, i] : coloured) {
+    if (sorted.empty() || sorted.back().first != pattern) sorted.emplace_back(pattern, std::vector<uint32_t>{});
+    sorted.back().second.push_back(i);
+  }
   return sorted;
+}
+
+// The size of the largest group `guess` leaves among `members`; `patterns` is scratch space.
+size_t LargestGroup(const std::string& guess, std::span<const std::string> letters, std::span<const uint32_t> members,
+                    std::vector<ColourPattern>& patterns) {
+  patterns.clear();
+  for (uint32_t i : members) patterns.push_back(ColourOfGameLetters(guess, letters[i]));
+  std::sort(patterns.begin(), patterns.end());
+  size_t largest = 0;
+  for (size_t from = 0, to = 0; from < patterns.size(); from = to) {
+    while (to < patterns.size() && patterns[to] == patterns[from]) ++to;
+    largest = std::max(largest, to - from);
+  }
+  return largest;
 }
 
 // How many guesses the worst-case check tries on a group: a few on a small one, on a large
@@ -164,11 +200,7 @@ class WorstCase {
     if (++visited_ > kWorstCaseNodes) return 0;
     // The guesses that leave the smallest largest group first; a few of them are tried.
     std::vector<std::pair<size_t, uint32_t>> order;
-    for (uint32_t g : members) {
-      size_t largest = 0;
-      for (auto& [p, group] : Split(letters_[g], letters_, members)) largest = std::max(largest, group.size());
-      order.emplace_back(largest, g);
-    }
+    Largest(members, order);
     std::sort(order.begin(), order.end());
     size_t fewest = members.size();
     for (size_t t = 0; t < std::min<size_t>(order.size(), Tries(members.size())) && fewest > 0; ++t) {
@@ -182,20 +214,42 @@ class WorstCase {
   }
 
  private:
+  // Each member as a guess with the size of the largest group it leaves among `members`: a
+  // large group is coloured sixteen members at a time (PackedAnswers), as its n² pairs are
+  // most of the check's time.
+  void Largest(std::span<const uint32_t> members, std::vector<std::pair<size_t, uint32_t>>& order) {
+    const int length = int(letters_[members[0]].size());
+    if (members.size() < kPackedGroup || length > PackedAnswers::kMaxLength) {
+      for (uint32_t g : members) order.emplace_back(LargestGroup(letters_[g], letters_, members, patterns_), g);
+      return;
+    }
+    std::vector<std::string_view> words;
+    words.reserve(members.size());
+    for (uint32_t i : members) words.push_back(letters_[i]);
+    const PackedAnswers packed(words, YoFold::Apart);
+    for (uint32_t g : members) {
+      packed.CountColours(letters_[g], counts_);
+      order.emplace_back(*std::max_element(counts_.begin(), counts_.end()), g);
+    }
+  }
+
   std::span<const std::string> letters_;
   size_t visited_ = 0;
+  std::vector<ColourPattern> patterns_;
+  PatternCounts counts_;
 };
 
 // The guesses a group of candidates still needs, found one level deeper: its best guess
 // among its own words and `helpers`, each of that guess's groups valued by Estimate.
 double GroupGuesses(const Weighted& all, std::span<const uint32_t> members, std::span<const std::string> helpers) {
   Group whole;
-  for (uint32_t i : members) Add(whole, all.weights[i]);
+  for (uint32_t i : members) Add(whole, all, i);
   if (members.size() <= 2) return Estimate(whole);
   Weighted set;
   for (uint32_t i : members) {
     set.letters.push_back(all.letters[i]);
     set.weights.push_back(all.weights[i]);
+    set.wLogWs.push_back(all.wLogWs[i]);
   }
   const int length = int(set.letters[0].size());
   std::vector<std::string_view> views(set.letters.begin(), set.letters.end());
@@ -240,6 +294,47 @@ Deeper LookDeeper(const Weighted& set, const std::string& guess, std::span<const
   return deeper;
 }
 
+// The guesses worth weighing when there are too many pairs to weigh them all: those with
+// the smallest Σ n log2 n over their groups, every candidate alike, as the packed layout
+// counts them at a fraction of the cost of weighing. The guesses the weights would rank best
+// split the candidates well whatever their weights, so few are lost. Nothing when cancelled.
+std::optional<std::vector<uint32_t>> MostTelling(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
+                                                 const PackedAnswers& packed, size_t keep, const RankOptions& options) {
+  std::vector<double> nLogN(packed.size() + 1, 0.0);
+  for (size_t n = 2; n < nLogN.size(); ++n) nLogN[n] = double(n) * std::log2(double(n));
+  std::vector<double> sums(eligible.size());
+  std::atomic<size_t> next{0};
+  std::atomic<bool> cancelled{false};
+  const auto work = [&] {
+    PatternCounts counts;
+    for (;;) {
+      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+        cancelled = true;
+        return;
+      }
+      const size_t from = next.fetch_add(kChunk);
+      if (from >= eligible.size()) return;
+      for (size_t k = from; k < std::min(from + kChunk, eligible.size()); ++k) {
+        packed.CountColours(pool[eligible[k]], counts);
+        double sum = 0;
+        for (uint32_t n : counts) sum += nLogN[n];
+        sums[k] = sum;
+      }
+    }
+  };
+  InParallel(work, work, options.bothCores);
+  if (cancelled) return std::nullopt;
+  std::vector<uint32_t> order(eligible.size());
+  std::iota(order.begin(), order.end(), 0u);
+  std::nth_element(order.begin(), order.begin() + std::ptrdiff_t(keep), order.end(),
+                   [&](uint32_t a, uint32_t b) { return sums[a] != sums[b] ? sums[a] < sums[b] : a < b; });
+  order.resize(keep);
+  std::sort(order.begin(), order.end());  // the pool's order, as the ties are broken by it
+  std::vector<uint32_t> kept;
+  for (uint32_t k : order) kept.push_back(eligible[k]);
+  return kept;
+}
+
 }  // namespace
 
 std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
@@ -249,12 +344,16 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   ranking.scored = eligible.size();
   const int length = int(candidates[0].size());
   Weighted set;
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    set.letters.push_back(GameLetters(candidates[i], options.fold));
-    set.weights.push_back(std::max(options.weights[i], 1e-12));
-  }
+  for (size_t i = 0; i < candidates.size(); ++i)
+    set.Push(GameLetters(candidates[i], options.fold), std::max(options.weights[i], 1e-12));
   std::optional<PackedAnswers> packed;
   if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
+  const size_t weighable = std::max(kWeighedAtLeast, kWeighedPairs / candidates.size());
+  if (packed && eligible.size() > weighable) {
+    auto kept = MostTelling(pool, std::move(eligible), *packed, weighable, options);
+    if (!kept) return std::nullopt;
+    eligible = std::move(*kept);
+  }
 
   std::vector<GuessScore> scores(eligible.size());
   std::atomic<size_t> next{0};
@@ -283,13 +382,23 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   for (size_t k = 0; k < std::min(scores.size(), kHelpers); ++k)
     helpers.push_back(GameLetters(pool[scores[k].guess], options.fold));
   std::vector<size_t> late(deeper, 0);
-  if (candidates.size() > 2)
-    for (size_t k = 0; k < deeper; ++k) {
-      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) return std::nullopt;
-      const Deeper d = LookDeeper(set, GameLetters(pool[scores[k].guess], options.fold), helpers, options);
-      scores[k].expectedGuesses = d.expectedGuesses;
-      late[k] = d.late;
-    }
+  if (candidates.size() > 2) {
+    // Each guess looked at deeper on its own: one a core at a time.
+    std::atomic<size_t> nextDeeper{0};
+    const auto lookDeeper = [&] {
+      for (size_t k; (k = nextDeeper.fetch_add(1)) < deeper;) {
+        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+          cancelled = true;
+          return;
+        }
+        const Deeper d = LookDeeper(set, GameLetters(pool[scores[k].guess], options.fold), helpers, options);
+        scores[k].expectedGuesses = d.expectedGuesses;
+        late[k] = d.late;
+      }
+    };
+    InParallel(lookDeeper, lookDeeper, options.bothCores && deeper > 1);
+    if (cancelled) return std::nullopt;
+  }
   // The guesses looked at deeper in their new order, those that keep the worst case first.
   std::vector<size_t> order(deeper);
   std::iota(order.begin(), order.end(), size_t{0});
