@@ -24,14 +24,12 @@ constexpr size_t kChunk = 64;
 constexpr size_t kDeeper = 8;        // best guesses looked at one level deeper
 constexpr size_t kDeeperLimited = 24;  // with a limit of turns, where some may fail the worst case
 constexpr size_t kDeeperHard = 60;   // in hard mode, where more of them do
+constexpr size_t kDeeperAtLeast = 8;  // on a large set, where fewer are looked at deeper
+constexpr size_t kLookedDeeperCandidates = 200'000;  // candidates × guesses looked at deeper, past those
 constexpr size_t kHelpers = 32;      // the parent's best guesses tried on each group
 constexpr double kNearEqual = 1e-4;  // guesses apart by less are equals
 constexpr size_t kWorstCaseNodes = 200000;  // positions the worst-case check looks at, at most
-constexpr size_t kPackedGroup = 48;  // groups the worst-case check colours packed, at least
-// Pairs of guess and candidate weighed at most: past them only the guesses that tell the most
-// with every candidate alike are weighed, at least kWeighedAtLeast of them.
-constexpr size_t kWeighedPairs = 24'000'000;
-constexpr size_t kWeighedAtLeast = 512;
+constexpr size_t kPackedGroup = 16;  // groups the worst-case check colours packed, at least
 
 // The candidates in game letters with their weights, as one ranking sees them.
 // Each weight's w log2 w is kept beside it: a ranking adds it up for every pair of guess and
@@ -215,8 +213,8 @@ class WorstCase {
 
  private:
   // Each member as a guess with the size of the largest group it leaves among `members`: a
-  // large group is coloured sixteen members at a time (PackedAnswers), as its n² pairs are
-  // most of the check's time.
+  // large group is coloured sixteen members at a time (PackedAnswers) and its patterns
+  // counted in a table cleared as it was filled, as its n² pairs are most of the check's time.
   void Largest(std::span<const uint32_t> members, std::vector<std::pair<size_t, uint32_t>>& order) {
     const int length = int(letters_[members[0]].size());
     if (members.size() < kPackedGroup || length > PackedAnswers::kMaxLength) {
@@ -227,16 +225,22 @@ class WorstCase {
     words.reserve(members.size());
     for (uint32_t i : members) words.push_back(letters_[i]);
     const PackedAnswers packed(words, YoFold::Apart);
+    colours_.resize(members.size());
+    counts_.resize(PatternCount(length));
     for (uint32_t g : members) {
-      packed.CountColours(letters_[g], counts_);
-      order.emplace_back(*std::max_element(counts_.begin(), counts_.end()), g);
+      packed.Colours(letters_[g], colours_.data());
+      uint32_t largest = 0;
+      for (uint16_t p : colours_) largest = std::max(largest, ++counts_[p]);
+      for (uint16_t p : colours_) counts_[p] = 0;
+      order.emplace_back(largest, g);
     }
   }
 
   std::span<const std::string> letters_;
   size_t visited_ = 0;
   std::vector<ColourPattern> patterns_;
-  PatternCounts counts_;
+  std::vector<uint16_t> colours_;
+  std::vector<uint32_t> counts_;  ///< all 0 between calls
 };
 
 // The guesses a group of candidates still needs, found one level deeper: its best guess
@@ -294,48 +298,12 @@ Deeper LookDeeper(const Weighted& set, const std::string& guess, std::span<const
   return deeper;
 }
 
-// The guesses worth weighing when there are too many pairs to weigh them all: those with
-// the smallest Σ n log2 n over their groups, every candidate alike, as the packed layout
-// counts them at a fraction of the cost of weighing. The guesses the weights would rank best
-// split the candidates well whatever their weights, so few are lost. Nothing when cancelled.
-std::optional<std::vector<uint32_t>> MostTelling(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
-                                                 const PackedAnswers& packed, size_t keep, const RankOptions& options) {
-  std::vector<double> nLogN(packed.size() + 1, 0.0);
-  for (size_t n = 2; n < nLogN.size(); ++n) nLogN[n] = double(n) * std::log2(double(n));
-  std::vector<double> sums(eligible.size());
-  std::atomic<size_t> next{0};
-  std::atomic<bool> cancelled{false};
-  const auto work = [&] {
-    PatternCounts counts;
-    for (;;) {
-      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
-        cancelled = true;
-        return;
-      }
-      const size_t from = next.fetch_add(kChunk);
-      if (from >= eligible.size()) return;
-      for (size_t k = from; k < std::min(from + kChunk, eligible.size()); ++k) {
-        packed.CountColours(pool[eligible[k]], counts);
-        double sum = 0;
-        for (uint32_t n : counts) sum += nLogN[n];
-        sums[k] = sum;
-      }
-    }
-  };
-  InParallel(work, work, options.bothCores);
-  if (cancelled) return std::nullopt;
-  std::vector<uint32_t> order(eligible.size());
-  std::iota(order.begin(), order.end(), 0u);
-  std::nth_element(order.begin(), order.begin() + std::ptrdiff_t(keep), order.end(),
-                   [&](uint32_t a, uint32_t b) { return sums[a] != sums[b] ? sums[a] < sums[b] : a < b; });
-  order.resize(keep);
-  std::sort(order.begin(), order.end());  // the pool's order, as the ties are broken by it
-  std::vector<uint32_t> kept;
-  for (uint32_t k : order) kept.push_back(eligible[k]);
-  return kept;
-}
-
 }  // namespace
+
+size_t WeighedGuesses(size_t candidates) {
+  constexpr size_t kWeighedPairs = 24'000'000, kWeighedAtLeast = 512;
+  return std::max(kWeighedAtLeast, kWeighedPairs / std::max<size_t>(candidates, 1));
+}
 
 std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
                                     std::span<const std::string_view> candidates, const RankOptions& options) {
@@ -348,12 +316,6 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
     set.Push(GameLetters(candidates[i], options.fold), std::max(options.weights[i], 1e-12));
   std::optional<PackedAnswers> packed;
   if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
-  const size_t weighable = std::max(kWeighedAtLeast, kWeighedPairs / candidates.size());
-  if (packed && eligible.size() > weighable) {
-    auto kept = MostTelling(pool, std::move(eligible), *packed, weighable, options);
-    if (!kept) return std::nullopt;
-    eligible = std::move(*kept);
-  }
 
   std::vector<GuessScore> scores(eligible.size());
   std::atomic<size_t> next{0};
@@ -376,8 +338,11 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   if (cancelled) return std::nullopt;
   std::sort(scores.begin(), scores.end(), Better);
 
-  const size_t deeper =
-      std::min(scores.size(), options.turnsLeft <= 0 ? kDeeper : options.hard ? kDeeperHard : kDeeperLimited);
+  // Each guess looked at deeper colours about every pair of candidates in its groups: on a
+  // large set only the few best get it.
+  const size_t deeperWanted = options.turnsLeft <= 0 ? kDeeper : options.hard ? kDeeperHard : kDeeperLimited;
+  const size_t deeper = std::min(
+      {scores.size(), deeperWanted, std::max(kDeeperAtLeast, kLookedDeeperCandidates / candidates.size())});
   std::vector<std::string> helpers;
   for (size_t k = 0; k < std::min(scores.size(), kHelpers); ++k)
     helpers.push_back(GameLetters(pool[scores[k].guess], options.fold));
