@@ -3,7 +3,9 @@
 // beside it most common first, and the guesses offered. Before any row the board offers the
 // best first guesses of the whole list, ranked once per list, length and fold and kept, since
 // a player starts many games alike; after a search, the best next guesses, or the answer when
-// one word is left. A guess that may itself be the answer is bold and starred.
+// one word is left. A guess that may itself be the answer is bold and starred. The guesses
+// are ranked as lexivor-cli ranks them by default: weighted by the commonness scores beside
+// the dictionaries, and from the opening book beside them when it holds the position.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -237,7 +239,7 @@ void GamesDialog::ShowOpening(const QString& listName, std::shared_ptr<const Wor
     opening_->fold = fold;
     opening_->left.emplace(GuessRules(SearchPlan({}, {}, game)), std::move(all));
     if (opening_->left->distinct > 1)
-      Openings->Start(opening_->left->rules, opening_->left->found);
+      Openings->Start(opening_->left->rules, opening_->left->found, false, commonness_->Read());
     else
       Openings->Cancel();  // nothing to rank, or the answer itself
   }
@@ -278,7 +280,7 @@ void GamesDialog::ShowLeft(const Left& left) {
   if (openingShown_ && opening_->ranked) return ShowSuggestions(opening_->best, opening_->refusal);
   RemainingLabel->setText(remaining_ + (openingShown_ ? QStringLiteral(" Первые попытки считаются…")
                                                       : QStringLiteral(" Лучшие попытки считаются…")));
-  if (!openingShown_) Suggestions->Start(left.rules, left.found, HardCheck->isChecked());
+  if (!openingShown_) Suggestions->Start(left.rules, left.found, HardCheck->isChecked(), commonness_->Read());
 }
 
 void GamesDialog::ShowAnswer(const QString& word) {

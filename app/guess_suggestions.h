@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "commonness_aside.h"
 #include "next_guesses.h"
 
 namespace lexivor {
@@ -34,8 +35,11 @@ class GuessSuggestions : public QObject {
 
   /// Ranks the next guesses for the words `found` under `rules` (SuggestGuesses: the guesses
   /// are the words of the list searched); in hard mode only those that keep what the rules
-  /// reveal.
-  void Start(const GuessRules& rules, const SearchResult& found, bool hard = false);
+  /// reveal. The candidates are weighted as lexivor-cli weights them by default, by the
+  /// scores `weighting` gives once read, with the book beside them; without it, or without
+  /// scores, every candidate alike.
+  void Start(const GuessRules& rules, const SearchResult& found, bool hard = false,
+             std::shared_future<CommonnessRead> weighting = {});
   /// Stops the ranking under way; nothing of it is shown.
   void Cancel();
   /// Whether a ranking is under way.

@@ -238,7 +238,20 @@ std::optional<Ranking> RankGuesses(std::span<const std::string_view> pool, std::
   if (!options.weights.empty()) {
     if (options.weights.size() != candidates.size())
       throw std::invalid_argument("one weight a candidate");
-    return RankWeighted(pool, Eligible(pool, length, options.hard), candidates, options);
+    std::vector<uint32_t> eligible = Eligible(pool, length, options.hard);
+    if (eligible.size() > WeighedGuesses(candidates.size())) {
+      RankOptions uniform = options;
+      uniform.by = RankBy::Information;
+      uniform.best = WeighedGuesses(candidates.size());
+      uniform.weights = {};
+      uniform.turnsLeft = 0;
+      const std::optional<Ranking> told = RankGuesses(pool, candidates, uniform);
+      if (!told) return std::nullopt;
+      eligible.clear();
+      for (const GuessScore& score : told->best) eligible.push_back(score.guess);
+      std::sort(eligible.begin(), eligible.end());  // the pool's order, which breaks the weighted ties
+    }
+    return RankWeighted(pool, std::move(eligible), candidates, options);
   }
   for (std::string_view word : candidates) letters.push_back(GameLetters(word, options.fold));
   const ScoringOrder order = OrderOf(Eligible(pool, length, options.hard), pool, letters, options);

@@ -157,10 +157,10 @@ TEST(GamesDialog, BoardSearchesTheNounsAndSuggestsTheNextGuess) {
   EXPECT_TRUE(form->OknoSort->toPlainText().contains("Всего слов в словаре - 43571"));
   EXPECT_TRUE(games->RemainingLabel->text().startsWith("Поиск в списке «Существительные»: осталось слов — 112."));
 
-  // The ranking runs off the window's thread; its five guesses are those of the tool, a
-  // guess that may be the answer (the tool's +) starred.
+  // The ranking runs off the window's thread; its five guesses are those of the tool, weighted
+  // as it weights them by default, a guess that may be the answer (the tool's +) starred.
   ASSERT_TRUE(QTest::qWaitFor([&] { return games->SuggestionKnopki[0]->isVisible(); }, 10000));
-  const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", "--uniform", nouns});
+  const ProgramResult suggested = RunCli({LEXIVOR_CLI, "--guess", "слово=11121", "--suggest", "5", nouns});
   QStringList expected;
   for (const QString& line : QString::fromStdString(suggested.out).split('\n', Qt::SkipEmptyParts).mid(0, 5))
     expected << line.section('\t', 0, 0) + "  " + line.section('\t', 1, 1) + (line.section('\t', 2, 2) == "+" ? "  ★" : "");

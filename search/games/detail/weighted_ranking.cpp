@@ -24,14 +24,26 @@ constexpr size_t kChunk = 64;
 constexpr size_t kDeeper = 8;        // best guesses looked at one level deeper
 constexpr size_t kDeeperLimited = 24;  // with a limit of turns, where some may fail the worst case
 constexpr size_t kDeeperHard = 60;   // in hard mode, where more of them do
+constexpr size_t kDeeperAtLeast = 8;  // on a large set, where fewer are looked at deeper
+constexpr size_t kLookedDeeperCandidates = 200'000;  // candidates × guesses looked at deeper, past those
 constexpr size_t kHelpers = 32;      // the parent's best guesses tried on each group
 constexpr double kNearEqual = 1e-4;  // guesses apart by less are equals
 constexpr size_t kWorstCaseNodes = 200000;  // positions the worst-case check looks at, at most
+constexpr size_t kPackedGroup = 16;  // groups the worst-case check colours packed, at least
 
 // The candidates in game letters with their weights, as one ranking sees them.
+// Each weight's w log2 w is kept beside it: a ranking adds it up for every pair of guess and
+// candidate, and the logarithm would take a good part of its time.
 struct Weighted {
   std::vector<std::string> letters;
   std::vector<double> weights;
+  std::vector<double> wLogWs;
+
+  void Push(std::string word, double w) {
+    letters.push_back(std::move(word));
+    weights.push_back(w);
+    wLogWs.push_back(w * std::log2(w));
+  }
 };
 
 // The totals of one group: its words, weights, Σ w log2 w, Σ w² and the lightest weight.
@@ -41,11 +53,12 @@ struct Group {
   double lightest = 0;
 };
 
-void Add(Group& g, double w) {
+void Add(Group& g, const Weighted& set, size_t i) {
+  const double w = set.weights[i];
   g.lightest = g.count == 0 ? w : std::min(g.lightest, w);
   ++g.count;
   g.weight += w;
-  g.wLogW += w * std::log2(w);
+  g.wLogW += set.wLogWs[i];
 }
 
 // The guesses a group of candidates still needs, its own guess included.
@@ -86,7 +99,7 @@ class Scorer {
       for (size_t i = 0; i < patterns_.size(); ++i) {
         Group& g = groups_[patterns_[i]];
         if (g.count == 0) touched_.push_back(patterns_[i]);
-        Add(g, set_.weights[i]);
+        Add(g, set_, i);
       }
       gathered_.clear();
       gathered_.reserve(touched_.size());  // so that `green` stays where it points
@@ -101,7 +114,7 @@ class Scorer {
     }
     std::unordered_map<ColourPattern, Group> groups;
     const std::string letters = GameLetters(guess, fold);
-    for (size_t i = 0; i < set_.letters.size(); ++i) Add(groups[ColourOfGameLetters(letters, set_.letters[i])], set_.weights[i]);
+    for (size_t i = 0; i < set_.letters.size(); ++i) Add(groups[ColourOfGameLetters(letters, set_.letters[i])], set_, i);
     gathered_.clear();
     std::optional<size_t> green;
     for (auto& [p, g] : groups) {
@@ -136,15 +149,36 @@ bool Better(const GuessScore& a, const GuessScore& b) {
   return a.guess < b.guess;
 }
 
-// The candidates split by the colours `guess` gets: one list of indices a pattern.
+// The candidates split by the colours `guess` gets: one list of indices a pattern, in the
+// patterns' order, the members in their own order within each. Sorted pairs rather than a map
+// of lists: the worst-case check splits groups millions of times.
 std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> Split(const std::string& guess,
                                                                     std::span<const std::string> letters,
                                                                     std::span<const uint32_t> members) {
-  std::unordered_map<ColourPattern, std::vector<uint32_t>> groups;
-  for (uint32_t i : members) groups[ColourOfGameLetters(guess, letters[i])].push_back(i);
-  std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> sorted(groups.begin(), groups.end());
-  std::sort(sorted.begin(), sorted.end());
+  std::vector<std::pair<ColourPattern, uint32_t>> coloured;
+  coloured.reserve(members.size());
+  for (uint32_t i : members) coloured.emplace_back(ColourOfGameLetters(guess, letters[i]), i);
+  std::stable_sort(coloured.begin(), coloured.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<ColourPattern, std::vector<uint32_t>>> sorted;
+  for (const auto& [pattern, i] : coloured) {
+    if (sorted.empty() || sorted.back().first != pattern) sorted.emplace_back(pattern, std::vector<uint32_t>{});
+    sorted.back().second.push_back(i);
+  }
   return sorted;
+}
+
+// The size of the largest group `guess` leaves among `members`; `patterns` is scratch space.
+size_t LargestGroup(const std::string& guess, std::span<const std::string> letters, std::span<const uint32_t> members,
+                    std::vector<ColourPattern>& patterns) {
+  patterns.clear();
+  for (uint32_t i : members) patterns.push_back(ColourOfGameLetters(guess, letters[i]));
+  std::sort(patterns.begin(), patterns.end());
+  size_t largest = 0;
+  for (size_t from = 0, to = 0; from < patterns.size(); from = to) {
+    while (to < patterns.size() && patterns[to] == patterns[from]) ++to;
+    largest = std::max(largest, to - from);
+  }
+  return largest;
 }
 
 // How many guesses the worst-case check tries on a group: a few on a small one, on a large
@@ -164,11 +198,7 @@ class WorstCase {
     if (++visited_ > kWorstCaseNodes) return 0;
     // The guesses that leave the smallest largest group first; a few of them are tried.
     std::vector<std::pair<size_t, uint32_t>> order;
-    for (uint32_t g : members) {
-      size_t largest = 0;
-      for (auto& [p, group] : Split(letters_[g], letters_, members)) largest = std::max(largest, group.size());
-      order.emplace_back(largest, g);
-    }
+    Largest(members, order);
     std::sort(order.begin(), order.end());
     size_t fewest = members.size();
     for (size_t t = 0; t < std::min<size_t>(order.size(), Tries(members.size())) && fewest > 0; ++t) {
@@ -182,20 +212,48 @@ class WorstCase {
   }
 
  private:
+  // Each member as a guess with the size of the largest group it leaves among `members`: a
+  // large group is coloured sixteen members at a time (PackedAnswers) and its patterns
+  // counted in a table cleared as it was filled, as its n² pairs are most of the check's time.
+  void Largest(std::span<const uint32_t> members, std::vector<std::pair<size_t, uint32_t>>& order) {
+    const int length = int(letters_[members[0]].size());
+    if (members.size() < kPackedGroup || length > PackedAnswers::kMaxLength) {
+      for (uint32_t g : members) order.emplace_back(LargestGroup(letters_[g], letters_, members, patterns_), g);
+      return;
+    }
+    std::vector<std::string_view> words;
+    words.reserve(members.size());
+    for (uint32_t i : members) words.push_back(letters_[i]);
+    const PackedAnswers packed(words, YoFold::Apart);
+    colours_.resize(members.size());
+    counts_.resize(PatternCount(length));
+    for (uint32_t g : members) {
+      packed.Colours(letters_[g], colours_.data());
+      uint32_t largest = 0;
+      for (uint16_t p : colours_) largest = std::max(largest, ++counts_[p]);
+      for (uint16_t p : colours_) counts_[p] = 0;
+      order.emplace_back(largest, g);
+    }
+  }
+
   std::span<const std::string> letters_;
   size_t visited_ = 0;
+  std::vector<ColourPattern> patterns_;
+  std::vector<uint16_t> colours_;
+  std::vector<uint32_t> counts_;  ///< all 0 between calls
 };
 
 // The guesses a group of candidates still needs, found one level deeper: its best guess
 // among its own words and `helpers`, each of that guess's groups valued by Estimate.
 double GroupGuesses(const Weighted& all, std::span<const uint32_t> members, std::span<const std::string> helpers) {
   Group whole;
-  for (uint32_t i : members) Add(whole, all.weights[i]);
+  for (uint32_t i : members) Add(whole, all, i);
   if (members.size() <= 2) return Estimate(whole);
   Weighted set;
   for (uint32_t i : members) {
     set.letters.push_back(all.letters[i]);
     set.weights.push_back(all.weights[i]);
+    set.wLogWs.push_back(all.wLogWs[i]);
   }
   const int length = int(set.letters[0].size());
   std::vector<std::string_view> views(set.letters.begin(), set.letters.end());
@@ -242,6 +300,11 @@ Deeper LookDeeper(const Weighted& set, const std::string& guess, std::span<const
 
 }  // namespace
 
+size_t WeighedGuesses(size_t candidates) {
+  constexpr size_t kWeighedPairs = 24'000'000, kWeighedAtLeast = 512;
+  return std::max(kWeighedAtLeast, kWeighedPairs / std::max<size_t>(candidates, 1));
+}
+
 std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std::vector<uint32_t> eligible,
                                     std::span<const std::string_view> candidates, const RankOptions& options) {
   Ranking ranking;
@@ -249,10 +312,8 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   ranking.scored = eligible.size();
   const int length = int(candidates[0].size());
   Weighted set;
-  for (size_t i = 0; i < candidates.size(); ++i) {
-    set.letters.push_back(GameLetters(candidates[i], options.fold));
-    set.weights.push_back(std::max(options.weights[i], 1e-12));
-  }
+  for (size_t i = 0; i < candidates.size(); ++i)
+    set.Push(GameLetters(candidates[i], options.fold), std::max(options.weights[i], 1e-12));
   std::optional<PackedAnswers> packed;
   if (length <= PackedAnswers::kMaxLength) packed.emplace(candidates, options.fold);
 
@@ -277,19 +338,32 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   if (cancelled) return std::nullopt;
   std::sort(scores.begin(), scores.end(), Better);
 
-  const size_t deeper =
-      std::min(scores.size(), options.turnsLeft <= 0 ? kDeeper : options.hard ? kDeeperHard : kDeeperLimited);
+  // Each guess looked at deeper colours about every pair of candidates in its groups: on a
+  // large set only the few best get it.
+  const size_t deeperWanted = options.turnsLeft <= 0 ? kDeeper : options.hard ? kDeeperHard : kDeeperLimited;
+  const size_t deeper = std::min(
+      {scores.size(), deeperWanted, std::max(kDeeperAtLeast, kLookedDeeperCandidates / candidates.size())});
   std::vector<std::string> helpers;
   for (size_t k = 0; k < std::min(scores.size(), kHelpers); ++k)
     helpers.push_back(GameLetters(pool[scores[k].guess], options.fold));
   std::vector<size_t> late(deeper, 0);
-  if (candidates.size() > 2)
-    for (size_t k = 0; k < deeper; ++k) {
-      if (options.cancel && options.cancel->load(std::memory_order_relaxed)) return std::nullopt;
-      const Deeper d = LookDeeper(set, GameLetters(pool[scores[k].guess], options.fold), helpers, options);
-      scores[k].expectedGuesses = d.expectedGuesses;
-      late[k] = d.late;
-    }
+  if (candidates.size() > 2) {
+    // Each guess looked at deeper on its own: one a core at a time.
+    std::atomic<size_t> nextDeeper{0};
+    const auto lookDeeper = [&] {
+      for (size_t k; (k = nextDeeper.fetch_add(1)) < deeper;) {
+        if (options.cancel && options.cancel->load(std::memory_order_relaxed)) {
+          cancelled = true;
+          return;
+        }
+        const Deeper d = LookDeeper(set, GameLetters(pool[scores[k].guess], options.fold), helpers, options);
+        scores[k].expectedGuesses = d.expectedGuesses;
+        late[k] = d.late;
+      }
+    };
+    InParallel(lookDeeper, lookDeeper, options.bothCores && deeper > 1);
+    if (cancelled) return std::nullopt;
+  }
   // The guesses looked at deeper in their new order, those that keep the worst case first.
   std::vector<size_t> order(deeper);
   std::iota(order.begin(), order.end(), size_t{0});

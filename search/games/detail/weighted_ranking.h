@@ -6,6 +6,7 @@
 // for the worst case. Kept apart from the uniform ranking, which stays exactly as it was.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -14,6 +15,11 @@
 #include "guess_ranker.h"
 
 namespace lexivor {
+
+/// How many guesses are weighed against `candidates` at most: of a larger pool only those
+/// the uniform ranking puts best, as weighing every pair would take many seconds on the
+/// word forms, and a guess the weights put best splits the candidates well whatever they weigh.
+size_t WeighedGuesses(size_t candidates);
 
 /// Ranks `eligible` (positions in `pool`, all of the candidates' length and allowed by hard
 /// mode) against `candidates` weighted by options.weights. Nothing when cancelled.
