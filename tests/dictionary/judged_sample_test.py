@@ -12,9 +12,10 @@ SCRIPTS = os.path.join(os.environ["LEXIVOR_SOURCE_DIR"], "scripts", "dictionary"
 sys.path.insert(0, SCRIPTS)
 import word_file  # noqa: E402
 
-spec = importlib.util.spec_from_file_location("draw", os.path.join(SCRIPTS, "judged", "draw.py"))
-draw = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(draw)
+# draw.py lies in a folder that is no package: loaded from its path.
+_draw_file = importlib.util.spec_from_file_location("draw", os.path.join(SCRIPTS, "judged", "draw.py"))
+draw = importlib.util.module_from_spec(_draw_file)
+_draw_file.loader.exec_module(draw)
 
 ALPHABET = "абвгдежзиклмнопрстуф"
 
