@@ -22,6 +22,7 @@
 #include "error_text.h"
 #include "field_note.h"
 #include "game_result_list.h"
+#include "move_page_parts.h"
 
 namespace lexivor {
 
@@ -72,22 +73,12 @@ BaldaPage::BaldaPage(QWidget* parent) : QWidget(parent), finders_(std::make_shar
   UsedOkno = new QLineEdit;
   UsedOkno->setObjectName("BaldaUsedOkno");
   auto* filter = new CharacterFilter(IsUsedCharacter, QStringLiteral("русские буквы и запятые"), UsedOkno);
-  UsedOkno->setValidator(filter);
-  auto* usedNote = new FieldNote(UsedOkno);  // why a character typed was refused
-  usedNote->setObjectName("BaldaUsedNote");
-  connect(filter, &CharacterFilter::refused, usedNote, &FieldNote::Show);
-  connect(filter, &CharacterFilter::accepted, usedNote, &FieldNote::Clear);
-  WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
-  WindowListCheck->setObjectName("BaldaWindowListCheck");
-  StatusLabel = new QLabel;
-  StatusLabel->setObjectName("BaldaStatus");
-  StatusLabel->setWordWrap(true);
-  Moves = new GameResultList;
-  Moves->setObjectName("BaldaMoves");
-  PlayKnopka = new QPushButton(QStringLiteral("Сыграть"));
-  PlayKnopka->setObjectName("BaldaPlayKnopka");
-  PlayKnopka->setAutoDefault(false);
-  PlayKnopka->setEnabled(false);
+  FieldNote* usedNote = FilterWithNote(UsedOkno, filter, QStringLiteral("BaldaUsedNote"));
+  const MovePageParts parts = MakeMovePageParts(QStringLiteral("Balda"), QStringLiteral("Сыграть"), QStringLiteral("PlayKnopka"));
+  WindowListCheck = parts.windowList;
+  StatusLabel = parts.status;
+  Moves = parts.moves;
+  PlayKnopka = parts.play;
 
   auto* optionsRow = new QHBoxLayout;
   auto* sizeLabel = new QLabel(QStringLiteral("&Размер:"));
@@ -172,12 +163,8 @@ void BaldaPage::FindMoves() {
 }
 
 void BaldaPage::ShowMoves(std::vector<BaldaMove> moves) {
-  const QLocale russian(QLocale::Russian);
-  QString count = QStringLiteral("Найдено ходов — %1.").arg(russian.toString(static_cast<qulonglong>(moves.size())));
-  if (moves.size() > kListed) {
-    count += QStringLiteral(" Показаны первые %1.").arg(kListed);
-    moves.resize(kListed);
-  }
+  const QString count = MovesCountLine(moves.size(), kListed, QStringLiteral("первые"));
+  if (moves.size() > kListed) moves.resize(kListed);
   std::vector<QStringList> rows;
   for (const BaldaMove& move : moves)
     rows.push_back({FromCp1251(move.word), FromCp1251(std::string(1, static_cast<char>(move.letter))),

@@ -26,6 +26,7 @@
 #include "error_text.h"
 #include "field_note.h"
 #include "game_result_list.h"
+#include "move_page_parts.h"
 
 namespace lexivor {
 
@@ -101,23 +102,13 @@ EruditPage::EruditPage(QWidget* parent) : QWidget(parent), graphs_(std::make_sha
   RackOkno = new QLineEdit;
   RackOkno->setObjectName("EruditRackOkno");
   auto* filter = new CharacterFilter(IsRackCharacter, QStringLiteral("русские буквы и *"), RackOkno);
-  RackOkno->setValidator(filter);
-  auto* rackNote = new FieldNote(RackOkno);  // why a character typed was refused
-  rackNote->setObjectName("EruditRackNote");
-  connect(filter, &CharacterFilter::refused, rackNote, &FieldNote::Show);
-  connect(filter, &CharacterFilter::accepted, rackNote, &FieldNote::Clear);
+  FieldNote* rackNote = FilterWithNote(RackOkno, filter, QStringLiteral("EruditRackNote"));
   RackOkno->setMaxLength(EruditRack::kMaxTiles);
-  WindowListCheck = new QCheckBox(QStringLiteral("Искать в словаре &окна (иначе — в существительных)"));
-  WindowListCheck->setObjectName("EruditWindowListCheck");
-  StatusLabel = new QLabel;
-  StatusLabel->setObjectName("EruditStatus");
-  StatusLabel->setWordWrap(true);
-  Moves = new GameResultList;
-  Moves->setObjectName("EruditMoves");
-  PlaceKnopka = new QPushButton(QStringLiteral("Поставить"));
-  PlaceKnopka->setObjectName("EruditPlaceKnopka");
-  PlaceKnopka->setAutoDefault(false);
-  PlaceKnopka->setEnabled(false);
+  const MovePageParts parts = MakeMovePageParts(QStringLiteral("Erudit"), QStringLiteral("Поставить"), QStringLiteral("PlaceKnopka"));
+  WindowListCheck = parts.windowList;
+  StatusLabel = parts.status;
+  Moves = parts.moves;
+  PlaceKnopka = parts.play;
 
   try {
     rules_ = {ReadRules("erudit.rules"), ReadRules("scrabble.rules")};
@@ -212,12 +203,8 @@ void EruditPage::FindMoves() {
 void EruditPage::ShowRefusal(const QString& text) { StatusLabel->setText(text); }
 
 void EruditPage::ShowMoves(std::vector<EruditMove> moves) {
-  const QLocale russian(QLocale::Russian);
-  QString count = QStringLiteral("Найдено ходов — %1.").arg(russian.toString(static_cast<qulonglong>(moves.size())));
-  if (moves.size() > kListed) {
-    count += QStringLiteral(" Показаны лучшие %1.").arg(kListed);
-    moves.resize(kListed);
-  }
+  const QString count = MovesCountLine(moves.size(), kListed, QStringLiteral("лучшие"));
+  if (moves.size() > kListed) moves.resize(kListed);
   std::vector<QStringList> rows;
   for (const EruditMove& move : moves)
     rows.push_back({QString::number(move.score), FromCp1251(move.word), Place(move.row, move.col),
