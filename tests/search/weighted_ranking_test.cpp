@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ranking with weights: the weight of a score, a rare candidate that stays one, the guess
 // that may win preferred among equals, the weighted scores against a plain count of the
-// groups, and hard mode's worst case on the family шайка, байка, гайка, …, чайка, played to
-// the end as a game is.
+// groups, and the worst case, within six in hard mode and within five outside it, on the
+// family шайка, байка, гайка, …, чайка, played to the end as a game is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,17 +100,21 @@ TEST(WeightedRanking, TheExpectedGuessesAgreeWithThePlainGroups) {
     if (k > 24) EXPECT_LE(ranking->best[k - 1].expectedGuesses, ranking->best[k].expectedGuesses + 1e-4);
 }
 
-// Plays every answer in hard mode, always taking the first suggestion; the most guesses a game took.
-size_t MostGuessesInHardMode(const std::vector<std::string>& pool, const std::vector<std::string>& answers, bool limit) {
+// Plays every answer, always taking the first suggestion; the most guesses a game took.
+size_t MostGuesses(const std::vector<std::string>& pool, const std::vector<std::string>& answers, bool hard, bool limit,
+                   const std::vector<double>& weightOfAnswer = {}) {
   size_t most = 0;
   for (const std::string& answer : answers) {
     std::vector<GuessClue> clues;
     std::vector<std::string_view> candidates = Views(answers);
     for (size_t turn = 1; turn <= 12; ++turn) {
       const HardModeRule rule = HardModeRule::FromClues(clues, YoFold::Apart);
-      const std::vector<double> weights(candidates.size(), 1.0);
+      std::vector<double> weights(candidates.size(), 1.0);
+      if (!weightOfAnswer.empty())
+        for (size_t i = 0; i < candidates.size(); ++i)
+          weights[i] = weightOfAnswer[size_t(std::find(answers.begin(), answers.end(), candidates[i]) - answers.begin())];
       const auto ranking = RankGuesses(Views(pool), candidates,
-                                       {.hard = &rule, .best = 1, .weights = weights,
+                                       {.hard = hard ? &rule : nullptr, .best = 1, .weights = weights,
                                         .turnsLeft = limit ? int(6 - clues.size()) : 0});
       const std::string guess = pool[ranking->best[0].guess];
       const ColourPattern colours = Colour(guess, answer);
@@ -133,8 +137,23 @@ TEST(WeightedRanking, HardModeKeepsTheFamilyOfOneLetterApartWithinSixGuesses) {
           "лодка", "литра", "ложка", "ручка", "ночка", "дочка", "точка", "кочка"});
   std::vector<std::string> pool = answers;
   pool.push_back(W("гдечь"));  // no answer, but it tells the family apart
-  EXPECT_LE(MostGuessesInHardMode(pool, answers, true), 6u);
-  EXPECT_GT(MostGuessesInHardMode(pool, answers, false), 6u);  // what the limit prevents
+  EXPECT_LE(MostGuesses(pool, answers, true, true), 6u);
+  EXPECT_GT(MostGuesses(pool, answers, true, false), 6u);  // what the limit prevents
+}
+
+// The same family with its eight first words rare, and a guess шбзгу that cannot win but
+// tells five of them apart: ranked by the expected guesses alone the likely words go first
+// and a rare one takes six; checked for five guesses in all, every game ends by the fifth.
+TEST(WeightedRanking, TheWorstCaseKeepsEveryGameWithinFiveGuessesOutsideHardMode) {
+  const std::vector<std::string> answers =
+      Ws({"шайка", "байка", "гайка", "дайка", "зайка", "пайка", "сайка", "чайка", "лайка", "майка", "лампа", "лавка",
+          "лодка", "литра", "ложка", "ручка", "ночка", "дочка", "точка", "кочка"});
+  std::vector<std::string> pool = answers;
+  pool.push_back(W("шбзгу"));
+  std::vector<double> weights(answers.size(), 1.0);
+  std::fill_n(weights.begin(), 8, 0.01);
+  EXPECT_LE(MostGuesses(pool, answers, false, true, weights), 5u);
+  EXPECT_GT(MostGuesses(pool, answers, false, false, weights), 5u);  // what the check prevents
 }
 
 }  // namespace

@@ -185,12 +185,16 @@ size_t LargestGroup(const std::string& guess, std::span<const std::string> lette
 // one only the guess that leaves the smallest largest group.
 size_t Tries(size_t members) { return members <= 30 ? 4 : members <= 100 ? 2 : 1; }
 
-// How many answers among `members` may need more than `turns` guesses in hard mode, as far
-// as guessing only candidates (which hard mode always allows) shows. Looks at no more than
-// its budget of positions, and takes what it has not looked at as found.
+// How many answers among `members` may need more than `turns` guesses, as far as guessing
+// candidates (which hard mode always allows) shows, and, with two guesses left, a guess from
+// outside that tells every candidate apart. Looks at no more than its budget of positions,
+// and takes what it has not looked at as found.
 class WorstCase {
  public:
-  explicit WorstCase(std::span<const std::string> letters) : letters_(letters) {}
+  /// `outside`: guesses beside the candidates, which need not be able to win (none in hard
+  /// mode, where the rule may not allow them).
+  WorstCase(std::span<const std::string> letters, std::span<const std::string> outside)
+      : letters_(letters), outside_(outside) {}
 
   size_t Late(std::span<const uint32_t> members, int turns) {
     if (members.size() <= 1) return turns >= 1 ? 0 : members.size();
@@ -199,13 +203,19 @@ class WorstCase {
     // The guesses that leave the smallest largest group first; a few of them are tried.
     std::vector<std::pair<size_t, uint32_t>> order;
     Largest(members, order);
+    // With two guesses left a guess that cannot win still finds every answer the next time
+    // when it tells them all apart; worth looking for only when no candidate does.
+    if (turns == 2 && std::none_of(order.begin(), order.end(), [](const auto& o) { return o.first == 1; }))
+      for (size_t h = 0; h < outside_.size(); ++h)
+        order.emplace_back(LargestGroup(outside_[h], letters_, members, patterns_), uint32_t(kOutside + h));
     std::sort(order.begin(), order.end());
     size_t fewest = members.size();
     for (size_t t = 0; t < std::min<size_t>(order.size(), Tries(members.size())) && fewest > 0; ++t) {
       const uint32_t g = order[t].second;
+      const std::string& guess = g < kOutside ? letters_[g] : outside_[g - kOutside];
       size_t late = 0;
-      for (auto& [p, group] : Split(letters_[g], letters_, members))
-        if (p != AllGreen(int(letters_[g].size())) && (late += Late(group, turns - 1)) >= fewest) break;
+      for (auto& [p, group] : Split(guess, letters_, members))
+        if (p != AllGreen(int(guess.size())) && (late += Late(group, turns - 1)) >= fewest) break;
       fewest = std::min(fewest, late);
     }
     return fewest;
@@ -236,7 +246,9 @@ class WorstCase {
     }
   }
 
+  static constexpr uint32_t kOutside = 1u << 31;  // marks a guess from outside, by its place there
   std::span<const std::string> letters_;
+  std::span<const std::string> outside_;
   size_t visited_ = 0;
   std::vector<ColourPattern> patterns_;
   std::vector<uint16_t> colours_;
@@ -267,19 +279,25 @@ double GroupGuesses(const Weighted& all, std::span<const uint32_t> members, std:
 }
 
 // The deeper look at one guess: its expected guesses with each group's own best guess
-// found, and in hard mode whether every answer is found within `turnsLeft`.
+// found, and with a limit of turns whether every answer is found within it and, outside hard
+// mode, within five guesses in all.
 struct Deeper {
   double expectedGuesses;
-  size_t late;  ///< answers that may need more than turnsLeft
+  size_t late;         ///< answers that may need more than turnsLeft
+  size_t lateForFive;  ///< answers that may need more than five guesses in all
 };
+
+// The game a ranking outside hard mode aims at: every answer within one guess fewer than it allows.
+constexpr int kAimedBelowLimit = 1;
 
 Deeper LookDeeper(const Weighted& set, const std::string& guess, std::span<const std::string> helpers,
                   const RankOptions& options) {
   std::vector<uint32_t> everyone(set.letters.size());
   std::iota(everyone.begin(), everyone.end(), 0u);
   const double total = std::accumulate(set.weights.begin(), set.weights.end(), 0.0);
-  Deeper deeper{1, 0};
-  WorstCase worst(set.letters);
+  Deeper deeper{1, 0, 0};
+  WorstCase worst(set.letters, options.hard ? std::span<const std::string>() : helpers);
+  const bool aimBelow = !options.hard && options.turnsLeft > kAimedBelowLimit;
   for (auto& [pattern, members] : Split(guess, set.letters, everyone)) {
     if (pattern == AllGreen(int(guess.size()))) continue;
     double weight = 0;
@@ -294,6 +312,7 @@ Deeper LookDeeper(const Weighted& set, const std::string& guess, std::span<const
     }
     deeper.expectedGuesses += weight / total * GroupGuesses(set, members, options.hard ? allowed : helpers);
     if (options.turnsLeft > 0) deeper.late += worst.Late(members, options.turnsLeft - 1);
+    if (aimBelow) deeper.lateForFive += worst.Late(members, options.turnsLeft - 1 - kAimedBelowLimit);
   }
   return deeper;
 }
@@ -346,7 +365,7 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
   std::vector<std::string> helpers;
   for (size_t k = 0; k < std::min(scores.size(), kHelpers); ++k)
     helpers.push_back(GameLetters(pool[scores[k].guess], options.fold));
-  std::vector<size_t> late(deeper, 0);
+  std::vector<size_t> late(deeper, 0), lateForFive(deeper, 0);
   if (candidates.size() > 2) {
     // Each guess looked at deeper on its own: one a core at a time.
     std::atomic<size_t> nextDeeper{0};
@@ -359,16 +378,20 @@ std::optional<Ranking> RankWeighted(std::span<const std::string_view> pool, std:
         const Deeper d = LookDeeper(set, GameLetters(pool[scores[k].guess], options.fold), helpers, options);
         scores[k].expectedGuesses = d.expectedGuesses;
         late[k] = d.late;
+        lateForFive[k] = d.lateForFive;
       }
     };
     InParallel(lookDeeper, lookDeeper, options.bothCores && deeper > 1);
     if (cancelled) return std::nullopt;
   }
-  // The guesses looked at deeper in their new order, those that keep the worst case first.
+  // The guesses looked at deeper in their new order, those that keep the worst case first:
+  // within the turns left, then within five. A sixth guess is rare enough that the few
+  // answers it saves cost the likely ones little (see docs/performance.md).
   std::vector<size_t> order(deeper);
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
     if (late[a] != late[b]) return late[a] < late[b];
+    if (lateForFive[a] != lateForFive[b]) return lateForFive[a] < lateForFive[b];
     return Better(scores[a], scores[b]);
   });
   std::vector<GuessScore> best;

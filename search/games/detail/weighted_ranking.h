@@ -2,8 +2,9 @@
 // The ranking of "5 букв" guesses when the candidates are not equally likely: each guess
 // scored by the expected number of guesses still to come under the candidates' weights, the
 // groups it leaves valued by an estimate from their weighted information; then the best few
-// looked at one level deeper (each group's own best guess found), and in hard mode checked
-// for the worst case. Kept apart from the uniform ranking, which stays exactly as it was.
+// looked at one level deeper (each group's own best guess found), and with a limit of turns
+// checked for the worst case (outside hard mode, also for five guesses in all). Kept apart from
+// the uniform ranking, which stays exactly as it was.
 #pragma once
 
 #include <cstddef>
