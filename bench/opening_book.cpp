@@ -9,6 +9,7 @@
 // Usage: lexivor-opening-book OUT_FILE [DICTIONARY…]   (default: the nouns and the word forms)
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -86,7 +87,21 @@ int main(int argc, char** argv) {
   const auto commonness = Commonness::ReadFile(LEXIVOR_DICT_DIR "/russian-commonness.txt");
   OpeningBook book;
   for (const std::string& path : dictionaries) AddDictionary(path, commonness, book);
-  std::ofstream(argv[1], std::ios::binary) << book.Text();
+  // Written aside and renamed into place: a book cut short by a full disk is never read as one.
+  const std::filesystem::path target = argv[1];
+  std::filesystem::path aside = target;
+  aside += ".part";
+  {
+    std::ofstream out(aside, std::ios::binary);
+    out << book.Text();
+    out.close();
+    if (!out) {
+      std::fprintf(stderr, "lexivor-opening-book: cannot write %s\n", aside.string().c_str());
+      std::filesystem::remove(aside);
+      return 1;
+    }
+  }
+  std::filesystem::rename(aside, target);
   std::printf("%zu positions written to %s\n", book.size(), argv[1]);
   return 0;
 }
