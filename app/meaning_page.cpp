@@ -50,7 +50,7 @@ void KeepLength(MeaningCondition& meaning, int length) {
   size_t kept = 0;
   for (size_t i = 0; i < meaning.Related.size(); ++i) {
     if (meaning.Related[i].size() != static_cast<size_t>(length)) continue;
-    meaning.Related[kept] = std::move(meaning.Related[i]);
+    if (kept != i) meaning.Related[kept] = std::move(meaning.Related[i]);
     if (ranked) {
       meaning.Relations[kept] = meaning.Relations[i];
       meaning.Scores[kept] = meaning.Scores[i];
