@@ -235,9 +235,9 @@ TEST(MeaningPage, ClueFieldTakesLettersSpacesAndHyphens) {
   EXPECT_FALSE(page.page.InUse()) << "no letter, no clue";
 }
 
-// The dialog on the generated data: a scanword's clue and length answered on the page as
-// lexivor-cli ranks them, the kind that answers the clue named beside each word.
-TEST(MeaningPageOnTheGeneratedData, ClueAndLengthAnsweredAsTheToolRanksThem) {
+// The dialog on the generated data: scanwords' clues and lengths answered on the page as
+// lexivor-cli ranks them, the relation that answers each clue named beside its word.
+TEST(MeaningPageOnTheGeneratedData, CluesAnsweredAsTheToolRanksThem) {
   const std::string words = LEXIVOR_DICT_DIR "/russian-words.txt";
   if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-relations.idx") || !QFile::exists(QString::fromStdString(words)))
     GTEST_SKIP() << "the generated head words and index of words by relation (scripts/make-dictionary)";
@@ -245,18 +245,34 @@ TEST(MeaningPageOnTheGeneratedData, ClueAndLengthAnsweredAsTheToolRanksThem) {
   GamesDialog* games = OpenGames(*form);
   ASSERT_TRUE(games);
   games->Pages->setCurrentIndex(GamesDialog::kMeaningPage);
-  Type(games->MeaningOkno, QStringLiteral("хищная птица"));
-  games->Meaning->LengthBox->setCurrentText(QStringLiteral("5"));
-  KeyClickThroughWindow(games, Qt::Key_Return);
+  const struct {
+    const char* clue;
+    const char* length;
+    const char* word;
+    const char* relation;
+  } cases[] = {
+      {"смелый", "6", "бравый", "синоним: смелый"},
+      {"река", "3", "Обь", "название: река"},
+      {"часть лица", "3", "нос", "часть: лицо"},
+      {"клюв", "5", "птица", "целое: клюв"},
+      {"хищная птица", "5", "сокол", "вид: хищная птица"},  // last: the picture shows it
+  };
+  for (const auto& c : cases) {
+    games->MeaningOkno->clear();
+    Type(games->MeaningOkno, QString::fromUtf8(c.clue));
+    games->Meaning->LengthBox->setCurrentText(QString::fromUtf8(c.length));
+    KeyClickThroughWindow(games, Qt::Key_Return);
 
-  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--meaning", "хищная птица", "--length", "5", words});
-  ASSERT_EQ(tool.status, 0) << tool.err;
-  const QStringList ranked = QString::fromStdString(tool.out).split('\n', Qt::SkipEmptyParts);
-  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), ranked);
-  EXPECT_TRUE(ranked.contains("сокол")) << tool.out;
-  const QAbstractItemModel* model = games->Results[GamesDialog::kMeaningPage]->View->model();
-  for (int row = 0; row < model->rowCount(); ++row)
-    if (model->index(row, 0).data() == "сокол") EXPECT_EQ(model->index(row, 1).data(), "вид: хищная птица");
+    const ProgramResult tool = RunCli({LEXIVOR_CLI, "--meaning", c.clue, "--length", c.length, words});
+    ASSERT_EQ(tool.status, 0) << tool.err;
+    const QStringList ranked = QString::fromStdString(tool.out).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), ranked) << c.clue;
+    const QAbstractItemModel* model = games->Results[GamesDialog::kMeaningPage]->View->model();
+    QString relation;
+    for (int row = 0; row < model->rowCount(); ++row)
+      if (model->index(row, 0).data() == QString::fromUtf8(c.word)) relation = model->index(row, 1).data().toString();
+    EXPECT_EQ(relation, QString::fromUtf8(c.relation)) << c.clue << ": " << c.word;
+  }
   EXPECT_TRUE(games->Meaning->NoteLabel->text().startsWith(QStringLiteral("«хищная птица» — найдено целиком")))
       << games->Meaning->NoteLabel->text().toStdString();
 
