@@ -15,7 +15,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "balda_board_view.h"
 #include "balda_page.h"
@@ -24,7 +23,6 @@
 #include "cp1251_text.h"
 #include "erudit_board_view.h"
 #include "erudit_page.h"
-#include "error_text.h"
 #include "field_note.h"
 #include "five_letters_board.h"
 #include "game_result_list.h"
