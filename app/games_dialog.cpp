@@ -15,29 +15,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <functional>
 
 #include "balda_board_view.h"
 #include "balda_page.h"
 #include "built_in_dictionaries.h"
-#include "character_filter.h"
+#include "checked_box.h"
 #include "cp1251_text.h"
 #include "erudit_board_view.h"
 #include "erudit_page.h"
-#include "error_text.h"
 #include "field_note.h"
-#include "file_error.h"
 #include "five_letters_board.h"
 #include "game_result_list.h"
-#include "local_path.h"
+#include "meaning_page.h"
 #include "message_boxes.h"
-#include "thesaurus.h"
 #include "word_mask.h"
 
 namespace lexivor {
 namespace {
-
-bool IsRussianLetter(QChar c) { return (c >= QChar(0x410) && c <= QChar(0x44F)) || c == QChar(0x401) || c == QChar(0x451); }
 
 QLabel* Hint(const QString& text) {
   auto* label = new QLabel(text);
@@ -45,45 +39,7 @@ QLabel* Hint(const QString& text) {
   return label;
 }
 
-// What is wrong with a field's whole text, for the note under it; empty when nothing is.
-using TextFault = std::function<QString(const QString&)>;
-
-// A field that takes the characters `allowed` lets through, and the note under it that
-// tells why a typed or pasted character was refused, or else what `fault` finds wrong with
-// the text the field holds. The next edit the field takes (or Enter, which asks the filter
-// again) replaces a refusal with the fault of the text, if any.
-QLineEdit* Box(std::function<bool(QChar)> allowed, const QString& what, const char* name, FieldNote*& note,
-               TextFault fault = {}) {
-  auto* box = new QLineEdit;
-  box->setObjectName(name);
-  auto* filter = new CharacterFilter(std::move(allowed), what, box);
-  box->setValidator(filter);
-  box->setContextMenuPolicy(Qt::DefaultContextMenu);
-  note = new FieldNote(box);
-  const auto showFault = [box, note, fault = std::move(fault)] {
-    const QString text = fault ? fault(box->text()) : QString();
-    if (text.isEmpty())
-      note->Clear();
-    else
-      note->Show(text);
-  };
-  QObject::connect(filter, &CharacterFilter::refused, note, &FieldNote::Show);
-  QObject::connect(filter, &CharacterFilter::accepted, note, showFault);
-  QObject::connect(box, &QLineEdit::textChanged, note, showFault);
-  return box;
-}
-
-// A mask that does not read, named at its place.
-QString MaskFault(const QString& text) {
-  const MaskReading mask = ReadMask(ToCp1251(text));
-  return mask.error ? FromCp1251(MaskErrorText(*mask.error)) + '.' : QString();
-}
-
-bool IsMaskCharacter(QChar c) {
-  return IsRussianLetter(c) || QLatin1String(kMaskMarks.data(), static_cast<qsizetype>(kMaskMarks.size())).contains(c);
-}
-
-// The letters of a box, lower case (a rack, the word asked about by meaning).
+// The letters of a box, lower case (a rack).
 std::string LettersOf(const QString& text) {
   std::string letters;
   for (char c : ToCp1251(text.toLower()))
@@ -106,7 +62,8 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(MaskPage(), QStringLiteral("&Маска"));
   Pages->addTab(BoardPage(), QStringLiteral("&5 букв"));
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
-  Pages->addTab(MeaningPage(), QStringLiteral("&По смыслу"));
+  Pages->addTab(Meaning = new MeaningPage(Results[kMeaningPage], BuiltInRelationsPath(), BuiltInThesaurusPath()), QStringLiteral("&По смыслу"));
+  MeaningOkno = Meaning->ClueOkno;
   Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
   Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
   Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
@@ -149,6 +106,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   for (QCheckBox* check : {AnagramCheck, WindowListCheck, YoCheck})
     connect(check, &QCheckBox::toggled, this, &GamesDialog::conditionsChanged);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::conditionsChanged);
+  connect(Meaning, &MeaningPage::changed, this, &GamesDialog::conditionsChanged);
   ShowPagesInUse();
   FocusPage();
 }
@@ -157,8 +115,7 @@ QWidget* GamesDialog::MaskPage() {
   auto* page = new QWidget;
   FieldNote* note = nullptr;
   // A mask that does not read is told as it is typed, naming the place; the search refuses it.
-  MaskOkno = Box(IsMaskCharacter, QStringLiteral("русские буквы, ? * @ # и буквы в скобках [ ]"), "MaskOkno", note,
-                 MaskFault);
+  MaskOkno = CheckedBox(IsMaskCharacter, MaskCharacters(), "MaskOkno", note, MaskFault);
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(Hint(QStringLiteral("Слово целиком: буквы, ? — одна буква, * — любые буквы (или ни одной), "
                                         "@ — гласная, # — согласная, [ао] — одна из букв в скобках, "
@@ -173,8 +130,8 @@ QWidget* GamesDialog::MaskPage() {
 QWidget* GamesDialog::RackPage() {
   auto* page = new QWidget;
   FieldNote* note = nullptr;
-  RackOkno = Box([](QChar c) { return IsRussianLetter(c) || c == ' '; }, QStringLiteral("русские буквы"), "RackOkno",
-                 note);
+  RackOkno = CheckedBox([](QChar c) { return IsRussianLetter(c) || c == ' '; }, QStringLiteral("русские буквы"),
+                        "RackOkno", note);
   AnagramCheck = new QCheckBox(QStringLiteral("&Все буквы набора (анаграмма)"));
   AnagramCheck->setObjectName("AnagramCheck");
   auto* layout = new QVBoxLayout(page);
@@ -184,24 +141,6 @@ QWidget* GamesDialog::RackPage() {
   layout->addWidget(AnagramCheck);
   layout->addWidget(Results[kRackPage], 1);
   return page;
-}
-
-QWidget* GamesDialog::MeaningPage() {
-  auto* page = new QWidget;
-  FieldNote* note = nullptr;
-  MeaningOkno = Box(IsRussianLetter, QStringLiteral("русские буквы"), "MeaningOkno", note);
-  auto* layout = new QVBoxLayout(page);
-  layout->addWidget(Hint(QStringLiteral("Слова, связанные по смыслу со словом: синонимы, близкие и родственные слова, "
-                                        "антонимы (по словарю синонимов).")));
-  layout->addWidget(MeaningOkno);
-  layout->addWidget(note);
-  layout->addWidget(Results[kMeaningPage], 1);
-  return page;
-}
-
-const Thesaurus& GamesDialog::BuiltInThesaurus() const {
-  if (!thesaurus_) thesaurus_ = Thesaurus::ReadFile(LocalPath(BuiltInThesaurusPath()));
-  return *thesaurus_;
 }
 
 void GamesDialog::SetWindowList(const WindowList& list) {
@@ -214,7 +153,7 @@ bool GamesDialog::InUse(Page page) const {
     case kMaskPage: return !MaskOkno->text().isEmpty();
     case kBoardPage: return !Board->Clues().empty();
     case kRackPage: return !LettersOf(RackOkno->text()).empty();
-    case kMeaningPage: return !LettersOf(MeaningOkno->text()).empty();
+    case kMeaningPage: return Meaning->InUse();
     case kPageCount: break;
   }
   return false;
@@ -232,14 +171,7 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
     game.Mask = NormalMask(typed).value_or(typed);
   }
   if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = LettersOf(RackOkno->text());
-  if (InUse(kMeaningPage)) {
-    try {
-      game.Meaning = LookUpMeaning(BuiltInThesaurus(), LettersOf(MeaningOkno->text()));
-    } catch (const FileError& error) {  // the index missing or unreadable
-      refusal = ErrorBoxText(error);
-      return std::nullopt;
-    }
-  }
+  if (InUse(kMeaningPage) && !Meaning->AddConditions(game, refusal)) return std::nullopt;
   return game;
 }
 
@@ -253,6 +185,10 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
     }
     if (!InUse(static_cast<Page>(page))) {
       Results[page]->Clear();
+      continue;
+    }
+    if (page == kMeaningPage) {  // its words most likely first, each with its relation
+      Meaning->ShowFound(result);
       continue;
     }
     std::vector<uint32_t> positions = result.accepted;
@@ -327,7 +263,7 @@ void GamesDialog::ClearKnopkaClick() {
   Board->Clear();
   RackOkno->clear();
   AnagramCheck->setChecked(false);
-  MeaningOkno->clear();
+  Meaning->Clear();
   Erudit->Clear();
   Balda->Clear();
   FocusPage();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog of the "Игры" menu: four pages, a mask for crosswords, the "5 букв" board, a
-// rack of letters (Эрудит, Балда) and a word whose related words are sought (by meaning). Every page that holds something takes part, and their
+// rack of letters (Эрудит, Балда) and a crossword clue answered by meaning (meaning_page.h). Every page that holds something takes part, and their
 // conditions make one set, shown under the pages. The dialog only collects them: while it is
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
 // so the result and its report land in the result pane as any search's do. The board's
@@ -39,7 +39,7 @@ class CommonnessAside;
 class EruditPage;
 class FiveLettersBoard;
 class GameResultList;
-class Thesaurus;
+class MeaningPage;
 
 class GamesDialog : public QDialog {
   Q_OBJECT
@@ -72,6 +72,7 @@ class GamesDialog : public QDialog {
   enum MovesPage { kEruditPage = kPageCount, kBaldaPage = kPageCount + 1 };
   EruditPage* Erudit = nullptr;
   BaldaPage* Balda = nullptr;
+  MeaningPage* Meaning = nullptr;  ///< its clue field is MeaningOkno
 
   /// Where the window's list comes from, for the pages of moves that ask for it.
   void SetWindowList(const WindowList& list);
@@ -131,9 +132,6 @@ class GamesDialog : public QDialog {
   QWidget* MaskPage();
   QWidget* BoardPage();
   QWidget* RackPage();
-  QWidget* MeaningPage();
-  /// The index of words by meaning that comes with the program, read on first use and kept.
-  const Thesaurus& BuiltInThesaurus() const;
   void PoiskKnopkaClick();
   void ClearKnopkaClick();
   /// Marks the pages that take part and lists them under the pages.
@@ -184,8 +182,6 @@ class GamesDialog : public QDialog {
   std::vector<uint32_t> boardWords_;
   bool boardScored_ = false;  ///< the list shown is ordered by the scores
   CommonnessAside* commonness_ = nullptr;
-
-  mutable std::shared_ptr<const Thesaurus> thesaurus_;
 };
 
 }  // namespace lexivor

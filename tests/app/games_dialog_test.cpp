@@ -32,6 +32,7 @@
 #include "game_result_list.h"
 #include "games_dialog.h"
 #include "games_helpers.h"
+#include "meaning_page.h"
 #include "gui_test_support.h"
 #include "result_pane.h"
 #include "run_cli.h"
@@ -471,12 +472,14 @@ TEST(GamesDialog, BoardAndMaskTakePartTogether) {
       << answerer.Seen()[0].text.toStdString();
 }
 
-// The page "По смыслу" takes the built-in index of words by meaning, combines with the mask
-// page as the tool's options do, and a word the index does not know is refused by name.
+// The page "По смыслу" takes the built-in indexes of words by relation and by meaning, combines
+// with the mask page as the tool's options do, lists its answers as the tool ranks them, and a
+// word the indexes do not know is refused by name, on the page too.
 TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   const std::string words = LEXIVOR_DICT_DIR "/russian-words.txt";
-  if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-thesaurus.idx") || !QFile::exists(QString::fromStdString(words)))
-    GTEST_SKIP() << "the generated head words and index of words by meaning (scripts/make-dictionary)";
+  if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-thesaurus.idx") ||
+      !QFile::exists(LEXIVOR_DICT_DIR "/russian-relations.idx") || !QFile::exists(QString::fromStdString(words)))
+    GTEST_SKIP() << "the generated head words and indexes of words by meaning (scripts/make-dictionary)";
   auto form = ShowForm({words});
   GamesDialog* games = OpenGames(*form);
   ASSERT_TRUE(games);
@@ -488,20 +491,24 @@ TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   games->MaskOkno->setText(QStringLiteral("????"));
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, по смыслу.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  // The page reads the thesaurus alone; the tool given it does too (without, it takes the index
-  // of words by relation beside it).
-  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", "--thesaurus",
-                                     LEXIVOR_DICT_DIR "/russian-thesaurus.idx", words});
+  // The tool takes the index of words by relation beside it, as the page does; its report
+  // adds a line on the clue, which the pane leaves to the page.
+  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--report", "--meaning", "дом", "--mask", "????", words});
   ASSERT_EQ(tool.status, 0) << tool.err;
-  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(QString::fromStdString(tool.out)));
+  QString report = QString::fromStdString(tool.out);
+  report.remove(QRegularExpression(QStringLiteral("По смыслу: «[^\\n]*\\n?$")));
+  EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(report));
   EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();
-  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), PaneWords(*form));
+  const ProgramResult ranked = RunCli({LEXIVOR_CLI, "--meaning", "дом", "--mask", "????", words});
+  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), QString::fromStdString(ranked.out).split('\n', Qt::SkipEmptyParts));
 
   games->MeaningOkno->setText(QStringLiteral("абырвалг"));
   BoxAnswerer answerer(form.get());
   KeyClickThroughWindow(games, Qt::Key_Return);
   ASSERT_EQ(answerer.Seen().size(), 1u);
-  EXPECT_EQ(answerer.Seen()[0].text.trimmed(), "Слово «абырвалг» не найдено в словаре синонимов");
+  const QString unknown = QStringLiteral("Слово «абырвалг» не найдено ни в словаре синонимов, ни в указателе связей");
+  EXPECT_EQ(answerer.Seen()[0].text.trimmed(), unknown);
+  EXPECT_EQ(games->Meaning->NoteLabel->text(), unknown + '.');
 }
 
 // An empty mask or rack asks for one, in the window's message style, and searches nothing.
