@@ -102,6 +102,7 @@ GameResultList::GameResultList(QWidget* parent) : QWidget(parent) {
   View->verticalHeader()->setDefaultSectionSize(View->fontMetrics().height() + 2);
   View->horizontalHeader()->hide();  // one column needs no title; a second would show it
   View->horizontalHeader()->setStretchLastSection(true);
+  View->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // over its words
   View->setShowGrid(false);
   View->setWordWrap(false);
   View->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -133,7 +134,9 @@ void GameResultList::ShowWords(std::shared_ptr<const WordList> source, std::vect
 void GameResultList::ShowRows(const QStringList& titles, std::vector<QStringList> rows, const QString& count) {
   words_->ResetRows(titles, std::move(rows));
   View->horizontalHeader()->show();
-  View->resizeColumnsToContents();
+  // Every column as wide as its words but the last, which takes the rest of the list's width
+  // (sizing it to its contents too would undo the stretch until the next resize).
+  for (int column = 0; column + 1 < words_->columnCount({}); ++column) View->resizeColumnToContents(column);
   countText_ = count;
   CountLabel->setText(countText_);
   if (words_->Count() > 0) View->setCurrentIndex(words_->index(0, 0));
