@@ -69,6 +69,17 @@ QStringList Titles() {
 
 QString Place(int row, int col) { return QStringLiteral("%1,%2").arg(row + 1).arg(col + 1); }
 
+// The move's word with the letters its stars stand for in capitals, as the board is typed: two
+// moves of one word, place and score that put a star for different letters read apart.
+QString ShownWord(const EruditMove& move) {
+  QString word = FromCp1251(move.word);
+  for (const EruditPlaced& tile : move.placed) {
+    const int at = move.down ? tile.row - move.row : tile.col - move.col;
+    if (tile.tile.blank && at >= 0 && at < word.size()) word[at] = word[at].toUpper();
+  }
+  return word;
+}
+
 // Whether the tiles hang together with the centre, as any game leaves them: the finder takes
 // any board, but its moves on a broken one would be no game's.
 bool Connected(const EruditBoard& board, const EruditRules& rules) {
@@ -207,7 +218,7 @@ void EruditPage::ShowMoves(std::vector<EruditMove> moves) {
   if (moves.size() > kListed) moves.resize(kListed);
   std::vector<QStringList> rows;
   for (const EruditMove& move : moves)
-    rows.push_back({QString::number(move.score), FromCp1251(move.word), Place(move.row, move.col),
+    rows.push_back({QString::number(move.score), ShownWord(move), Place(move.row, move.col),
                     move.down ? QStringLiteral("вниз") : QStringLiteral("вправо")});
   StatusLabel->setText(moves.empty() ? QStringLiteral("Этими фишками ходов нет.")
                                      : QStringLiteral("Выбранный ход показан на доске зелёным; «Поставить» — сделать его. "

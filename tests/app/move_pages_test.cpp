@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "balda_board_view.h"
 #include "balda_move_order.h"
@@ -93,7 +94,15 @@ void ExpectListedAreTheEngines(const EruditPage& page, const std::vector<EruditM
   if (engine.empty()) return;
   const EruditMove& best = engine.front();
   EXPECT_EQ(rows->index(0, 0).data().toString(), QString::number(best.score));
-  EXPECT_EQ(rows->index(0, 1).data().toString(), FromCp1251(best.word));
+  // The word as the engine gives it, but the letters a star stands for in capitals: moves alike
+  // but for what the star is never read as one.
+  std::set<QStringList> shown;
+  for (int i = 0; i < rows->rowCount(); ++i) {
+    QStringList row;
+    for (int column = 0; column < 4; ++column) row << rows->index(i, column).data().toString();
+    EXPECT_EQ(row[1].toLower(), FromCp1251(listed[static_cast<size_t>(i)].word)) << i;
+    EXPECT_TRUE(shown.insert(row).second) << "two rows read " << row.join(' ').toStdString();
+  }
   EXPECT_EQ(rows->index(0, 2).data().toString(), QStringLiteral("%1,%2").arg(best.row + 1).arg(best.col + 1));
   EXPECT_EQ(rows->index(0, 3).data().toString(), best.down ? QStringLiteral("вниз") : QStringLiteral("вправо"));
 }
