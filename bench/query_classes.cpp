@@ -184,6 +184,7 @@ std::vector<QueryClass> QueryClasses() {
 
 std::string ThesaurusPath() { return LEXIVOR_DICT_DIR "/russian-thesaurus.idx"; }
 std::string RelationsPath() { return LEXIVOR_DICT_DIR "/russian-relations.idx"; }
+std::string CommonnessPath() { return LEXIVOR_DICT_DIR "/russian-commonness.txt"; }
 
 std::string StressPath() { return LEXIVOR_DICT_DIR "/russian-stress.txt"; }
 

@@ -47,6 +47,8 @@ std::string DictionaryPath();
 std::string ThesaurusPath();
 /// The index of words by relation of the default dictionaries.
 std::string RelationsPath();
+/// The built-in commonness file, which ranks the words of a clue.
+std::string CommonnessPath();
 /// The stress data of the default dictionaries.
 std::string StressPath();
 

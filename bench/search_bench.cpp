@@ -169,11 +169,15 @@ void BM_Search(benchmark::State& st, const bench::QueryClass& q) {
 }
 
 // A crossword clue as lexivor-cli answers it: looked up in the index of words by relation
-// (held in memory, as read once), searched with its length, and its words ranked.
+// (held in memory, as read once), searched with its length, and its words ranked with the
+// built-in commonness (read once too) where it is there.
 void BM_Clue(benchmark::State& st, const char* clue, const char* mask) {
   static const auto relations = std::filesystem::exists(bench::RelationsPath())
                                     ? Relations::ReadFile(bench::RelationsPath())
                                     : nullptr;
+  static const auto commonness = std::filesystem::exists(bench::CommonnessPath())
+                                     ? Commonness::ReadFile(bench::CommonnessPath())
+                                     : nullptr;
   static const auto thesaurus = Thesaurus::ReadFile(bench::ThesaurusPath());
   if (!relations) {
     st.SkipWithError("no index of words by relation: run scripts/make-dictionary");
@@ -189,11 +193,12 @@ void BM_Clue(benchmark::State& st, const char* clue, const char* mask) {
     SearchResult result = engine.Run(ConditionState{}, PoiskSettings{}, game, sink);
     std::vector<std::string> words;
     for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
-    words = RankedByClue(game.Meaning, std::move(words));
+    words = RankedByClue(game.Meaning, std::move(words), commonness.get());
     accepted = words.size();
     benchmark::DoNotOptimize(words.data());
   }
   st.counters["accepted"] = static_cast<double>(accepted);
+  st.counters["commonness"] = commonness ? 1 : 0;
 }
 
 // The first search by meaning on a dictionary (lexivor-cli's only one), which walks the words

@@ -525,12 +525,13 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
-    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.suggest && !o.balda)
-      throw BadOption{"--commonness задаётся только вместе с --sort common, --suggest или --balda"};
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.suggest && !o.balda && o.meaning.empty())
+      throw BadOption{"--commonness задаётся только вместе с --sort common, --suggest, --balda или --meaning"};
     if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
     // Of two Балда words of a length, the commoner is offered first: by the built-in scores
     // unless --commonness names others, and only where the built-in ones are there.
-    if (o.balda && o.commonness.empty()) {
+    // So are a clue's words, most likely first, when no other order is asked for.
+    if ((o.balda || (!o.meaning.empty() && !o.orderGiven)) && o.commonness.empty()) {
       o.commonness = Utf8Path(BuiltInCommonnessPath());
       o.commonnessIfAny = true;
     }
@@ -636,9 +637,9 @@ const char* HelpText() {
                       поставляемый с Lexivor, если не задан --thesaurus;
                       собран при установке из mythes-ru, WordNet и словаря
                       Мюллера)
-  --commonness ФАЙЛ   частотность слов для --sort common и --balda: слово, TAB
-                      и оценка 1..1000, в Windows-1251, регистр и ё не важны;
-                      слова, которого нет в ФАЙЛЕ, идут последними
+  --commonness ФАЙЛ   частотность слов для --sort common, --balda и --meaning:
+                      слово, TAB и оценка 1..1000, в Windows-1251, регистр и ё
+                      не важны; слова, которого нет в ФАЙЛЕ, идут последними
                       (по умолчанию — файл, поставляемый с Lexivor)
   --stress ФАЙЛ       ударения слов для --rhyme (по умолчанию — поставляемые с
                       Lexivor, собранные при установке)

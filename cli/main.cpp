@@ -120,6 +120,18 @@ GameConditions GameOf(const cli::CliOptions& o) {
   return game;
 }
 
+// The scores that order Балда's words and a clue's. Without the built-in ones (a build without
+// its data) the words keep the order they have without them; scores --commonness names must be
+// there.
+std::shared_ptr<const Commonness> CommonnessIfAny(const cli::CliOptions& o) {
+  try {
+    return cli::ReadCommonnessFile(o.commonness);
+  } catch (const cli::NoCommonness&) {
+    if (!o.commonnessIfAny) throw;
+    return nullptr;
+  }
+}
+
 // The move finder's moves, best first: found or not, as a search's words are.
 int Erudit(const cli::CliOptions& o) {
   size_t found = 0;
@@ -135,27 +147,21 @@ int Balda(const cli::CliOptions& o) {
   engine.LoadSlovar(cli::SystemFileName(o.dictionary));
   WarnOfNul(o.dictionary, *engine.Slovar);
   const BaldaNeighbours neighbours = o.diagonal ? BaldaNeighbours::Diagonal : BaldaNeighbours::Across;
-  // Without the built-in scores (a build without its data) the words of a length keep the
-  // list's order; scores --commonness names must be there.
-  std::shared_ptr<const Commonness> scores;
-  try {
-    scores = cli::ReadCommonnessFile(o.commonness);
-  } catch (const cli::NoCommonness&) {
-    if (!o.commonnessIfAny) throw;
-  }
+  const auto scores = CommonnessIfAny(o);
   const std::vector<BaldaMove> moves = BaldaFinder(*engine.Slovar, scores.get()).Moves(*o.balda, neighbours, o.used);
   cli::StandardOutput().Write(ForOutput(cli::BaldaLines(moves), o.output), o.output);
   return moves.empty() ? kNone : kFound;
 }
 
 // The accepted words, in the order the output takes: the words of a clue most likely first,
-// unless --sort asks for another order.
+// the common ones above the rare where the scores are there, unless --sort asks for another order.
 std::vector<std::string> OutputWords(const cli::CliOptions& o, const GameConditions& game, const SearchResult& result) {
   std::vector<std::string> words;
   words.reserve(result.AcceptedCount());
   for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
-  if (!game.Meaning.Scores.empty() && !o.orderGiven) words = RankedByClue(game.Meaning, std::move(words));
-  return words;
+  if (game.Meaning.Scores.empty() || o.orderGiven) return words;
+  const auto scores = CommonnessIfAny(o);
+  return RankedByClue(game.Meaning, std::move(words), scores.get());
 }
 
 // The report's line on a clue: what answered it and how the words found are related to it.

@@ -4,10 +4,13 @@
 #include "clue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
+#include "commonness.h"
 #include "cp1251.h"
 #include "relations.h"
 #include "thesaurus.h"
@@ -22,6 +25,27 @@ constexpr size_t kMostStemKeys = 64;
 // A word the index lacks answered by the thesaurus: its synonyms scored down from here, in the
 // thesaurus's order, as the index scores the thesaurus's own.
 constexpr int kFirstSynonymScore = 99;
+
+// ClueScore counts in hundredths of the index's points, so that commonness can part the many
+// words of one score.
+constexpr int kScoreScale = 100;
+// What the rarest word loses, in the index's points: a rare word goes below a common one of a
+// like score, while a modifier's bonus still outweighs it. The loss falls off with the fourth
+// power of the word's rarity, so that it is the rare words that go down (one of middling
+// commonness, 500 of 1000, loses a sixteenth of it): the commonest words are often reached
+// through another sense of an English word (случай for vessel) and are lifted hardly at all.
+constexpr double kRarestCost = 60;
+constexpr double kRarityPower = 4;
+
+// How much lower `word` ranks for its rarity, in ClueScore's units. A name the scores lack (the
+// index spells names capitalised) costs nothing: the scores know common nouns only.
+int RarityCost(const Commonness& commonness, const std::string& word) {
+  const uint16_t common = commonness.Score(word);
+  const unsigned char first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  if (common == 0 && cp1251::Lower(first) != first) return 0;
+  const double rarity = 1.0 - static_cast<double>(common) / Commonness::kMostScore;
+  return static_cast<int>(std::lround(kScoreScale * kRarestCost * std::pow(rarity, kRarityPower)));
+}
 
 std::vector<std::string> Words(std::string_view text) {
   std::vector<std::string> words;
@@ -216,19 +240,30 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
   return meaning;
 }
 
-int ClueScore(const MeaningCondition& meaning, size_t related) {
-  return related < meaning.Scores.size() ? meaning.Scores[related] : 0;
+int ClueScore(const MeaningCondition& meaning, size_t related, const Commonness* commonness) {
+  const int score = kScoreScale * (related < meaning.Scores.size() ? meaning.Scores[related] : 0);
+  if (!commonness || related >= meaning.Related.size()) return score;
+  return score - RarityCost(*commonness, meaning.Related[related]);
 }
 
-std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words) {
-  std::unordered_map<std::string, int> score;
+std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words,
+                                      const Commonness* commonness) {
+  // The best link of each word by its relation score alone; commonness, one for all the
+  // links of a word, is then looked up only for the words found, some hundreds at most.
+  std::unordered_map<std::string, size_t> best;
   for (size_t i = 0; i < meaning.Related.size(); ++i) {
-    int& best = score[MeaningKey(meaning.Related[i])];
-    best = std::max(best, ClueScore(meaning, i));
+    auto [at, added] = best.emplace(MeaningKey(meaning.Related[i]), i);
+    if (!added && ClueScore(meaning, i) > ClueScore(meaning, at->second)) at->second = i;
   }
-  std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
-    return score[MeaningKey(a)] > score[MeaningKey(b)];
-  });
+  std::vector<std::pair<int, std::string>> scored;
+  scored.reserve(words.size());
+  for (std::string& word : words) {
+    const auto at = best.find(MeaningKey(word));
+    const int score = at == best.end() ? std::numeric_limits<int>::min() : ClueScore(meaning, at->second, commonness);
+    scored.emplace_back(score, std::move(word));
+  }
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < words.size(); ++i) words[i] = std::move(scored[i].second);
   return words;
 }
 

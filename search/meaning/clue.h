@@ -13,6 +13,7 @@
 
 namespace lexivor {
 
+class Commonness;
 class Relations;
 class Thesaurus;
 
@@ -21,11 +22,14 @@ class Thesaurus;
 /// related words have no relation nor score.
 MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaurus, std::string_view clue);
 
-/// How likely `word` answers the clue: its relation score. The one place the words of a clue
-/// are ranked by, so that a word's commonness can be weighed in here.
-int ClueScore(const MeaningCondition& meaning, size_t related);
+/// How likely the related word at `related` answers the clue, in hundredths of its relation
+/// score; with `commonness`, less the more rare the word is (a capitalised word the scores lack,
+/// a name, loses nothing). The one place the words of a clue are ranked by.
+int ClueScore(const MeaningCondition& meaning, size_t related, const Commonness* commonness = nullptr);
 
-/// `words` (found by the clue's condition) most likely first, by ClueScore; ties keep their order.
-std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words);
+/// `words` (found by the clue's condition) most likely first, by ClueScore; ties keep their
+/// order, and a word the clue does not relate comes last.
+std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words,
+                                      const Commonness* commonness = nullptr);
 
 }  // namespace lexivor

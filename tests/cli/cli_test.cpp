@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
                 "--sort: неизвестный порядок «alphabet» (length, common или dictionary)"},
         BadCase{"CommonnessWithoutSortCommon", {"--commonness", "c.txt", "--sort", "length", kExample},
-                "--commonness задаётся только вместе с --sort common, --suggest или --balda"},
+                "--commonness задаётся только вместе с --sort common, --suggest, --balda или --meaning"},
         BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите русское слово или фразу"},
@@ -344,6 +344,31 @@ TEST(Cli, MeaningTakesAPhraseAndRanksItsWordsByRelation) {
   r = Cli({"--meaning", "птица", "--relations", thesaurus, "--thesaurus", thesaurus, words});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "lexivor-cli: Файл «" + thesaurus + "» не является указателем связей этой версии\n");
+}
+
+// A clue's words of one relation score come the common one first, by the scores --commonness
+// names (else the built-in ones); scores that know neither word, or --sort, keep the list's order.
+TEST(Cli, MeaningRanksTheCommonWordOfLikeScoresFirstUnlessSortIsGiven) {
+  test::TempDir dir;
+  const std::string relations = dir.Write("relations.idx", W("#lexivor-relations 1\r\nфрукт|k25:папайя|k25:яблоко\r\n"));
+  const std::string thesaurus = LEXIVOR_THESAURUS_FIXTURE;
+  const std::string words = dir.Write("words.txt", W("папайя\r\nяблоко\r\n"));
+  const std::string scores = dir.Write("scores.txt", W("папайя\t743\r\nяблоко\t940\r\n"));
+  const std::string neither = dir.Write("neither.txt", W("кот\t5\r\n"));
+  const auto clue = [&](std::vector<std::string> more) {
+    std::vector<std::string> args{"--meaning", "фрукт", "--relations", relations, "--thesaurus", thesaurus};
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back(words);
+    return Cli(args);
+  };
+  auto r = clue({"--commonness", scores});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "яблоко\nпапайя\n");
+  EXPECT_EQ(clue({"--commonness", neither}).out, "папайя\nяблоко\n");
+  EXPECT_EQ(clue({"--commonness", scores, "--sort", "dictionary"}).out, "папайя\nяблоко\n");
+  r = clue({"--commonness", (dir.Path() / "missing.txt").string()});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("нет файла частотности слов"), std::string::npos) << r.err;
 }
 
 // --guesses of a file without one word of the candidates' length ranked nothing and printed

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Crossword clues: the index of words by relation read and halved, a clue answered by each
 // relation, by its whole phrase, by its head noun with the other words breaking ties, by the
-// noun after a head that names a relation; the ranking; a clue nothing answers, named.
+// noun after a head that names a relation; the ranking, with the words' commonness and without;
+// a clue nothing answers, named.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "clue.h"
+#include "commonness.h"
 #include "relations.h"
 #include "test_support.h"
 #include "thesaurus.h"
@@ -138,6 +140,56 @@ TEST(Clue, RankingPutsTheHigherScoreFirstAndKeepsTheOrderOfTies) {
   // Words as the list spells them: case and ё aside; a word the clue lacks goes last.
   EXPECT_EQ(RankedByClue(meaning, {W("д"), W("ве"), W("а"), W("бе"), W("гё")}),
             (Words{W("бе"), W("гё"), W("ве"), W("а"), W("д")}));
+}
+
+// The words of a list (UTF-8, in the list's order) ranked for `clue`, in UTF-8.
+Words RankedFromList(const Relations& relations, const char* clue, const Words& list, const Commonness* commonness) {
+  Words cp1251;
+  for (const std::string& word : list) cp1251.push_back(W(word));
+  Words ranked;
+  for (const std::string& word : RankedByClue(LookUpClue(&relations, Synonyms(), W(clue)), cp1251, commonness))
+    ranked.push_back(U(word));
+  return ranked;
+}
+
+TEST(Clue, CommonnessLiftsTheCommonWordAmongLikeScoresAndLeavesTheRestAsTheyRank) {
+  static const Relations relations{W(
+      "#lexivor-relations 1\r\n"
+      "зверь|k60:заяц|k50:волк\r\n"
+      "корабль|k90:баркас|k30:фрегат\r\n"
+      "река|k50:протока|n50:Обь\r\n"
+      "рыба|k40:налим|k35:окунь\r\n"
+      "фрукт|k25:папайя|k25:яблоко\r\n"
+      "хищник|k70:волк\r\n")};
+  // налим and Обь have no score; протока a middling one.
+  const Commonness scores{W("баркас\t100\r\nфрегат\t855\r\nпапайя\t743\r\nяблоко\t940\r\n"
+                            "окунь\t823\r\nпротока\t700\r\nзаяц\t950\r\nволк\t10\r\n")};
+  const struct {
+    const char* clue;
+    Words list;
+    Words plain;   // without the scores
+    Words ranked;  // with them
+  } cases[] = {
+      // One score: the common word first, where the list's order had the rare one.
+      {"фрукт", {"папайя", "яблоко"}, {"папайя", "яблоко"}, {"яблоко", "папайя"}},
+      // A word no line scores, in lower case, is rarer than any: it goes below a lower score.
+      {"рыба", {"налим", "окунь"}, {"налим", "окунь"}, {"окунь", "налим"}},
+      // A name the scores lack (they know common nouns only) loses nothing.
+      {"река", {"протока", "Обь"}, {"протока", "Обь"}, {"Обь", "протока"}},
+      // Rarity costs less than a far better link, and less than a modifier's bonus.
+      {"корабль", {"баркас", "фрегат"}, {"баркас", "фрегат"}, {"баркас", "фрегат"}},
+      {"хищный зверь", {"волк", "заяц"}, {"волк", "заяц"}, {"волк", "заяц"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RankedFromList(relations, c.clue, c.list, nullptr), c.plain) << c.clue;
+    EXPECT_EQ(RankedFromList(relations, c.clue, c.list, &scores), c.ranked) << c.clue;
+  }
+}
+
+// A related word the scores make rare went below the words the clue does not relate at all.
+TEST(Clue, AWordTheClueDoesNotRelateStaysBelowTheRarestRelatedOne) {
+  const Commonness scores{W("орел\t1000\r\n")};
+  EXPECT_EQ(RankedFromList(Fixture(), "птица", {"ястреб", "клюв"}, &scores), (Words{"клюв", "ястреб"}));
 }
 
 TEST(Relations, AnIndexOfAnotherVersionOrWithoutAHeaderIsNotTakenForOne) {
