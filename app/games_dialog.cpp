@@ -64,6 +64,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
   Pages->addTab(Meaning = new MeaningPage(Results[kMeaningPage], BuiltInRelationsPath(), BuiltInThesaurusPath()), QStringLiteral("&По смыслу"));
   MeaningOkno = Meaning->ClueOkno;
+  Meaning->SetCommonness(commonness_);  // the board's scores, read once for both
   Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
   Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
   Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
@@ -184,7 +185,7 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
       continue;
     }
     if (!InUse(static_cast<Page>(page))) {
-      Results[page]->Clear();
+      page == kMeaningPage ? Meaning->ForgetFound() : Results[page]->Clear();
       continue;
     }
     if (page == kMeaningPage) {  // its words most likely first, each with its relation
@@ -204,6 +205,7 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
 
 void GamesDialog::ForgetSearched() {
   for (GameResultList* list : Results) list->Clear();
+  Meaning->ForgetFound();
   ClearBoardWords();
   remaining_.clear();
   DropSuggestions();

@@ -19,6 +19,7 @@
 
 #include "checked_box.h"
 #include "clue.h"
+#include "commonness_aside.h"
 #include "cp1251_text.h"
 #include "error_text.h"
 #include "field_note.h"
@@ -224,16 +225,30 @@ void MeaningPage::ShowAnswered(bool withRelations) {
   NoteLabel->setText(note);
 }
 
+void MeaningPage::SetCommonness(CommonnessAside* commonness) {
+  commonness_ = commonness;
+  connect(commonness_, &CommonnessAside::ready, this, [this] {
+    if (shown_) ShowFound(*shown_);
+  });
+}
+
+void MeaningPage::ForgetFound() {
+  shown_.reset();
+  Results->Clear();
+}
+
 void MeaningPage::ShowFound(const SearchResult& result) {
+  shown_ = result;
   std::vector<std::string> words;
   words.reserve(result.accepted.size());
   for (uint32_t at : result.accepted) words.emplace_back((*result.source)[at]);
-  words = RankedByClue(meaning_, std::move(words));
+  const Commonness* scores = commonness_ ? commonness_->Scores() : nullptr;
+  words = RankedByClue(meaning_, std::move(words), scores);
   // Each word's relation is its likeliest one, the one it is ranked by.
   std::unordered_map<std::string, size_t> best;
   for (size_t i = 0; i < meaning_.Related.size(); ++i) {
     const auto [at, fresh] = best.try_emplace(MeaningKey(meaning_.Related[i]), i);
-    if (!fresh && ClueScore(meaning_, i) > ClueScore(meaning_, at->second)) at->second = i;
+    if (!fresh && ClueScore(meaning_, i, scores) > ClueScore(meaning_, at->second, scores)) at->second = i;
   }
   const QString answered = FromCp1251(meaning_.Answered.empty() ? meaning_.Word : meaning_.Answered);
   std::vector<QStringList> rows;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <filesystem>
 
 #include "cp1251_text.h"
@@ -266,6 +267,8 @@ TEST(MeaningPageOnTheGeneratedData, CluesAnsweredAsTheToolRanksThem) {
     const ProgramResult tool = RunCli({LEXIVOR_CLI, "--meaning", c.clue, "--length", c.length, words});
     ASSERT_EQ(tool.status, 0) << tool.err;
     const QStringList ranked = QString::fromStdString(tool.out).split('\n', Qt::SkipEmptyParts);
+    // The page ranks with the commonness as the tool does, once the scores are read aside.
+    QTest::qWaitFor([&] { return ListWords(*games, GamesDialog::kMeaningPage) == ranked; }, 5000);
     EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), ranked) << c.clue;
     const QAbstractItemModel* model = games->Results[GamesDialog::kMeaningPage]->View->model();
     QString relation;
