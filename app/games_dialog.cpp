@@ -231,8 +231,8 @@ void GamesDialog::ForgetSearched() {
 
 void GamesDialog::ChooseWord(Page page, const QString& word) {
   if (page != kBoardPage) {
-    // A rhyme shows its stress by an accent, which the word copied does without.
-    const QString copied = QString(word).remove(QChar(0x301));
+    // A rhyme shows its stress by a capital vowel, which the word copied does without.
+    const QString copied = page == kRhymePage ? word.toLower() : word;
     QApplication::clipboard()->setText(copied);
     return Results[page]->ShowNote(QStringLiteral("«%1» скопировано.").arg(copied));
   }

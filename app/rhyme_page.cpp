@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page, its look-ups on a thread, and its list. A stress is shown by an acute accent after
-// the vowel (луна́), as dictionaries print it, rather than by a capital: the lists hold words in
-// capitals of their own (КОЛОС beside колос), and a capital vowel there would read as another
-// word; ё, stressed whenever it is written, takes none. A word chosen in the list is copied
-// without the accent (the dialog takes it away).
+// The page, its look-ups on a thread, and its list. A stress is shown by its vowel in capitals
+// (лунА), the mark the field itself takes, so that what is shown can be typed back, rather
+// than by an acute accent after the vowel: the combining accent is drawn by some fonts only,
+// and the window's, on the offscreen and X platforms here, showed луна́ as a bare луна. The
+// stress data holds words in small letters only, so the capital can mean nothing else. A word
+// chosen in the list is copied in small letters (the dialog lowers it).
 #include "rhyme_page.h"
 
 #include <QFile>
@@ -35,24 +36,16 @@
 namespace lexivor {
 namespace {
 
-constexpr QChar kAcute(0x301);
+constexpr QChar kAcute(0x301);  // taken in the field as dictionaries print it, and made a capital
 
 bool IsRussianLetter(QChar c) { return (c >= QChar(0x410) && c <= QChar(0x44F)) || c == QChar(0x401) || c == QChar(0x451); }
 
-// `word` (Windows-1251) with an accent after its character at `place`; as it is when the
-// place is unknown or holds ё.
+// `word` (Windows-1251, small letters) with its vowel at `place` a capital (ё too, for one
+// look down the list); as it is when the place is unknown.
 QString Stressed(std::string_view word, std::optional<size_t> place) {
   QString text = FromCp1251(word);
   // One byte of Windows-1251 is one character here, so the places agree.
-  if (place && *place < word.size() && cp1251::Lower(static_cast<unsigned char>(word[*place])) != 0xB8)
-    text.insert(static_cast<qsizetype>(*place) + 1, kAcute);
-  return text;
-}
-
-// `word` (Windows-1251, lower case) with the vowel at `place` a capital, as the field takes it.
-QString Marked(std::string_view word, size_t place) {
-  QString text = FromCp1251(word);
-  text[static_cast<qsizetype>(place)] = text[static_cast<qsizetype>(place)].toUpper();
+  if (place && *place < word.size()) text[static_cast<qsizetype>(*place)] = text[static_cast<qsizetype>(*place)].toUpper();
   return text;
 }
 
@@ -95,8 +88,7 @@ RhymePage::RhymePage(GameResultList* results, QWidget* parent)
   StressLabel->setObjectName("StressLabel");
   StressLabel->setWordWrap(true);
   auto* hint = new QLabel(QStringLiteral("Слова, которые рифмуются со словом: сначала точные рифмы, затем неточные. "
-                                         "Ударную гласную можно отметить заглавной буквой (замОк) "
-                                         "или знаком ударения (замо\u0301к)."));
+                                         "Ударную гласную можно отметить заглавной буквой: замОк, зАмок."));
   hint->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(hint);
@@ -176,15 +168,12 @@ QString RhymePage::StressNote() const {
   // are a capital away.
   const int64_t entry = last_.index->Find(rhyme.Word);
   if (MarkedStress(last_.typed) || entry < 0) return note;
-  QStringList others, typed;
+  QStringList others;
   for (uint8_t place : last_.index->Places(static_cast<uint32_t>(entry)))
-    if (place != *rhyme.Stress) {
-      others << Stressed(rhyme.Word, place);
-      typed << QStringLiteral("«%1»").arg(Marked(rhyme.Word, place));
-    }
+    if (place != *rhyme.Stress) others << Stressed(rhyme.Word, place);
   if (others.isEmpty()) return note;
-  return note + QStringLiteral(" Это слово ударяют и так: %1 — наберите %2.")
-                    .arg(others.join(QStringLiteral(", ")), typed.join(QStringLiteral(" или ")));
+  return note + QStringLiteral(" Это слово ударяют и так: %1 — наберите его так, чтобы найти рифмы к нему.")
+                    .arg(others.join(QStringLiteral(", ")));
 }
 
 std::optional<RhymeCondition> RhymePage::Condition(QString& refusal) const {

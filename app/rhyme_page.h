@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Рифма" page of the games dialog: a word, whose stress a capital vowel or an acute accent
 // may mark, the stress it was taken with, and the rhymes the search found, exact ones first,
-// each with its stress. Its condition joins the dialog's set as the other pages' do. Reading
+// each with its stressed vowel in capitals. Its condition joins the dialog's set as the other pages' do. Reading
 // the stress data (a quarter of a second), keying the words of a vowel the first time, and
 // asking espeak-ng about a word the data lacks are all done off the window's thread, one
 // word at a time, the latest typed counting; until the word's rhymes are looked up the page's

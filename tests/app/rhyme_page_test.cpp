@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,23 +89,23 @@ class RhymePageTest : public ::testing::Test {
 };
 
 // Enter while the stress data is still being read: the search follows the look-up. The list
-// shows the exact rhymes, then the near ones, each stressed by an accent; the pane and its
-// report are the tool's.
+// shows the exact rhymes, then the near ones, each with its stressed vowel a capital; the pane
+// and its report are the tool's.
 TEST_F(RhymePageTest, ExactRhymesThenNearOnesEachWithItsStress) {
   ASSERT_EQ(QApplication::focusWidget(), games->Rhyme->RhymeOkno);
   Type(games->Rhyme->RhymeOkno, QStringLiteral("луна"));
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: рифма.");
   KeyClickThroughWindow(games, Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form->OknoSort->toPlainText().isEmpty(); }, 5000));
-  EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: луна\u0301.");
-  EXPECT_EQ(Listed(), QStringList({"волна\u0301 точная", "весна\u0301 точная", "струна\u0301 точная",
-                                   "вода\u0301 неточная"}));
+  EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: лунА.");
+  EXPECT_EQ(Listed(), QStringList({"волнА точная", "веснА точная", "струнА точная",
+                                   "водА неточная"}));
   EXPECT_EQ(games->Results[GamesDialog::kRhymePage]->CountLabel->text(),
             "Найдено рифм — 4: точных — 3, неточных — 1.");
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), Tool({"--rhyme", "луна"}));
   EXPECT_TRUE(form->OknoSort->toPlainText().contains(" => Рифма к слову - луна"));
 
-  // A rhyme chosen is copied without its accent.
+  // A rhyme chosen is copied in small letters.
   GameResultList* list = games->Results[GamesDialog::kRhymePage];
   list->View->setFocus();
   KeyClickThroughWindow(games, Qt::Key_Return);
@@ -116,19 +117,19 @@ TEST_F(RhymePageTest, ExactRhymesThenNearOnesEachWithItsStress) {
 TEST_F(RhymePageTest, ACapitalVowelOrAnAccentChoosesTheStressOfAHomograph) {
   Ask(QStringLiteral("замок"));
   EXPECT_EQ(games->Rhyme->StressLabel->text(),
-            "Ударение: замо\u0301к. Это слово ударяют и так: за\u0301мок — наберите «зАмок».");
+            "Ударение: замОк. Это слово ударяют и так: зАмок — наберите его так, чтобы найти рифмы к нему.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  const QStringList onO = {"песо\u0301к точная", "ангело\u0301к точная", "молото\u0301к точная"};
+  const QStringList onO = {"песОк точная", "ангелОк точная", "молотОк точная"};
   EXPECT_EQ(Listed(), onO);
 
   const struct {
     QString typed, note;
     QStringList listed;
   } cases[] = {
-      {QStringLiteral("зАмок"), QStringLiteral("Ударение: за\u0301мок."),
-       {"руба\u0301нок неточная", "полуста\u0301нок неточная"}},
-      {QStringLiteral("замо\u0301к"), QStringLiteral("Ударение: замо\u0301к."), onO},
-      {QStringLiteral("замОк"), QStringLiteral("Ударение: замо\u0301к."), onO},
+      {QStringLiteral("зАмок"), QStringLiteral("Ударение: зАмок."),
+       {"рубАнок неточная", "полустАнок неточная"}},
+      {QStringLiteral("замо\u0301к"), QStringLiteral("Ударение: замОк."), onO},
+      {QStringLiteral("замОк"), QStringLiteral("Ударение: замОк."), onO},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
@@ -145,20 +146,20 @@ TEST_F(RhymePageTest, TheWindowsLengthAndTheMaskPageNarrowTheRhymes) {
   games->MaskOkno->setText(QStringLiteral("в*"));
   EXPECT_EQ(games->InUseLabel->text(), "В поиске участвуют: маска, рифма.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  EXPECT_EQ(Listed(), QStringList({"волна\u0301 точная", "весна\u0301 точная", "вода\u0301 неточная"}));
+  EXPECT_EQ(Listed(), QStringList({"волнА точная", "веснА точная", "водА неточная"}));
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), Tool({"--rhyme", "луна", "--mask", "в*"}));
 
   games->MaskOkno->clear();
   form->DlinaCheck->setChecked(true);
   ChooseFromList(form->DlinaBox, "6");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  EXPECT_EQ(Listed(), QStringList({"струна\u0301 точная"}));
+  EXPECT_EQ(Listed(), QStringList({"струнА точная"}));
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), Tool({"--rhyme", "луна", "--length", "6"}));
 }
 
 // With no espeak-ng to ask, a word the data lacks is told on the page and refused by the
-// search with the same words; marked by the user, it is found. An accent that follows no
-// vowel is told too.
+// search with the same words; marked by the user, or stressed by espeak-ng, it is found. An
+// accent that follows no vowel is told too.
 TEST_F(RhymePageTest, AWordOfUnknownStressIsToldOnThePage) {
   const QByteArray path = qgetenv("PATH");
   QTemporaryDir empty;
@@ -174,7 +175,17 @@ TEST_F(RhymePageTest, AWordOfUnknownStressIsToldOnThePage) {
   EXPECT_EQ(answerer.Seen()[0].text.trimmed(), unknown);
 
   Ask(QStringLiteral("бувАлка"));
-  EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: бува\u0301лка.");
+  EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: бувАлка.");
+#ifndef _WIN32
+  // An espeak-ng of the test's own, whose IPA stresses the second vowel: the page says who did.
+  const std::string espeak = empty.filePath("espeak-ng").toStdString();
+  WriteFile(espeak, "#!/bin/sh\nprintf ' bu\xCB\x88valk\xC9\x99\\n'\n");
+  QFile::setPermissions(QString::fromStdString(espeak), QFile::ReadOwner | QFile::ExeOwner);
+  qputenv("PATH", empty.path().toLocal8Bit());
+  Ask(QStringLiteral("бувалка"));
+  qputenv("PATH", path);
+  EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: бувАлка (по espeak-ng: в словаре ударений этого слова нет).");
+#endif
   Ask(QStringLiteral("\u0301луна"));
   EXPECT_EQ(games->Rhyme->StressLabel->text(), "Знак ударения стоит не после гласной.");
 }
