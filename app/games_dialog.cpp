@@ -28,6 +28,7 @@
 #include "game_result_list.h"
 #include "meaning_page.h"
 #include "message_boxes.h"
+#include "rhyme_page.h"
 #include "word_mask.h"
 
 namespace lexivor {
@@ -65,6 +66,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(Meaning = new MeaningPage(Results[kMeaningPage], BuiltInRelationsPath(), BuiltInThesaurusPath()), QStringLiteral("&По смыслу"));
   MeaningOkno = Meaning->ClueOkno;
   Meaning->SetCommonness(commonness_);  // the board's scores, read once for both
+  Pages->addTab(Rhyme = new RhymePage(Results[kRhymePage]), QStringLiteral("&Рифма"));
   Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
   Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
   Pages->setUsesScrollButtons(false);  // every page's name in sight: the dialog widens for them
@@ -94,6 +96,10 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   connect(RackOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
   connect(AnagramCheck, &QCheckBox::toggled, this, &GamesDialog::ShowPagesInUse);
   connect(MeaningOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
+  connect(Rhyme->RhymeOkno, &QLineEdit::textChanged, this, &GamesDialog::ShowPagesInUse);
+  // The rhymes are looked up aside: their condition changes once they are there.
+  connect(Rhyme, &RhymePage::lookedUp, this, &GamesDialog::conditionsChanged);
+  connect(Rhyme, &RhymePage::searchReady, this, &GamesDialog::searchRequested);
   connect(Board, &FiveLettersBoard::changed, this, &GamesDialog::ShowPagesInUse);
   // Another list or е and ё compared otherwise: the last search's guesses no longer hold,
   // and an empty board wants the opening of that list.
@@ -102,7 +108,7 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
       DropSuggestions();
       ShowBoardAtRest();
     });
-  for (QLineEdit* box : {MaskOkno, RackOkno, MeaningOkno})
+  for (QLineEdit* box : {MaskOkno, RackOkno, MeaningOkno, Rhyme->RhymeOkno})
     connect(box, &QLineEdit::textChanged, this, &GamesDialog::conditionsChanged);
   for (QCheckBox* check : {AnagramCheck, WindowListCheck, YoCheck})
     connect(check, &QCheckBox::toggled, this, &GamesDialog::conditionsChanged);
@@ -155,6 +161,7 @@ bool GamesDialog::InUse(Page page) const {
     case kBoardPage: return !Board->Clues().empty();
     case kRackPage: return !LettersOf(RackOkno->text()).empty();
     case kMeaningPage: return Meaning->InUse();
+    case kRhymePage: return Rhyme->InUse();
     case kPageCount: break;
   }
   return false;
@@ -173,6 +180,11 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
   }
   if (InUse(kRackPage)) (AnagramCheck->isChecked() ? game.Anagram : game.From) = LettersOf(RackOkno->text());
   if (InUse(kMeaningPage) && !Meaning->AddConditions(game, refusal)) return std::nullopt;
+  if (InUse(kRhymePage)) {
+    std::optional<RhymeCondition> rhyme = Rhyme->Condition(refusal);
+    if (!rhyme) return std::nullopt;
+    game.Rhyme = std::move(*rhyme);
+  }
   return game;
 }
 
@@ -190,6 +202,10 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
     }
     if (page == kMeaningPage) {  // its words most likely first, each with its relation
       Meaning->ShowFound(result);
+      continue;
+    }
+    if (page == kRhymePage) {
+      Rhyme->ShowFound(result);
       continue;
     }
     std::vector<uint32_t> positions = result.accepted;
@@ -215,8 +231,10 @@ void GamesDialog::ForgetSearched() {
 
 void GamesDialog::ChooseWord(Page page, const QString& word) {
   if (page != kBoardPage) {
-    QApplication::clipboard()->setText(word);
-    return Results[page]->ShowNote(QStringLiteral("«%1» скопировано.").arg(word));
+    // A rhyme shows its stress by a capital vowel, which the word copied does without.
+    const QString copied = page == kRhymePage ? word.toLower() : word;
+    QApplication::clipboard()->setText(copied);
+    return Results[page]->ShowNote(QStringLiteral("«%1» скопировано.").arg(copied));
   }
   // The list may hold capitals (КОЛОС beside колос); the board takes small letters.
   const std::string letters = ToCp1251(word.toLower());
@@ -225,7 +243,7 @@ void GamesDialog::ChooseWord(Page page, const QString& word) {
 
 void GamesDialog::ShowPagesInUse() {
   DropSuggestions();
-  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв", "по смыслу"};
+  static const char* const kNames[kPageCount] = {"маска", "5 букв", "набор букв", "по смыслу", "рифма"};
   QStringList names;
   for (int page = 0; page < kPageCount; ++page) {
     const bool used = InUse(static_cast<Page>(page));
@@ -252,11 +270,15 @@ void GamesDialog::PoiskKnopkaClick() {
   if (Pages->currentIndex() == kEruditPage) return Erudit->FindMoves();
   if (Pages->currentIndex() == kBaldaPage) return Balda->FindMoves();
   // With no page in use, the page shown asks for its box, as the window asks for a condition.
-  const bool anyInUse = InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage);
+  const bool anyInUse =
+      InUse(kMaskPage) || InUse(kBoardPage) || InUse(kRackPage) || InUse(kMeaningPage) || InUse(kRhymePage);
   if (!anyInUse && Pages->currentIndex() == kMaskPage) return ShowMessage(this, QStringLiteral("Укажите маску слова !!!"));
   if (!anyInUse && Pages->currentIndex() == kRackPage) return ShowMessage(this, QStringLiteral("Укажите буквы набора !!!"));
-  if (!anyInUse && Pages->currentIndex() == kMeaningPage) return ShowMessage(this, QStringLiteral("Укажите слово !!!"));
+  if (!anyInUse && (Pages->currentIndex() == kMeaningPage || Pages->currentIndex() == kRhymePage))
+    return ShowMessage(this, QStringLiteral("Укажите слово !!!"));
   if (!anyInUse) return ShowMessage(this, QStringLiteral("Наберите хотя бы одну попытку !!!"));
+  // The rhymes still being looked up: the search follows them.
+  if (Rhyme->LookingUp()) return Rhyme->SearchWhenLookedUp();
   emit searchRequested();
 }
 
@@ -266,13 +288,14 @@ void GamesDialog::ClearKnopkaClick() {
   RackOkno->clear();
   AnagramCheck->setChecked(false);
   Meaning->Clear();
+  Rhyme->RhymeOkno->clear();
   Erudit->Clear();
   Balda->Clear();
   FocusPage();
 }
 
 void GamesDialog::FocusPage() {
-  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno, Erudit->Board, Balda->Board};
+  QWidget* boxes[] = {MaskOkno, Board, RackOkno, MeaningOkno, Rhyme->RhymeOkno, Erudit->Board, Balda->Board};
   boxes[Pages->currentIndex()]->setFocus();
   ShowBoardAtRest();
 }

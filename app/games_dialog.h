@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dialog of the "Игры" menu: four pages, a mask for crosswords, the "5 букв" board, a
-// rack of letters (Эрудит, Балда) and a crossword clue answered by meaning (meaning_page.h). Every page that holds something takes part, and their
+// The dialog of the "Игры" menu: five pages, a mask for crosswords, the "5 букв" board, a
+// rack of letters (Эрудит, Балда), a crossword clue answered by meaning (meaning_page.h) and a
+// word whose rhymes are sought (rhyme_page.h). Every page that holds something takes part, and their
 // conditions make one set, shown under the pages. The dialog only collects them: while it is
 // open, every search of the window ("Найти" or Enter, here or in the window) runs with them,
 // so the result and its report land in the result pane as any search's do. The board's
@@ -40,6 +41,7 @@ class EruditPage;
 class FiveLettersBoard;
 class GameResultList;
 class MeaningPage;
+class RhymePage;
 
 class GamesDialog : public QDialog {
   Q_OBJECT
@@ -67,12 +69,13 @@ class GamesDialog : public QDialog {
   GuessSuggestions* Suggestions = nullptr;  ///< the ranking after a search
   GuessSuggestions* Openings = nullptr;     ///< the ranking of the first guess, before any row
 
-  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kPageCount = 4 };
+  enum Page { kMaskPage = 0, kBoardPage = 1, kRackPage = 2, kMeaningPage = 3, kRhymePage = 4, kPageCount = 5 };
   /// The pages of moves, after those whose conditions search.
   enum MovesPage { kEruditPage = kPageCount, kBaldaPage = kPageCount + 1 };
   EruditPage* Erudit = nullptr;
   BaldaPage* Balda = nullptr;
   MeaningPage* Meaning = nullptr;  ///< its clue field is MeaningOkno
+  RhymePage* Rhyme = nullptr;
 
   /// Where the window's list comes from, for the pages of moves that ask for it.
   void SetWindowList(const WindowList& list);

@@ -14,7 +14,7 @@
 #include "condition_rules.h"
 #include "cp1251.h"
 #include "escaped_text.h"
-#include "rhyme_key.h"
+#include "stress_mark.h"
 #include "thesaurus.h"
 
 namespace lexivor::cli {
@@ -118,20 +118,9 @@ std::string Clue(const std::string& option, const std::string& utf8) {
 // The word of --rhyme: a word as Word takes it, whose stress may be marked by a capital vowel
 // (замОк) or an acute accent after the vowel (замо́к, U+0301), which becomes a capital vowel.
 std::string RhymeWord(const std::string& option, const std::string& utf8) {
-  static const std::string kAcute = "\xCC\x81";
-  std::string word = utf8;
-  for (size_t at = word.find(kAcute); at != std::string::npos; at = word.find(kAcute)) {
-    word.erase(at, kAcute.size());
-    auto before = cp1251::FromUtf8(word.substr(0, at));
-    if (!before || before->empty()) throw BadOption{option + ": знак ударения стоит не после гласной"};
-    const auto vowel = static_cast<unsigned char>(before->back());
-    if (!IsVowel(vowel)) throw BadOption{option + ": знак ударения стоит не после гласной"};
-    // The capital is two bytes of UTF-8, as the small letter was.
-    const std::string capital = cp1251::ToUtf8(std::string(1, static_cast<char>(UpAlfavit[LetterIndex(vowel)])));
-    const size_t letter = cp1251::ToUtf8(before->substr(0, before->size() - 1)).size();
-    word.replace(letter, at - letter, capital);
-  }
-  return Word(option, word);
+  const std::optional<std::string> word = AcuteAsCapital(utf8);
+  if (!word) throw BadOption{option + ": знак ударения стоит не после гласной"};
+  return Word(option, *word);
 }
 
 // The letters of a rack, lower case, in the order given.

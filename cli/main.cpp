@@ -114,7 +114,7 @@ GameConditions GameOf(const cli::CliOptions& o) {
     std::optional<size_t> stress = KnownStress(*index, o.rhyme);
     std::string lower;
     for (char c : o.rhyme) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
-    if (!stress) stress = cli::EspeakStress(lower);
+    if (!stress) stress = EspeakStress(lower);
     game.Rhyme = LookUpRhymes(*index, o.rhyme, stress);
   }
   return game;

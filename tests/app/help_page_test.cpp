@@ -55,7 +55,7 @@ TEST(HelpPage, ComesFromTheResourcesAndSpeaksOfEachPartOfTheProgram) {
   ASSERT_FALSE(text.trimmed().isEmpty());
   for (const char* topic :
        {"Сетка букв", "Условия поиска", "Указать длину слова", "Указать окончание слова", "Поиск и отчёт", "Вид",
-        "Словари", "Маска", "5 букв", "Набор букв", "По смыслу", "lexivor-cli", ".poisk", "F1", "F10", "Ctrl+O"})
+        "Словари", "Маска", "5 букв", "Набор букв", "По смыслу", "Рифма", "lexivor-cli", ".poisk", "F1", "F10", "Ctrl+O"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   form->Help->close();
 }

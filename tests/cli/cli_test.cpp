@@ -663,6 +663,21 @@ TEST_F(CliRhyme, AWordTheDataLacksIsStressedByEspeakOrRefused) {
   const std::string args((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
   EXPECT_EQ(args, "-q\n-v\nru\n--ipa\nтамок\n");
 }
+
+// An espeak-ng that never answers held the tool (and would hold the window's look-ups) for
+// good: it is stopped after a few seconds, and the word refused as if there were none.
+TEST_F(CliRhyme, AnEspeakThatNeverAnswersIsStopped) {
+  const std::string bin = (dir.Path() / "bin").string();
+  std::filesystem::create_directories(bin);
+  const std::string espeak = bin + "/espeak-ng";
+  std::ofstream(espeak) << "#!/bin/sh\nexec sleep 600\n";
+  std::filesystem::permissions(espeak, std::filesystem::perms::owner_all);
+  const PathFor fake(bin + ":/bin:/usr/bin");
+  auto r = Rhyme({"--rhyme", "тамок"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "lexivor-cli: Ударение в слове «тамок» неизвестно: отметьте ударную гласную заглавной "
+                   "буквой (замОк)\n");
+}
 #endif
 
 TEST(Cli, ConditionsThatCanNeverMatchAreRefused) {

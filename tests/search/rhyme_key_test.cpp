@@ -2,10 +2,11 @@
 // The rhyme keys: the sounds each rule makes (devoicing at the end and before a voiceless
 // consonant, softness, reduced vowels after the stress, the consonant before an open rhyme's
 // vowel, clusters that lose a consonant, -ого's г), the pairs a poet hears as rhymes or near
-// rhymes and those he does not, and the stress a word marks itself.
+// rhymes and those he does not, and the stress a word marks itself, by a capital or an accent.
 #include <gtest/gtest.h>
 
 #include "rhyme_key.h"
+#include "stress_mark.h"
 #include "test_support.h"
 
 namespace lexivor {
@@ -87,6 +88,25 @@ TEST(MarkedStress, ACapitalVowelItsOneVowelOrItsYo) {
   EXPECT_EQ(MarkedStress(W("ЗАМОК")), std::nullopt);  // all capitals: no mark
   EXPECT_EQ(MarkedStress(W("зАмОк")), std::nullopt);  // two marks: which?
   EXPECT_EQ(MarkedStress(W("вк")), std::nullopt);
+}
+
+// An accent after a vowel is its capital, whichever the front end (UTF-8 here, as typed).
+TEST(AcuteAsCapital, TheVowelBeforeTheAccentBecomesItsCapital) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> marked;
+  } cases[] = {
+      {"замо\u0301к", "замОк"},
+      {"за\u0301мок", "зАмок"},
+      {"замОк", "замОк"},           // a capital stays
+      {"замо\u0301\u0301к", "замОк"},  // a second accent on the same vowel changes nothing
+      {"луна", "луна"},
+      {"\u0301луна", std::nullopt},  // before any letter
+      {"лу\u0301на", "лУна"},
+      {"л\u0301уна", std::nullopt},  // after a consonant
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(AcuteAsCapital(c.typed), c.marked) << c.typed;
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search by rhyme in the search run: the rhymes that stand in the dictionary, together with
 // the grid's switches and the other game conditions (a search by meaning among them); a word
-// whose stress is unknown refused with the message that says how to give it; the report line.
+// whose stress is unknown refused with the message that says how to give it; the report line;
+// the stress each rhyme found is heard with.
 #include <gtest/gtest.h>
 
 #include "report.h"
 #include "rhyme_condition.h"
+#include "rhyme_stress.h"
 #include "search_fixture.h"
 #include "stress_index.h"
 
@@ -75,6 +77,24 @@ TEST_F(RhymeSearch, TheReportNamesTheWord) {
   const SearchPlan plan(state, settings, Rhyme("любовь"));
   ASSERT_EQ(SearchFixture::Found(plan).size(), 4u);
   EXPECT_NE(U(MakeReport(result, plan)).find(" => Рифма к слову - любовь"), std::string::npos);
+}
+
+// A homograph rhymes by one stress or the other, and is shown by the one that rhymes; a near
+// rhyme by the stress its near key matched.
+TEST(RhymingStress, TheStressByWhichTheWordRhymes) {
+  const StressIndex index(W("замок\t4,2\t1\nпесок\t4\t2\nрубанок\t4\t3\nвода\t4\t4\nлуна\t4\t5\n"));
+  const auto stressOf = [&](const char* word, const char* rhyme) {
+    const RhymeCondition condition = LookUpRhymes(index, W(rhyme), KnownStress(index, W(rhyme)));
+    return RhymingStress(index, condition, W(word));
+  };
+  EXPECT_EQ(stressOf("замок", "песок"), 3u);       // замо́к
+  EXPECT_EQ(stressOf("замок", "рубанок"), 1u);     // за́мок, a near rhyme
+  EXPECT_EQ(stressOf("ЗАМОК", "песок"), 3u);       // the list's capitals
+  EXPECT_EQ(stressOf("вода", "луна"), 3u);         // a near rhyme
+  EXPECT_EQ(stressOf("песок", "луна"), std::nullopt);  // no rhyme
+  EXPECT_EQ(stressOf("кабан", "луна"), std::nullopt);  // not in the data
+  const RhymeCondition unknown = LookUpRhymes(index, W("бувалка"), std::nullopt);
+  EXPECT_EQ(RhymingStress(index, unknown, W("вода")), std::nullopt);
 }
 
 }  // namespace

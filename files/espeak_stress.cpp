@@ -3,6 +3,7 @@
 // up to the stress mark and matched with the word's vowel letters, one sound a letter.
 #include "espeak_stress.h"
 
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -11,13 +12,15 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 extern char** environ;
 #endif
 
-namespace lexivor::cli {
+namespace lexivor {
 namespace {
 
 // The vowels of espeak-ng's Russian IPA, as code points.
@@ -41,6 +44,27 @@ std::u32string CodePoints(std::string_view utf8) {
   }
   return out;
 }
+
+#ifndef _WIN32
+// Long enough for a machine under load, short enough that a search does not seem stuck.
+constexpr std::chrono::milliseconds kAnswerTime{3000};
+
+// What the program writes to `pipe` until it closes it, within kAnswerTime; false when the
+// time runs out or the read fails.
+bool ReadAll(int pipe, std::string& text) {
+  const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+  char buffer[4096];
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd ready{pipe, POLLIN, 0};
+    if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+    const ssize_t n = read(pipe, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) return false;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+#endif
 
 }  // namespace
 
@@ -78,17 +102,14 @@ std::optional<size_t> EspeakStress(std::string_view word) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string text;
-  char buffer[4096];
-  for (ssize_t n; started && (n = read(out[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
+  const bool answered = started && ReadAll(out[0], text);
   close(out[0]);
+  if (started && !answered) kill(child, SIGKILL);
   int status = 0;
-  if (!started || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (!started || waitpid(child, &status, 0) != child || !answered || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
     return std::nullopt;
   return StressOfIpa(word, text);
 }
 #endif
 
-}  // namespace lexivor::cli
+}  // namespace lexivor
