@@ -17,8 +17,10 @@ class Commonness;
 struct AnswerWeight {
   /// Fitted on the tuned part of data/five-letter-answers.tsv: the score at which a game
   /// is as likely to pick a word as not, and how many score points the odds take to grow e-fold.
-  double threshold = 700;
-  double width = 30;
+  /// Chosen by self-play on the tuned words, in hard mode and out of it: a step a little
+  /// lower and softer than 700 and 30 found them in fewer guesses in both (docs/performance.md).
+  double threshold = 680;
+  double width = 40;
   /// The weight of a word far below the threshold, so that it is never ruled out.
   double floor = 0.002;
 
