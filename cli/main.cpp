@@ -128,6 +128,17 @@ int Erudit(const cli::CliOptions& o) {
   return found > 0 ? kFound : kNone;
 }
 
+// The scores of --commonness, else the built-in ones. Without the built-in scores (a build
+// without its data) the words keep the list's order; scores --commonness names must be there.
+std::shared_ptr<const Commonness> ScoresIfAny(const cli::CliOptions& o) {
+  try {
+    return cli::ReadCommonnessFile(o.commonness);
+  } catch (const cli::NoCommonness&) {
+    if (!o.commonnessIfAny) throw;
+  }
+  return nullptr;
+}
+
 // Every Balda move on the board, one a line; the dictionary is read as for a search.
 int Balda(const cli::CliOptions& o) {
   SearchEngine engine;
@@ -135,14 +146,7 @@ int Balda(const cli::CliOptions& o) {
   engine.LoadSlovar(cli::SystemFileName(o.dictionary));
   WarnOfNul(o.dictionary, *engine.Slovar);
   const BaldaNeighbours neighbours = o.diagonal ? BaldaNeighbours::Diagonal : BaldaNeighbours::Across;
-  // Without the built-in scores (a build without its data) the words of a length keep the
-  // list's order; scores --commonness names must be there.
-  std::shared_ptr<const Commonness> scores;
-  try {
-    scores = cli::ReadCommonnessFile(o.commonness);
-  } catch (const cli::NoCommonness&) {
-    if (!o.commonnessIfAny) throw;
-  }
+  const auto scores = ScoresIfAny(o);
   const std::vector<BaldaMove> moves = BaldaFinder(*engine.Slovar, scores.get()).Moves(*o.balda, neighbours, o.used);
   cli::StandardOutput().Write(ForOutput(cli::BaldaLines(moves), o.output), o.output);
   return moves.empty() ? kNone : kFound;
@@ -204,7 +208,7 @@ int Search(const cli::CliOptions& o) {
     std::vector<std::string_view> words;
     words.reserve(result.AcceptedCount());
     for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
-    OrderRhymes(words, game.Rhyme);
+    OrderRhymes(words, game.Rhyme, ScoresIfAny(o).get());
     WriteWords(words.size(), [&](size_t i) { return words[i]; }, o.output);
   } else if (game.Meaning.Empty())
     WriteWords(result.AcceptedCount(), [&](size_t i) { return result.Word(i); }, o.output);

@@ -4,7 +4,10 @@
 #include "rhyme_condition.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "commonness.h"
 #include "cp1251.h"
 #include "rhyme_key.h"
 #include "stress_index.h"
@@ -62,15 +65,24 @@ std::string UnknownStressMessage(const RhymeCondition& rhyme) {
          cp1251::Literal("» неизвестно: отметьте ударную гласную заглавной буквой (замОк)");
 }
 
-void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme) {
+void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme, const Commonness* commonness) {
   std::vector<std::string_view> exact(rhyme.Exact.begin(), rhyme.Exact.end());
   std::sort(exact.begin(), exact.end());
   const auto isExact = [&](std::string_view w) { return std::binary_search(exact.begin(), exact.end(), w); };
   const auto middle = std::stable_partition(words.begin(), words.end(), isExact);
-  RankRhymes(words.begin(), middle);
-  RankRhymes(middle, words.end());
+  RankRhymes(words.begin(), middle, commonness);
+  RankRhymes(middle, words.end(), commonness);
 }
 
-void RankRhymes(std::vector<std::string_view>::iterator, std::vector<std::string_view>::iterator) {}
+void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
+                const Commonness* commonness) {
+  if (!commonness) return;
+  // Each word's score looked up once, not at every comparison of the sort.
+  std::vector<std::pair<uint16_t, std::string_view>> scored;
+  scored.reserve(static_cast<size_t>(end - begin));
+  for (auto at = begin; at != end; ++at) scored.emplace_back(commonness->Score(*at), *at);
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (auto& [score, word] : scored) *begin++ = word;
+}
 
 }  // namespace lexivor

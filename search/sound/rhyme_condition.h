@@ -13,6 +13,7 @@
 
 namespace lexivor {
 
+class Commonness;
 class StressIndex;
 
 struct RhymeCondition {
@@ -40,10 +41,12 @@ std::string UnknownStressMessage(const RhymeCondition& rhyme);
 
 /// The words a search found (each a rhyme of the condition) in the order they are shown: the
 /// exact rhymes first, then the near ones, each group in the order RankRhymes gives.
-void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme);
+void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme,
+                 const Commonness* commonness = nullptr);
 
-/// The order within a group of rhymes. It keeps the dictionary's order for now; the one place
-/// where a word's commonness, once the engine holds it, puts the most common first.
-void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end);
+/// The order within a group of rhymes: the most common first by `commonness`, words of one
+/// score (and every word, without the scores) in the order they came, the dictionary's.
+void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
+                const Commonness* commonness);
 
 }  // namespace lexivor

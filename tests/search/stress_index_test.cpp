@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "commonness.h"
 #include "rhyme_condition.h"
 #include "rhyme_key.h"
 #include "stress_index.h"
@@ -113,6 +114,20 @@ TEST_F(Stress, ExactRhymesAreShownFirst) {
   std::vector<std::string_view> words(found.begin(), found.end());
   OrderRhymes(words, plod);
   EXPECT_EQ(Words(words.begin(), words.end()), (Words{W("завод"), W("кот"), W("рот"), W("плоть")}));
+}
+
+TEST_F(Stress, EachGroupIsMostCommonFirst) {
+  const RhymeCondition plod = Rhymes("плод");
+  // плоть, a near rhyme, is the most common of all and still comes after the exact ones; кот
+  // and пот score alike and keep their order; завод, which the file lacks, is last.
+  const Commonness commonness(W("рот\t900\r\nПот\t500\r\nкот\t500\r\nплоть\t1000\r\nплод\t1000\r\n"));
+  const Words found = {W("завод"), W("кот"), W("плоть"), W("пот"), W("рот")};
+  std::vector<std::string_view> words(found.begin(), found.end());
+  OrderRhymes(words, plod, &commonness);
+  EXPECT_EQ(Utf8(Words(words.begin(), words.end())), (Words{"рот", "кот", "пот", "завод", "плоть"}));
+  words.assign(found.begin(), found.end());
+  OrderRhymes(words, plod, nullptr);
+  EXPECT_EQ(Utf8(Words(words.begin(), words.end())), (Words{"завод", "кот", "пот", "рот", "плоть"}));
 }
 
 }  // namespace
