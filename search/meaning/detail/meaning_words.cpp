@@ -26,6 +26,8 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
     lengths_ |= uint64_t{1} << length;
     const uint32_t shape = Shape(FoldedLetters(key), length);
     shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
+    const uint32_t end = End(TailOf(key));
+    ends_[end / 64] |= uint64_t{1} << (end % 64);
     first_ |= WithYo(CharSetOf(key[0]));
     for (LetterSet firsts = WithYo(CharSetOf(key[0])) & kEveryLetter; firsts != 0; firsts &= firsts - 1)
       lengthsByFirst_[std::countr_zero(firsts)] |= uint64_t{1} << std::min<uint32_t>(length, 63);
@@ -49,6 +51,16 @@ uint32_t MeaningWords::FoldedLetters(std::string_view word) {
   uint32_t letters = 0;
   for (char c : word) letters |= kBits[static_cast<unsigned char>(c)];
   return letters;
+}
+
+uint32_t MeaningWords::FoldedTail(uint32_t tail) {
+  static const std::array<unsigned char, 256> kFold = [] {
+    std::array<unsigned char, 256> fold{};
+    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
+    return fold;
+  }();
+  return uint32_t{kFold[tail & 0xFF]} | uint32_t{kFold[(tail >> 8) & 0xFF]} << 8 |
+         uint32_t{kFold[(tail >> 16) & 0xFF]} << 16 | uint32_t{kFold[tail >> 24]} << 24;
 }
 
 bool MeaningWords::IsRelated(std::string_view word) const {
