@@ -84,6 +84,14 @@ void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
   Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 1, .first = first, .longest = longest}));
 }
 
+namespace {
+
+// From this many related words on, a first search walks the whole list rather than the words
+// of their first letters and lengths.
+constexpr size_t kWalkAllFrom = 512;
+
+}  // namespace
+
 void SearchEngine::SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst) {
   Spisok.Clear();
   const WordList& list = *Slovar;
@@ -91,6 +99,13 @@ void SearchEngine::SortSpisok_1(const MeaningWords& words, const std::array<uint
     return (lengthsByFirst[list.FirstLetter(at)] >> std::min<uint32_t>(list.Length(at), 63)) & 1;
   };
   const WordKeyIndex* keyed = KeyedSlovar();
+  if (!keyed && words.Keys().size() >= kWalkAllFrom) {
+    // The thousands of rhymes of a word begin with every letter and have most lengths: the
+    // pass below would keep nearly the whole list, and copying it costs more than the bit
+    // tests, which answer the lengths as well, over the whole list in file order.
+    Spisok.SetAll(Slovar);
+    return;
+  }
   if (!keyed) {
     // One pass over the first letters and the lengths, which the few lengths of each first
     // letter thin out far more than the first letters alone.

@@ -38,6 +38,19 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
   }
   std::sort(keys_.begin(), keys_.end());
   keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+  slots_.assign(std::bit_ceil(2 * keys_.size() + 1), kNoKey);
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t k = 0; k < keys_.size(); ++k) {
+    uint32_t at = HashOf(keys_[k]) & mask;
+    while (slots_[at] != kNoKey) at = (at + 1) & mask;
+    slots_[at] = k;
+  }
+}
+
+uint32_t MeaningWords::HashOf(std::string_view folded) {
+  uint32_t h = 2166136261u;
+  for (char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h ^ (h >> 15);
 }
 
 uint32_t MeaningWords::FoldedLetters(std::string_view word) {
@@ -53,20 +66,30 @@ uint32_t MeaningWords::FoldedLetters(std::string_view word) {
   return letters;
 }
 
+namespace {
+
+// Made when the program starts, so that the walk's test of each word asks no guard.
+const std::array<unsigned char, 256> kFold = [] {
+  std::array<unsigned char, 256> fold{};
+  for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
+  return fold;
+}();
+
+}  // namespace
+
 uint32_t MeaningWords::FoldedTail(uint32_t tail) {
-  static const std::array<unsigned char, 256> kFold = [] {
-    std::array<unsigned char, 256> fold{};
-    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
-    return fold;
-  }();
   return uint32_t{kFold[tail & 0xFF]} | uint32_t{kFold[(tail >> 8) & 0xFF]} << 8 |
          uint32_t{kFold[(tail >> 16) & 0xFF]} << 16 | uint32_t{kFold[tail >> 24]} << 24;
 }
 
 bool MeaningWords::IsRelated(std::string_view word) const {
   char folded[kMostLength];
-  for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(MeaningFold(static_cast<unsigned char>(word[i])));
-  return std::binary_search(keys_.begin(), keys_.end(), std::string_view(folded, word.size()));
+  for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(kFold[static_cast<unsigned char>(word[i])]);
+  const std::string_view key(folded, word.size());
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t at = HashOf(key) & mask; slots_[at] != kNoKey; at = (at + 1) & mask)
+    if (keys_[slots_[at]] == key) return true;
+  return false;
 }
 
 }  // namespace lexivor

@@ -76,6 +76,12 @@ class MeaningWords {
   static constexpr int kEndBits = 15;  ///< 4 KB: in the processor's nearest cache beside shapes_
   std::array<uint64_t, (1u << kEndBits) / 64> ends_{};
   std::vector<std::string> keys_;  ///< MeaningKey of each related word, sorted, each once
+  /// keys_ by a hash of their bytes, open-addressed, a power of two of slots at least twice as
+  /// many as the keys (kNoKey: empty), so that a word is compared with one key or two rather
+  /// than with a dozen in a binary search among thousands of rhymes.
+  static constexpr uint32_t kNoKey = ~uint32_t{0};
+  static uint32_t HashOf(std::string_view folded);
+  std::vector<uint32_t> slots_;
   std::array<uint64_t, 64> lengthsByFirst_{};
   CharSet first_ = 0, chars_ = 0;
   uint32_t shortest_ = 1, longest_ = 0;
