@@ -633,7 +633,8 @@ TEST_F(CliRhyme, AWordTheDataLacksIsStressedByEspeakOrRefused) {
                      "буквой (замОк)\n");
     EXPECT_EQ(r.out, "");
     // a marked stress needs no program (замок is stressed both ways)
-    EXPECT_EQ(Rhyme({"--rhyme", "дАмок"}).out, "замок\nмамок\nсамок\n");
+    // замок rhymes as за́мок, its less usual stress: after the others
+    EXPECT_EQ(Rhyme({"--rhyme", "дАмок"}).out, "мамок\nсамок\nзамок\n");
     EXPECT_EQ(Rhyme({"--rhyme", "брод"}).out, "плод\nпот\nрот\n") << "nor a word of one vowel";
   }
   // an espeak-ng that stresses every word on its second vowel, as its IPA says (and logs the

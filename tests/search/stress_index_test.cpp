@@ -130,5 +130,22 @@ TEST_F(Stress, EachGroupIsMostCommonFirst) {
   EXPECT_EQ(Utf8(Words(words.begin(), words.end())), (Words{"завод", "кот", "пот", "рот", "плоть"}));
 }
 
+// замок rhymes with мамок and самок only as за́мок, the second of its stresses: a reading of its
+// spelling less usual than the one its commonness counts.
+TEST_F(Stress, ARhymeByALessUsualStressGoesLast) {
+  const StressIndex homographs(W("замок\t4,2\t1\r\nмамок\t2\t2\r\nсамок\t2\t3\r\nрок\t2\t4\r\n"));
+  const RhymeCondition damok = LookUpRhymes(homographs, W("дамок"), 1);
+  EXPECT_EQ(Utf8(damok.Rare), Words{"замок"});
+  const Commonness commonness(W("замок\t900\r\nсамок\t100\r\n"));
+  const Words found = {W("замок"), W("мамок"), W("самок")};
+  for (const Commonness* scores : {&commonness, static_cast<const Commonness*>(nullptr)}) {
+    std::vector<std::string_view> words(found.begin(), found.end());
+    OrderRhymes(words, damok, scores);
+    EXPECT_EQ(Utf8(Words(words.begin(), words.end())),
+              scores ? (Words{"самок", "мамок", "замок"}) : (Words{"мамок", "самок", "замок"}));
+  }
+  EXPECT_TRUE(LookUpRhymes(homographs, W("сок"), 1).Rare.empty()) << "замо́к is its usual stress";
+}
+
 }  // namespace
 }  // namespace lexivor
