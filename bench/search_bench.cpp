@@ -251,6 +251,57 @@ void BM_RhymeLookUp(benchmark::State& st) {
   st.counters["rhymes"] = static_cast<double>(rhymes);
 }
 
+// A search by rhyme as a word is first asked about: its rhymes looked up afresh in the stress
+// data (read once and keyed before, as a program reads it once), then the search on an engine
+// new to the loaded list, as lexivor-cli's only search and a window's first one are.
+void BM_RhymeCold(benchmark::State& st, const std::string& word) {
+  static const std::unique_ptr<StressIndex> index = [] {
+    try {
+      return StressIndex::Read(bench::StressPath());
+    } catch (const std::exception&) {
+      return std::unique_ptr<StressIndex>();
+    }
+  }();
+  if (!index) {
+    st.SkipWithError("no stress data: run scripts/make-dictionary");
+    return;
+  }
+  index->MakeKeys();
+  const std::shared_ptr<const WordList> list = LoadedEngine().Slovar;
+  SearchSink sink;
+  size_t accepted = 0;
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto engine = std::make_unique<SearchEngine>();
+    engine->SetSlovar(list, DictionaryEncoding::Cp1251);
+    st.ResumeTiming();
+    GameConditions game;
+    game.Rhyme = LookUpRhymes(*index, word, KnownStress(*index, word));
+    SearchResult result = engine->Run(ConditionState{}, PoiskSettings{}, game, sink);
+    accepted = result.AcceptedCount();
+    benchmark::DoNotOptimize(result.accepted.data());
+    st.PauseTiming();
+    engine.reset();
+    st.ResumeTiming();
+  }
+  st.counters["accepted"] = static_cast<double>(accepted);
+}
+
+// Reading the stress data and keying all its words, as a program that searches by rhyme
+// again and again does once.
+void BM_StressLoad(benchmark::State& st) {
+  for (auto _ : st) {
+    try {
+      const auto index = StressIndex::Read(bench::StressPath());
+      index->MakeKeys();
+      benchmark::DoNotOptimize(index->Size());
+    } catch (const std::exception& e) {
+      st.SkipWithError(e.what());
+      return;
+    }
+  }
+}
+
 // Reading the stress data, as lexivor-cli --rhyme does once.
 void BM_StressRead(benchmark::State& st) {
   for (auto _ : st) {
@@ -324,6 +375,15 @@ void RegisterAll() {
         ->Repetitions(kRepetitions)
         ->DisplayAggregatesOnly(true);
   benchmark::RegisterBenchmark("BM_RhymeLookUp", BM_RhymeLookUp)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(kRepetitions)
+      ->DisplayAggregatesOnly(true);
+  for (const auto& [name, word] : {std::pair{"lyubov", 0}, std::pair{"luna", 1}, std::pair{"chitat", 2}})
+    benchmark::RegisterBenchmark(("BM_RhymeCold/" + std::string(name)).c_str(), BM_RhymeCold, bench::RhymeWords()[word])
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->DisplayAggregatesOnly(true);
+  benchmark::RegisterBenchmark("BM_StressLoad", BM_StressLoad)
       ->Unit(benchmark::kMillisecond)
       ->Repetitions(kRepetitions)
       ->DisplayAggregatesOnly(true);

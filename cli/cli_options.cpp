@@ -514,13 +514,15 @@ std::optional<CliOptions> ParseOptions(const std::vector<std::string>& args, std
     if (!o.meaning.empty() && o.thesaurus.empty()) o.thesaurus = Utf8Path(BuiltInThesaurusPath());
     if (o.erudit.empty() && (o.top || !o.rules.empty()))
       throw BadOption{"--rules и --top задаются только вместе с --erudit"};
-    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.suggest && !o.balda && o.meaning.empty())
-      throw BadOption{"--commonness задаётся только вместе с --sort common, --suggest, --balda или --meaning"};
+    if (!o.commonness.empty() && o.order != ResultOrder::CommonFirst && !o.suggest && !o.balda && o.meaning.empty() &&
+        o.rhyme.empty())
+      throw BadOption{"--commonness задаётся только вместе с --sort common, --suggest, --balda, --meaning или --rhyme"};
     if (o.order == ResultOrder::CommonFirst && o.commonness.empty()) o.commonness = Utf8Path(BuiltInCommonnessPath());
     // Of two Балда words of a length, the commoner is offered first: by the built-in scores
     // unless --commonness names others, and only where the built-in ones are there.
-    // So are a clue's words, most likely first, when no other order is asked for.
-    if ((o.balda || (!o.meaning.empty() && !o.orderGiven)) && o.commonness.empty()) {
+    // So are a clue's words, most likely first, when no other order is asked for, and the
+    // rhymes of each group.
+    if ((o.balda || (!o.meaning.empty() && !o.orderGiven) || !o.rhyme.empty()) && o.commonness.empty()) {
       o.commonness = Utf8Path(BuiltInCommonnessPath());
       o.commonnessIfAny = true;
     }
@@ -593,9 +595,10 @@ const char* HelpText() {
                       выводятся первыми, если не задан --sort. Неизвестное
                       СЛОВО отклоняется с перечнем того, что искалось
   --rhyme СЛОВО       слово рифмуется со СЛОВОМ: сначала точные рифмы, затем
-                      неточные, в каждой группе в порядке словаря; ни само
-                      СЛОВО, ни его формы не выводятся. Ударение в СЛОВЕ —
-                      заглавной гласной или знаком ударения ("замОк",
+                      неточные, в каждой группе сначала частые (см.
+                      --commonness), при равной частоте в порядке словаря;
+                      ни само СЛОВО, ни его формы не выводятся. Ударение в
+                      СЛОВЕ — заглавной гласной или знаком ударения ("замОк",
                       "замо́к"), иначе по данным об ударениях или espeak-ng
   --guess СЛОВО=ЦВЕТА «5 букв»: будь слово ответом, оно окрасило бы СЛОВО так,
                       как говорят ЦВЕТА, по цифре на букву: 1 серый, 2 жёлтый,
@@ -626,10 +629,10 @@ const char* HelpText() {
                       поставляемый с Lexivor, если не задан --thesaurus;
                       собран при установке из mythes-ru, WordNet и словаря
                       Мюллера)
-  --commonness ФАЙЛ   частотность слов для --sort common, --balda и --meaning:
-                      слово, TAB и оценка 1..1000, в Windows-1251, регистр и ё
-                      не важны; слова, которого нет в ФАЙЛЕ, идут последними
-                      (по умолчанию — файл, поставляемый с Lexivor)
+  --commonness ФАЙЛ   частотность слов для --sort common, --balda, --meaning и
+                      --rhyme: слово, TAB и оценка 1..1000, в Windows-1251,
+                      регистр и ё не важны; слова, которого нет в ФАЙЛЕ, идут
+                      последними (по умолчанию — файл, поставляемый с Lexivor)
   --stress ФАЙЛ       ударения слов для --rhyme (по умолчанию — поставляемые с
                       Lexivor, собранные при установке)
 

@@ -34,7 +34,7 @@ struct CliOptions {
   std::string meaning;    ///< --meaning: the word or phrase, Windows-1251, as given; empty: none
   std::string thesaurus;  ///< the index of words by meaning (UTF-8): --thesaurus, else the built-in one
   std::string commonness; ///< the scores of --sort common and --balda (UTF-8): --commonness, else the built-in ones
-  bool commonnessIfAny = false;  ///< the built-in scores for --balda, used only where they are there
+  bool commonnessIfAny = false;  ///< the built-in scores for --balda and --rhyme, used only where they are there
   /// The index of words by relation (UTF-8): --relations; else the built-in one when neither
   /// --thesaurus nor --relations is given and it is there; empty: the thesaurus alone.
   std::string relations;

@@ -120,7 +120,7 @@ GameConditions GameOf(const cli::CliOptions& o) {
   return game;
 }
 
-// The scores that order Балда's words and a clue's. Without the built-in ones (a build without
+// The scores that order Балда's words, a clue's and the rhymes of each group. Without the built-in ones (a build without
 // its data) the words keep the order they have without them; scores --commonness names must be
 // there.
 std::shared_ptr<const Commonness> CommonnessIfAny(const cli::CliOptions& o) {
@@ -210,7 +210,7 @@ int Search(const cli::CliOptions& o) {
     std::vector<std::string_view> words;
     words.reserve(result.AcceptedCount());
     for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
-    OrderRhymes(words, game.Rhyme);
+    OrderRhymes(words, game.Rhyme, CommonnessIfAny(o).get());
     WriteWords(words.size(), [&](size_t i) { return words[i]; }, o.output);
   } else if (game.Meaning.Empty())
     WriteWords(result.AcceptedCount(), [&](size_t i) { return result.Word(i); }, o.output);

@@ -129,6 +129,34 @@ def espeak_stresses(words, processes=None):
     return {w: a for chunk, got in zip(chunks, answers) for w, a in zip(chunk, got)}
 
 
+# First parts whose ё is no main stress when a stressed part follows (трёхэта́жный,
+# четырёхко́мнатный); espeak-ng takes their ё for it.
+YO_FIRST_PARTS = ("трёх", "четырёх")
+
+
+def stress_of(key, mueller, festvox, espeak):
+    """The stressed places of a word in lower case, by the sources in their order, or None."""
+    if key in mueller and not held_out(key):
+        # Two hand-made sources that differ name the two stresses of a homograph.
+        other = festvox.get(key)
+        return mueller[key] + ([other] if other is not None and other not in mueller[key] else [])
+    if key in festvox:
+        return [festvox[key]]
+    if espeak.get(key):
+        return [espeak[key]]
+    return None
+
+
+def after_first_part(key, places, mueller, festvox, espeak):
+    """A compound's places with the ё of its first part, where a source stresses that alone,
+    moved to the stress of the rest as the sources give it (the rest is a word of the lists)."""
+    part = next((p for p in YO_FIRST_PARTS if key.startswith(p) and len(key) > len(p)), None)
+    if part is None or places != [part.index("ё") + 1]:
+        return places
+    rest = stress_of(key[len(part):], mueller, festvox, espeak)
+    return [len(part) + p for p in rest] if rest else places
+
+
 def choose(words, mueller, festvox, espeak):
     """word -> its stressed places: Müller's (but for the held-out words) and Festival's where it
     stresses the word elsewhere, else Festival's, else espeak-ng's, each looked up in lower case;
@@ -136,14 +164,9 @@ def choose(words, mueller, festvox, espeak):
     chosen = {}
     for word in words:
         key = word.lower()  # the sources are in lower case (espeak-ng takes a capital for a name)
-        if key in mueller and not held_out(key):
-            # Two hand-made sources that differ name the two stresses of a homograph.
-            other = festvox.get(key)
-            chosen[word] = mueller[key] + ([other] if other is not None and other not in mueller[key] else [])
-        elif key in festvox:
-            chosen[word] = [festvox[key]]
-        elif espeak.get(key):
-            chosen[word] = [espeak[key]]
+        places = stress_of(key, mueller, festvox, espeak)
+        if places:
+            chosen[word] = after_first_part(key, places, mueller, festvox, espeak)
     return chosen
 
 

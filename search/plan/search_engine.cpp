@@ -48,12 +48,24 @@ void SearchEngine::LoadSlovar(const std::string& path) {
   SetSlovar(std::move(words), readAs);
 }
 
+namespace {
+
+// Whether the pre-filter's first letters and lengths are those of its related words alone: the
+// walk's tests leave out what the pre-filter decides, and a related word that passes them has
+// a first letter and a length of its own words anyway.
+bool NarrowedByWordsAlone(const PreFilter& filter) {
+  return filter.SpisokMode == 1 && filter.first == (filter.words->FirstChars() & kEveryLetter) &&
+         filter.longest >= filter.words->Longest();
+}
+
+}  // namespace
+
 void SearchEngine::LoadSpisok(const PreFilter& filter) {
   switch (filter.SpisokMode) {
     case 1:
     case 2:
       if (filter.words && filter.lengthsByFirst)
-        SortSpisok_1(*filter.words, *filter.lengthsByFirst);
+        SortSpisok_1(*filter.words, *filter.lengthsByFirst, NarrowedByWordsAlone(filter));
       else if (filter.SpisokMode == 1)
         SortSpisok_1(filter.first, filter.longest);
       else
@@ -84,13 +96,29 @@ void SearchEngine::SortSpisok_1(LetterSet first, uint32_t longest) {
   Spisok.SetSelected(Slovar, Narrowed(*Slovar, {.SpisokMode = 1, .first = first, .longest = longest}));
 }
 
-void SearchEngine::SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst) {
+namespace {
+
+// From this many related words on, a first search walks the whole list rather than the words
+// of their first letters and lengths.
+constexpr size_t kWalkAllFrom = 512;
+
+}  // namespace
+
+void SearchEngine::SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst,
+                                bool byWordsAlone) {
   Spisok.Clear();
   const WordList& list = *Slovar;
   const auto allowed = [&](uint32_t at) {
     return (lengthsByFirst[list.FirstLetter(at)] >> std::min<uint32_t>(list.Length(at), 63)) & 1;
   };
   const WordKeyIndex* keyed = KeyedSlovar();
+  if (!keyed && byWordsAlone && words.Keys().size() >= kWalkAllFrom) {
+    // The thousands of rhymes of a word begin with every letter and have most lengths: the
+    // pass below would keep nearly the whole list, and copying it costs more than the bit
+    // tests, which answer the lengths as well, over the whole list in file order.
+    Spisok.SetAll(Slovar);
+    return;
+  }
   if (!keyed) {
     // One pass over the first letters and the lengths, which the few lengths of each first
     // letter thin out far more than the first letters alone.

@@ -117,8 +117,11 @@ class SearchEngine {
   void SortSpisok_1(LetterSet first, uint32_t longest = PreFilter::kUnbounded);
   /// For a search by meaning, the words of the lengths `lengthsByFirst` allows for their first
   /// letter (none for a letter not to be taken): from the second such search on a Slovar
-  /// only the related words, each looked up in Slovar's index by spelling (WordKeyIndex).
-  void SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst);
+  /// only the related words, each looked up in Slovar's index by spelling (WordKeyIndex). The
+  /// first search by many words (the rhymes of a word) that `byWordsAlone` narrows, by their
+  /// own first letters and lengths only, walks the whole of Slovar instead.
+  void SortSpisok_1(const MeaningWords& words, const std::array<uint64_t, 64>& lengthsByFirst,
+                    bool byWordsAlone = false);
   void SortSpisok_2(LetterSet first, uint32_t length);  ///< by first letter and length
   void SortSpisok_3(uint32_t length);                   ///< by length
   /// The whole dictionary, read again from SlovarFile when that is a regular file: a file

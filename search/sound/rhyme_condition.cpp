@@ -4,7 +4,10 @@
 #include "rhyme_condition.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
+#include "commonness.h"
 #include "cp1251.h"
 #include "rhyme_key.h"
 #include "stress_index.h"
@@ -20,6 +23,16 @@ std::string Lowered(std::string_view word) {
 
 bool SharesFamily(std::span<const uint32_t> a, std::span<const uint32_t> b) {
   return std::any_of(a.begin(), a.end(), [&](uint32_t f) { return std::find(b.begin(), b.end(), f) != b.end(); });
+}
+
+// Each word's score looked up once, not at every comparison of the sort.
+void MostCommonFirst(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
+                     const Commonness& commonness) {
+  std::vector<std::pair<uint16_t, std::string_view>> scored;
+  scored.reserve(static_cast<size_t>(end - begin));
+  for (auto at = begin; at != end; ++at) scored.emplace_back(commonness.Score(*at), *at);
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+  for (auto& [score, word] : scored) *begin++ = word;
 }
 
 }  // namespace
@@ -46,14 +59,28 @@ RhymeCondition LookUpRhymes(const StressIndex& index, std::string_view word, std
   const auto rhymes = [&](uint32_t entry) {
     return index.Word(entry) != rhyme.Word && !SharesFamily(index.Families(entry), families);
   };
+  // A homograph found by the key of its second stress alone is a rare reading of its spelling,
+  // whose commonness is the other reading's.
+  const auto rare = [&](uint32_t entry, bool exact) {
+    const std::span<const uint8_t> places = index.Places(entry);
+    if (places.size() < 2) return false;
+    const std::string usual = RhymeKey(index.Word(entry), places.front());
+    return exact ? usual != key : NearRhymeKey(usual) != NearRhymeKey(key);
+  };
   for (uint32_t entry : index.WithExactKey(key))
-    if (rhymes(entry)) rhyme.Exact.emplace_back(index.Word(entry));
+    if (rhymes(entry)) {
+      rhyme.Exact.emplace_back(index.Word(entry));
+      if (rare(entry, true)) rhyme.Rare.emplace_back(index.Word(entry));
+    }
   // The exact rhymes are near ones too; both lists are in the data's order, so one merge-like
   // step leaves them out.
   const std::span<const uint32_t> exact = index.WithExactKey(key);
   for (uint32_t entry : index.WithNearKey(NearRhymeKey(key)))
-    if (rhymes(entry) && !std::binary_search(exact.begin(), exact.end(), entry))
+    if (rhymes(entry) && !std::binary_search(exact.begin(), exact.end(), entry)) {
       rhyme.Near.emplace_back(index.Word(entry));
+      if (rare(entry, false)) rhyme.Rare.emplace_back(index.Word(entry));
+    }
+  std::sort(rhyme.Rare.begin(), rhyme.Rare.end());
   return rhyme;
 }
 
@@ -62,15 +89,22 @@ std::string UnknownStressMessage(const RhymeCondition& rhyme) {
          cp1251::Literal("» неизвестно: отметьте ударную гласную заглавной буквой (замОк)");
 }
 
-void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme) {
+void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme, const Commonness* commonness) {
   std::vector<std::string_view> exact(rhyme.Exact.begin(), rhyme.Exact.end());
   std::sort(exact.begin(), exact.end());
   const auto isExact = [&](std::string_view w) { return std::binary_search(exact.begin(), exact.end(), w); };
   const auto middle = std::stable_partition(words.begin(), words.end(), isExact);
-  RankRhymes(words.begin(), middle);
-  RankRhymes(middle, words.end());
+  RankRhymes(words.begin(), middle, commonness, rhyme.Rare);
+  RankRhymes(middle, words.end(), commonness, rhyme.Rare);
 }
 
-void RankRhymes(std::vector<std::string_view>::iterator, std::vector<std::string_view>::iterator) {}
+void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
+                const Commonness* commonness, const std::vector<std::string>& rare) {
+  const auto usual = [&](std::string_view w) { return !std::binary_search(rare.begin(), rare.end(), w); };
+  const auto middle = rare.empty() ? end : std::stable_partition(begin, end, usual);
+  if (!commonness) return;
+  MostCommonFirst(begin, middle, *commonness);
+  MostCommonFirst(middle, end, *commonness);
+}
 
 }  // namespace lexivor

@@ -13,6 +13,7 @@
 
 namespace lexivor {
 
+class Commonness;
 class StressIndex;
 
 struct RhymeCondition {
@@ -20,6 +21,9 @@ struct RhymeCondition {
   std::optional<size_t> Stress;   ///< the place of its stressed vowel (from 0); none: unknown
   std::vector<std::string> Exact; ///< the words whose exact key is the word's, in the data's order
   std::vector<std::string> Near;  ///< those whose near key is the word's, less the exact ones
+  /// Those of Exact and Near that rhyme only when stressed the less usual of their two ways
+  /// (по́лон is common, поло́н rare): each group shows them after its others. Sorted.
+  std::vector<std::string> Rare;
 
   bool Empty() const { return Word.empty(); }
   bool operator==(const RhymeCondition&) const = default;
@@ -40,10 +44,13 @@ std::string UnknownStressMessage(const RhymeCondition& rhyme);
 
 /// The words a search found (each a rhyme of the condition) in the order they are shown: the
 /// exact rhymes first, then the near ones, each group in the order RankRhymes gives.
-void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme);
+void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhyme,
+                 const Commonness* commonness = nullptr);
 
-/// The order within a group of rhymes. It keeps the dictionary's order for now; the one place
-/// where a word's commonness, once the engine holds it, puts the most common first.
-void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end);
+/// The order within a group of rhymes: the words that rhyme only by a less usual stress
+/// (`rare`, sorted) last, and each part the most common first by `commonness`; words of one
+/// score (and every word, without the scores) in the order they came, the dictionary's.
+void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
+                const Commonness* commonness, const std::vector<std::string>& rare = {});
 
 }  // namespace lexivor

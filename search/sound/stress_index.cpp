@@ -8,6 +8,7 @@
 
 #include "cp1251.h"
 #include "rhyme_key.h"
+#include "task_pool.h"
 #include "word_list.h"
 
 namespace lexivor {
@@ -77,7 +78,10 @@ size_t StressIndex::VowelOf(std::string_view key) {
 
 const StressIndex::VowelKeys* StressIndex::KeysOf(std::string_view key) const {
   const size_t vowel = VowelOf(key);
-  if (vowel == kVowels) return nullptr;
+  return vowel == kVowels ? nullptr : KeysOf(vowel);
+}
+
+const StressIndex::VowelKeys* StressIndex::KeysOf(size_t vowel) const {
   VowelKeys& keys = keys_[vowel];
   std::call_once(keys.made, [&] { MakeKeys(vowel, keys); });
   return &keys;
@@ -91,6 +95,10 @@ std::span<const uint32_t> StressIndex::WithExactKey(const std::string& key) cons
 std::span<const uint32_t> StressIndex::WithNearKey(const std::string& key) const {
   const VowelKeys* keys = KeysOf(key);
   return keys ? Look(keys->near, key) : std::span<const uint32_t>();
+}
+
+void StressIndex::MakeKeys() const {
+  RunTasks(kVowels, [this](size_t vowel) { KeysOf(vowel); });
 }
 
 void StressIndex::MakeKeys(size_t vowel, VowelKeys& keys) const {

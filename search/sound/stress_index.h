@@ -41,6 +41,9 @@ class StressIndex {
   /// Safe to call from several threads at once.
   std::span<const uint32_t> WithExactKey(const std::string& key) const;
   std::span<const uint32_t> WithNearKey(const std::string& key) const;
+  /// Keys every word now, the vowels on threads of their own, for a program that will search
+  /// by rhyme again and again: no later search then waits for the keys of its vowel.
+  void MakeKeys() const;
 
  private:
   struct Entry {
@@ -58,6 +61,7 @@ class StressIndex {
   /// The vowel (0..4) a key is stressed on, or kVowels when it names none.
   static size_t VowelOf(std::string_view key);
   const VowelKeys* KeysOf(std::string_view key) const;
+  const VowelKeys* KeysOf(size_t vowel) const;
   static std::span<const uint32_t> Look(const KeyMap& map, const std::string& key);
   void ReadLine(std::string_view line);
   void MakeKeys(size_t vowel, VowelKeys& keys) const;

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOrder", {"--has", "к", "--sort", "alphabet", kExample},
                 "--sort: неизвестный порядок «alphabet» (length, common или dictionary)"},
         BadCase{"CommonnessWithoutSortCommon", {"--commonness", "c.txt", "--sort", "length", kExample},
-                "--commonness задаётся только вместе с --sort common, --suggest, --balda или --meaning"},
+                "--commonness задаётся только вместе с --sort common, --suggest, --balda, --meaning или --rhyme"},
         BadCase{"StandardInputForTheScoresAndTheDictionary", {"--sort", "common", "--commonness", "-", "-"},
                 "стандартный ввод (-) читается только один раз: укажите его только для одного файла"},
         BadCase{"EmptyMeaning", {"--meaning", "", kExample}, "--meaning: укажите русское слово или фразу"},
@@ -578,11 +578,13 @@ TEST(Cli, MeaningFindsTheRelatedWordsOfTheThesaurus) {
 // --rhyme: the rhymes in the dictionary, exact ones first, with the other conditions; the
 // stress a word marks (a capital vowel, an acute accent) choosing a homograph's rhymes; the
 // word and its own forms left out; a word the data lacks stressed by espeak-ng, or refused
-// with how to mark it when espeak-ng is not there.
+// with how to mark it when espeak-ng is not there; each group the commoner first. The built-in
+// scores would order the fixture's words by the language's counts: scores that tell none of
+// them apart keep the dictionary's order.
 class CliRhyme : public testing::Test {
  protected:
   test::ProgramResult Rhyme(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--stress", stress});
+    args.insert(args.begin(), {"--stress", stress, "--commonness", flat});
     args.push_back(words);
     return Cli(args);
   }
@@ -594,7 +596,18 @@ class CliRhyme : public testing::Test {
                       "плод\t3\t3\r\nпот\t2\t9\r\nрок\t2\t10\r\nрот\t2\t11\r\nсамок\t2\t12\r\n"));
   const std::string words = dir.Write("words.txt", W("бровь\nвновь\nдомов\nзамка\nзамок\nкровь\nлюбви\nлюбовь\n"
                                                      "мамок\nновь\nплод\nплоды\nпот\nрок\nрот\nсамок\n"));
+  const std::string flat = dir.Write("flat.txt", W("ёж\t1\r\n"));
 };
+
+TEST_F(CliRhyme, EachGroupIsTheCommonerFirst) {
+  const std::string scores = dir.Write("scores.txt", W("кровь\t800\r\nвновь\t600\r\nдомов\t900\r\n"));
+  auto r = Cli({"--rhyme", "любовь", "--stress", stress, "--commonness", scores, words});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "кровь\nвновь\nбровь\nновь\nдомов\n");  // домов, near, after the exact ones
+  r = Cli({"--rhyme", "любовь", "--stress", stress, "--commonness", dir.Path().string() + "/none.txt", words});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+}
 
 TEST_F(CliRhyme, ExactRhymesFirstThenNearOnesWithTheOtherConditions) {
   auto r = Rhyme({"--rhyme", "любовь"});
@@ -645,7 +658,8 @@ TEST_F(CliRhyme, AWordTheDataLacksIsStressedByEspeakOrRefused) {
                      "буквой (замОк)\n");
     EXPECT_EQ(r.out, "");
     // a marked stress needs no program (замок is stressed both ways)
-    EXPECT_EQ(Rhyme({"--rhyme", "дАмок"}).out, "замок\nмамок\nсамок\n");
+    // замок rhymes as за́мок, its less usual stress: after the others
+    EXPECT_EQ(Rhyme({"--rhyme", "дАмок"}).out, "мамок\nсамок\nзамок\n");
     EXPECT_EQ(Rhyme({"--rhyme", "брод"}).out, "плод\nпот\nрот\n") << "nor a word of one vowel";
   }
   // an espeak-ng that stresses every word on its second vowel, as its IPA says (and logs the

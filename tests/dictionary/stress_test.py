@@ -66,6 +66,18 @@ class Choose(unittest.TestCase):
         festvox[held] = 2
         self.assertEqual(stress.check_held_out(mueller, festvox, espeak), (1, 1))
 
+    def test_the_yo_of_a_first_part_was_taken_for_the_main_stress(self):
+        words = ["трёхэтажный", "четырёхкомнатный", "трёхлетний", "трёх", "трёхдневка"]
+        espeak = {"трёхэтажный": 3, "этажный": 3, "четырёхкомнатный": 6, "трёхлетний": 7, "трёх": 3,
+                  "трёхдневка": 3}
+        mueller = {"комнатный": [2]}
+        chosen = stress.choose(words, mueller, {}, espeak)
+        self.assertEqual(chosen["трёхэтажный"], [7])  # the rest's stress, эта́жный
+        self.assertEqual(chosen["четырёхкомнатный"], [9])  # by any source of the rest
+        self.assertEqual(chosen["трёхлетний"], [7])  # stressed after the ё already
+        self.assertEqual(chosen["трёх"], [3])  # no part follows
+        self.assertEqual(chosen["трёхдневка"], [3])  # a rest no source stresses keeps it
+
 
 class FileFormat(unittest.TestCase):
     def test_written_and_read_back_with_the_families(self):

@@ -5,6 +5,8 @@
 // the stress each rhyme found is heard with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "report.h"
 #include "rhyme_condition.h"
 #include "rhyme_stress.h"
@@ -42,6 +44,36 @@ TEST_F(RhymeSearch, TheRhymesThatStandInTheDictionaryInItsOrder) {
   EXPECT_EQ(Found(Rhyme("любовь")), (Words{"вновь", "кровь", "нелюбовь", "бровь"}));
   EXPECT_EQ(Found(Rhyme("луна")), (Words{"вода", "волна", "весна"}));  // вода a near one
   EXPECT_EQ(Found(Rhyme("плод")), (Words{"пот", "рот"}));  // not плоды, its own form; пруд's у is another vowel
+}
+
+// The first search by a word of many rhymes walks the whole list; the first letter and the
+// length that the pre-filter would have decided were left untested there.
+TEST_F(RhymeSearch, AFirstSearchOfManyRhymesKeepsTheFirstLetterAndTheLength) {
+  const std::string letters = W("бвгджзклмнпрстфхцчшщ"), vowels = W("аоуи");
+  std::string list;
+  GameConditions game;
+  game.Rhyme = {W("кот"), 1, {}, {}, {}};
+  for (char c : letters)
+    for (char v : vowels)
+      for (char d : letters) {
+        const std::string word = std::string{c, v, d} + W("от");
+        game.Rhyme.Exact.push_back(word);
+        list += U(word) + "\r\n";
+      }
+  ASSERT_GE(game.Rhyme.Exact.size(), 1000u);
+  LoadWords(list + "кот\r\nборот\r\n");
+  settings.FirstCheck = true;
+  state.SetMark(kFirstCol, LetterIndex(W("к")[0]), true);
+  Words found = Found(game);
+  EXPECT_EQ(found.size(), vowels.size() * letters.size());
+  EXPECT_TRUE(std::all_of(found.begin(), found.end(), [](const std::string& w) { return w.rfind("к", 0) == 0; }));
+  settings = {};
+  state = {};
+  LoadWords(list);  // a list new to the engine: its first search again
+  game.Mask = W("????");
+  EXPECT_EQ(Found(game), Words{}) << "every rhyme has five letters";
+  game.Mask.clear();
+  EXPECT_EQ(Found(game).size(), game.Rhyme.Exact.size());
 }
 
 TEST_F(RhymeSearch, CombinesWithTheSwitchesAndTheOtherGameConditions) {

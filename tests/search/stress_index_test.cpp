@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "commonness.h"
 #include "rhyme_condition.h"
 #include "rhyme_key.h"
 #include "stress_index.h"
@@ -113,6 +114,37 @@ TEST_F(Stress, ExactRhymesAreShownFirst) {
   std::vector<std::string_view> words(found.begin(), found.end());
   OrderRhymes(words, plod);
   EXPECT_EQ(Words(words.begin(), words.end()), (Words{W("завод"), W("кот"), W("рот"), W("плоть")}));
+}
+
+TEST_F(Stress, EachGroupIsMostCommonFirst) {
+  const RhymeCondition plod = Rhymes("плод");
+  // плоть, a near rhyme, is the most common of all and still comes after the exact ones; кот
+  // and пот score alike and keep their order; завод, which the file lacks, is last.
+  const Commonness commonness(W("рот\t900\r\nПот\t500\r\nкот\t500\r\nплоть\t1000\r\nплод\t1000\r\n"));
+  const Words found = {W("завод"), W("кот"), W("плоть"), W("пот"), W("рот")};
+  std::vector<std::string_view> words(found.begin(), found.end());
+  OrderRhymes(words, plod, &commonness);
+  EXPECT_EQ(Utf8(Words(words.begin(), words.end())), (Words{"рот", "кот", "пот", "завод", "плоть"}));
+  words.assign(found.begin(), found.end());
+  OrderRhymes(words, plod, nullptr);
+  EXPECT_EQ(Utf8(Words(words.begin(), words.end())), (Words{"завод", "кот", "пот", "рот", "плоть"}));
+}
+
+// замок rhymes with мамок and самок only as за́мок, the second of its stresses: a reading of its
+// spelling less usual than the one its commonness counts.
+TEST_F(Stress, ARhymeByALessUsualStressGoesLast) {
+  const StressIndex homographs(W("замок\t4,2\t1\r\nмамок\t2\t2\r\nсамок\t2\t3\r\nрок\t2\t4\r\n"));
+  const RhymeCondition damok = LookUpRhymes(homographs, W("дамок"), 1);
+  EXPECT_EQ(Utf8(damok.Rare), Words{"замок"});
+  const Commonness commonness(W("замок\t900\r\nсамок\t100\r\n"));
+  const Words found = {W("замок"), W("мамок"), W("самок")};
+  for (const Commonness* scores : {&commonness, static_cast<const Commonness*>(nullptr)}) {
+    std::vector<std::string_view> words(found.begin(), found.end());
+    OrderRhymes(words, damok, scores);
+    EXPECT_EQ(Utf8(Words(words.begin(), words.end())),
+              scores ? (Words{"самок", "мамок", "замок"}) : (Words{"мамок", "самок", "замок"}));
+  }
+  EXPECT_TRUE(LookUpRhymes(homographs, W("сок"), 1).Rare.empty()) << "замо́к is its usual stress";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
     lengths_ |= uint64_t{1} << length;
     const uint32_t shape = Shape(FoldedLetters(key), length);
     shapes_[shape / 64] |= uint64_t{1} << (shape % 64);
+    const uint32_t end = End(TailOf(key));
+    ends_[end / 64] |= uint64_t{1} << (end % 64);
     first_ |= WithYo(CharSetOf(key[0]));
     for (LetterSet firsts = WithYo(CharSetOf(key[0])) & kEveryLetter; firsts != 0; firsts &= firsts - 1)
       lengthsByFirst_[std::countr_zero(firsts)] |= uint64_t{1} << std::min<uint32_t>(length, 63);
@@ -36,6 +38,19 @@ MeaningWords::MeaningWords(const std::vector<std::string>& related) {
   }
   std::sort(keys_.begin(), keys_.end());
   keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+  slots_.assign(std::bit_ceil(2 * keys_.size() + 1), kNoKey);
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t k = 0; k < keys_.size(); ++k) {
+    uint32_t at = HashOf(keys_[k]) & mask;
+    while (slots_[at] != kNoKey) at = (at + 1) & mask;
+    slots_[at] = k;
+  }
+}
+
+uint32_t MeaningWords::HashOf(std::string_view folded) {
+  uint32_t h = 2166136261u;
+  for (char c : folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h ^ (h >> 15);
 }
 
 uint32_t MeaningWords::FoldedLetters(std::string_view word) {
@@ -51,10 +66,36 @@ uint32_t MeaningWords::FoldedLetters(std::string_view word) {
   return letters;
 }
 
+namespace {
+
+// MeaningFold as a table; made on first use, as MeaningFold's own tables may not be made yet
+// while the program's statics are.
+const std::array<unsigned char, 256>& FoldTable() {
+  static const std::array<unsigned char, 256> kFold = [] {
+    std::array<unsigned char, 256> fold{};
+    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
+    return fold;
+  }();
+  return kFold;
+}
+
+}  // namespace
+
+uint32_t MeaningWords::FoldedTail(uint32_t tail) {
+  const auto& kFold = FoldTable();
+  return uint32_t{kFold[tail & 0xFF]} | uint32_t{kFold[(tail >> 8) & 0xFF]} << 8 |
+         uint32_t{kFold[(tail >> 16) & 0xFF]} << 16 | uint32_t{kFold[tail >> 24]} << 24;
+}
+
 bool MeaningWords::IsRelated(std::string_view word) const {
+  const auto& kFold = FoldTable();
   char folded[kMostLength];
-  for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(MeaningFold(static_cast<unsigned char>(word[i])));
-  return std::binary_search(keys_.begin(), keys_.end(), std::string_view(folded, word.size()));
+  for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(kFold[static_cast<unsigned char>(word[i])]);
+  const std::string_view key(folded, word.size());
+  const uint32_t mask = static_cast<uint32_t>(slots_.size() - 1);
+  for (uint32_t at = HashOf(key) & mask; slots_[at] != kNoKey; at = (at + 1) & mask)
+    if (keys_[slots_[at]] == key) return true;
+  return false;
 }
 
 }  // namespace lexivor

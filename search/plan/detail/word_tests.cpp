@@ -115,7 +115,7 @@ void WordTests::ChooseLetterChecks(const WordShape& shape, const PreFilter& filt
   bits_.meaning = words_.get();
   readsLetters_ =
       !heads_.empty() || !tails_.empty() || !counts_.empty() || lettersOnly_ || !middle_.Empty() || words_;
-  splitsWalk_ = readsLetters_ && (shape.everywhere & kOtherBit);
+  splitsWalk_ = readsLetters_ && ((shape.everywhere & kOtherBit) || words_);
 }
 
 void WordTests::ChooseLettersAndLength(const WordShape& shape, const PreFilter& filter) {
