@@ -65,7 +65,6 @@ GamesDialog::GamesDialog(QWidget* parent) : QDialog(parent) {
   Pages->addTab(RackPage(), QStringLiteral("&Набор букв"));
   Pages->addTab(Meaning = new MeaningPage(Results[kMeaningPage], BuiltInRelationsPath(), BuiltInThesaurusPath()), QStringLiteral("&По смыслу"));
   MeaningOkno = Meaning->ClueOkno;
-  Meaning->SetCommonness(commonness_);  // the board's scores, read once for both
   Pages->addTab(Rhyme = new RhymePage(Results[kRhymePage]), QStringLiteral("&Рифма"));
   Pages->addTab(Erudit = new EruditPage, QStringLiteral("&Эрудит"));
   Pages->addTab(Balda = new BaldaPage, QStringLiteral("&Балда"));
@@ -191,21 +190,18 @@ std::optional<GameConditions> GamesDialog::Conditions(QString& refusal) const {
 bool GamesDialog::SearchesNouns() const { return InUse(kBoardPage) && !WindowListCheck->isChecked(); }
 
 void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
+  rankedLater_.reset();  // a page ranks this search's words, not an older one's
   for (int page = 0; page < kPageCount; ++page) {
     if (page == kBoardPage) {
       ShowBoardFound(result);
       continue;
     }
     if (!InUse(static_cast<Page>(page))) {
-      page == kMeaningPage ? Meaning->ForgetFound() : Results[page]->Clear();
+      Results[page]->Clear();
       continue;
     }
-    if (page == kMeaningPage) {  // its words most likely first, each with its relation
-      Meaning->ShowFound(result);
-      continue;
-    }
-    if (page == kRhymePage) {
-      Rhyme->ShowFound(result);
+    if (page == kMeaningPage || page == kRhymePage) {  // ranked, the common words first
+      ShowRanked(static_cast<Page>(page), result);
       continue;
     }
     std::vector<uint32_t> positions = result.accepted;
@@ -219,9 +215,26 @@ void GamesDialog::ShowFound(const SearchResult& result, ResultOrder order) {
   }
 }
 
+void GamesDialog::ShowRanked(Page page, const SearchResult& result) {
+  // The scores are read aside the first time: until then the words stand by what the page
+  // knows alone, and are listed again once they are read.
+  const Commonness* scores = commonness_->Scores();
+  if (!scores) rankedLater_ = result;
+  if (page == kMeaningPage) Meaning->ShowFound(result, scores);
+  if (page == kRhymePage) Rhyme->ShowFound(result, scores);
+}
+
+void GamesDialog::ShowRankedAgain() {
+  if (!rankedLater_) return;
+  const SearchResult result = std::move(*rankedLater_);
+  rankedLater_.reset();
+  for (Page page : {kMeaningPage, kRhymePage})
+    if (InUse(page)) ShowRanked(page, result);
+}
+
 void GamesDialog::ForgetSearched() {
   for (GameResultList* list : Results) list->Clear();
-  Meaning->ForgetFound();
+  rankedLater_.reset();
   ClearBoardWords();
   remaining_.clear();
   DropSuggestions();

@@ -152,6 +152,11 @@ class GamesDialog : public QDialog {
   /// on its page, the opening's words stay; else none.
   void ShowBoardFound(const SearchResult& result);
   void ClearBoardWords();
+  /// The words of `result` on `page`, one that ranks them (by meaning, by rhyme), the common
+  /// words first once the scores are read.
+  void ShowRanked(Page page, const SearchResult& result);
+  /// The scores were read: the pages that ranked without them rank again.
+  void ShowRankedAgain();
   /// The board's list, its words most common first (dictionary order until the scores are read).
   void ShowBoardWords(std::shared_ptr<const WordList> source, std::vector<uint32_t> positions);
   /// The board with no row, on its page: the opening is asked for.
@@ -185,6 +190,7 @@ class GamesDialog : public QDialog {
   std::vector<uint32_t> boardWords_;
   bool boardScored_ = false;  ///< the list shown is ordered by the scores
   CommonnessAside* commonness_ = nullptr;
+  std::optional<SearchResult> rankedLater_;  ///< words ranked before the scores were read
 };
 
 }  // namespace lexivor

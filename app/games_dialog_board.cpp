@@ -175,6 +175,7 @@ QWidget* GamesDialog::BoardPage() {
   connect(Openings, &GuessSuggestions::ranked, this, &GamesDialog::OpeningRanked);
   connect(commonness_, &CommonnessAside::ready, this, [this] {
     if (boardSource_) ShowBoardWords(boardSource_, boardWords_);
+    ShowRankedAgain();
   });
   connect(LengthBox, &QComboBox::currentIndexChanged, this,
           [this] { Board->SetLength(LengthBox->currentData().toInt()); });  // the board tells its change

@@ -19,7 +19,6 @@
 
 #include "checked_box.h"
 #include "clue.h"
-#include "commonness_aside.h"
 #include "cp1251_text.h"
 #include "error_text.h"
 #include "field_note.h"
@@ -225,24 +224,10 @@ void MeaningPage::ShowAnswered(bool withRelations) {
   NoteLabel->setText(note);
 }
 
-void MeaningPage::SetCommonness(CommonnessAside* commonness) {
-  commonness_ = commonness;
-  connect(commonness_, &CommonnessAside::ready, this, [this] {
-    if (shown_) ShowFound(*shown_);
-  });
-}
-
-void MeaningPage::ForgetFound() {
-  shown_.reset();
-  Results->Clear();
-}
-
-void MeaningPage::ShowFound(const SearchResult& result) {
-  shown_ = result;
+void MeaningPage::ShowFound(const SearchResult& result, const Commonness* scores) {
   std::vector<std::string> words;
   words.reserve(result.accepted.size());
   for (uint32_t at : result.accepted) words.emplace_back((*result.source)[at]);
-  const Commonness* scores = commonness_ ? commonness_->Scores() : nullptr;
   words = RankedByClue(meaning_, std::move(words), scores);
   // Each word's relation is its likeliest one, the one it is ranked by.
   std::unordered_map<std::string, size_t> best;

@@ -23,7 +23,7 @@ class QLineEdit;
 
 namespace lexivor {
 
-class CommonnessAside;
+class Commonness;
 class FieldNote;
 class GameResultList;
 class Relations;
@@ -51,13 +51,9 @@ class MeaningPage : public QWidget {
   /// why, when an index cannot be read, when `game` has a mask (the mask page's) other than the
   /// page's own, or when the mask and the length disagree. The note line tells what answered.
   bool AddConditions(GameConditions& game, QString& refusal);
-  /// Lists `result`'s words, those of the clue last looked up, most likely first: a rare word
-  /// below a common one once `commonness` has read its scores (listed again then).
-  void ShowFound(const SearchResult& result);
-  /// The list emptied: the words of the last search no longer stand, nor come back.
-  void ForgetFound();
-  /// The scores the answers are ranked with, read aside; none: by their relations alone.
-  void SetCommonness(CommonnessAside* commonness);
+  /// Lists `result`'s words, those of the clue last looked up, most likely first: with
+  /// `scores`, a rare word below a common one.
+  void ShowFound(const SearchResult& result, const Commonness* scores);
   /// Empties the clue, the length and the mask.
   void Clear();
 
@@ -90,8 +86,6 @@ class MeaningPage : public QWidget {
   std::filesystem::path relationsPath_;
   std::filesystem::path thesaurusPath_;
   MeaningCondition meaning_;  ///< the clue last looked up, of the page's length
-  CommonnessAside* commonness_ = nullptr;
-  std::optional<SearchResult> shown_;  ///< the words listed, listed again once the scores are read
   std::shared_ptr<const Thesaurus> thesaurus_;
   std::shared_future<std::shared_ptr<const Relations>> relations_;
 };

@@ -189,12 +189,12 @@ std::optional<RhymeCondition> RhymePage::Condition(QString& refusal) const {
   return last_.rhyme;
 }
 
-void RhymePage::ShowFound(const SearchResult& result) {
+void RhymePage::ShowFound(const SearchResult& result, const Commonness* scores) {
   if (!last_.index) return Results->Clear();
   std::vector<std::string_view> words;
   words.reserve(result.AcceptedCount());
   for (size_t i = 0; i < result.AcceptedCount(); ++i) words.emplace_back(result.Word(i));
-  OrderRhymes(words, last_.rhyme);
+  OrderRhymes(words, last_.rhyme, scores);
   std::vector<std::string_view> exact(last_.rhyme.Exact.begin(), last_.rhyme.Exact.end());
   std::sort(exact.begin(), exact.end());
   std::vector<QStringList> rows;

@@ -22,6 +22,8 @@ class QLineEdit;
 
 namespace lexivor {
 
+class Commonness;
+
 class FieldNote;
 class GameResultList;
 class StressIndex;
@@ -46,8 +48,9 @@ class RhymePage : public QWidget {
   /// while its rhymes are being looked up, or when the word or the stress data cannot be read.
   std::optional<RhymeCondition> Condition(QString& refusal) const;
   /// The rhymes among the words a search with this page's condition found, exact ones first,
-  /// each stressed as it rhymes.
-  void ShowFound(const SearchResult& result);
+  /// each group the most common first by `scores` (none: the dictionary's order), each stressed
+  /// as it rhymes.
+  void ShowFound(const SearchResult& result, const Commonness* scores);
   /// A search asked for while the rhymes are looked up: asked for again once they are.
   void SearchWhenLookedUp() { searchWanted_ = true; }
 

@@ -70,7 +70,7 @@ struct Page {
     SearchEngine engine;
     engine.LoadSlovar(words);
     SearchSink sink;
-    page.ShowFound(engine.Run(plan, sink));
+    page.ShowFound(engine.Run(plan, sink), nullptr);  // by the relations alone
     return {};
   }
   // The list's rows as the player reads them: "сокол — вид: птица".

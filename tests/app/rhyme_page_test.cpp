@@ -22,6 +22,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "commonness_aside.h"
 #include "cp1251_text.h"
 #include "game_result_list.h"
 #include "games_dialog.h"
@@ -37,7 +38,8 @@ namespace {
 using namespace test;
 
 // A few words with their stresses (from 1) and head words: луна's rhymes, exact (волна, весна,
-// струна) and near (вода), and the homograph замок, stressed on о first.
+// струна) and near (вода), and the homograph замок, stressed on о first. Each group comes in the
+// order of the built-in scores (волна 981, струна 953, весна 926).
 constexpr const char* kStress =
     "ангелок\t6\t1\nвесна\t5\t2\nвода\t4\t3\nволна\t5\t4\nзамок\t4,2\t5\nлужа\t2\t6\nлуна\t4\t7\n"
     "молоток\t6\t8\nпесок\t4\t9\nполустанок\t7\t10\nрубанок\t4\t11\nструна\t6\t12\n";
@@ -55,6 +57,13 @@ class RhymePageTest : public ::testing::Test {
     games = OpenGames(*form);
     ASSERT_TRUE(games);
     games->Rhyme->SetStressFile(stress);
+    // The rhymes of a group come the most common first once the built-in scores are read
+    // aside: read them first, so that every list below is in its final order.
+    if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-commonness.txt"))
+      GTEST_SKIP() << "the generated commonness (scripts/make-dictionary)";
+    auto* scores = games->findChild<CommonnessAside*>();
+    ASSERT_TRUE(scores);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scores->Scores() != nullptr; }, 5000));
     games->Pages->setCurrentIndex(GamesDialog::kRhymePage);
   }
 
@@ -98,7 +107,7 @@ TEST_F(RhymePageTest, ExactRhymesThenNearOnesEachWithItsStress) {
   KeyClickThroughWindow(games, Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !form->OknoSort->toPlainText().isEmpty(); }, 5000));
   EXPECT_EQ(games->Rhyme->StressLabel->text(), "Ударение: лунА.");
-  EXPECT_EQ(Listed(), QStringList({"волнА точная", "веснА точная", "струнА точная",
+  EXPECT_EQ(Listed(), QStringList({"волнА точная", "струнА точная", "веснА точная",
                                    "водА неточная"}));
   EXPECT_EQ(games->Results[GamesDialog::kRhymePage]->CountLabel->text(),
             "Найдено рифм — 4: точных — 3, неточных — 1.");
@@ -119,7 +128,7 @@ TEST_F(RhymePageTest, ACapitalVowelOrAnAccentChoosesTheStressOfAHomograph) {
   EXPECT_EQ(games->Rhyme->StressLabel->text(),
             "Ударение: замОк. Это слово ударяют и так: зАмок — наберите его так, чтобы найти рифмы к нему.");
   KeyClickThroughWindow(games, Qt::Key_Return);
-  const QStringList onO = {"песОк точная", "ангелОк точная", "молотОк точная"};
+  const QStringList onO = {"песОк точная", "молотОк точная", "ангелОк точная"};
   EXPECT_EQ(Listed(), onO);
 
   const struct {
@@ -127,7 +136,7 @@ TEST_F(RhymePageTest, ACapitalVowelOrAnAccentChoosesTheStressOfAHomograph) {
     QStringList listed;
   } cases[] = {
       {QStringLiteral("зАмок"), QStringLiteral("Ударение: зАмок."),
-       {"рубАнок неточная", "полустАнок неточная"}},
+       {"полустАнок неточная", "рубАнок неточная"}},
       {QStringLiteral("замо\u0301к"), QStringLiteral("Ударение: замОк."), onO},
       {QStringLiteral("замОк"), QStringLiteral("Ударение: замОк."), onO},
   };
@@ -202,10 +211,42 @@ TEST_F(RhymePageTest, EveryPageHasAnAcceleratorOfItsOwn) {
     keys.insert(key);
   }
   games->Pages->setCurrentIndex(GamesDialog::kMaskPage);
-  KeyClickThroughWindow(games, Qt::Key_H, Qt::AltModifier);  // "&Рифма": Р is H on the Latin layout
-  if (games->Pages->currentIndex() != GamesDialog::kRhymePage)
-    games->Pages->setCurrentIndex(GamesDialog::kRhymePage);  // a platform that takes Alt+Р only
+  // "&Рифма": the key Р itself, as a Russian layout gives it (Qt's code of a letter is its capital).
+  QTest::sendKeyEvent(QTest::Click, games->windowHandle(), static_cast<Qt::Key>(QChar(u'Р').unicode()), QString(u'р'),
+                      Qt::AltModifier);
+  EXPECT_EQ(games->Pages->currentIndex(), GamesDialog::kRhymePage);
   EXPECT_EQ(QApplication::focusWidget(), games->Rhyme->RhymeOkno);
+}
+
+// On the generated word forms and stress data, the page lists the rhymes in the tool's order:
+// exact ones first, each group the most common first once the scores are read.
+TEST(RhymePageOnTheGeneratedData, RhymesRankedAsTheToolRanksThem) {
+  const std::string forms = LEXIVOR_DICT_DIR "/russian-forms.txt";
+  if (!QFile::exists(LEXIVOR_DICT_DIR "/russian-stress.txt") || !QFile::exists(LEXIVOR_DICT_DIR "/russian-commonness.txt"))
+    GTEST_SKIP() << "the generated stress data and commonness (scripts/make-dictionary)";
+  auto form = ShowForm({forms});
+  GamesDialog* games = OpenGames(*form);
+  ASSERT_TRUE(games);
+  games->Pages->setCurrentIndex(GamesDialog::kRhymePage);
+  Type(games->Rhyme->RhymeOkno, QStringLiteral("любовь"));
+  KeyClickThroughWindow(games, Qt::Key_Return);
+
+  const ProgramResult tool = RunCli({LEXIVOR_CLI, "--rhyme", "любовь", forms});
+  ASSERT_EQ(tool.status, 0) << tool.err;
+  // The page shows a word's stress as its capital vowel: compared in small letters.
+  const QStringList ranked = QString::fromStdString(tool.out).toLower().split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(ranked.size(), 10);
+  const auto listed = [&] {
+    const QAbstractItemModel* model = games->Results[GamesDialog::kRhymePage]->View->model();
+    QStringList words;
+    for (int row = 0; row < model->rowCount(); ++row) words << model->index(row, 0).data().toString().toLower();
+    return words;
+  };
+  QTest::qWaitFor([&] { return listed() == ranked; }, 10000);
+  const QStringList shown = listed();
+  ASSERT_EQ(shown.size(), ranked.size());
+  for (qsizetype i = 0; i < shown.size(); ++i)
+    ASSERT_EQ(shown[i], ranked[i]) << "the first to differ, at " << i;
 }
 
 }  // namespace
