@@ -129,14 +129,15 @@ bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const st
 }
 
 // The word's nominative near enough, for a noun after the head (столица Франции → франция):
-// the first spelling, the word's own or with its ending changed, that the index knows.
+// the first spelling with its ending changed that the index knows, else the word's own. The
+// word's own comes last, for a genitive is often a plural's key too (ноги: legs, not нога's parts).
 std::optional<std::string> Nominative(const Relations& relations, const std::string& word) {
   static const std::vector<std::pair<std::string, std::string>> kEndings = [] {
     std::vector<std::pair<std::string, std::string>> endings;
     for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"", ""}, {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
+             {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
              {"а", "о"}, {"а", ""}, {"я", "ь"}, {"я", "е"}, {"е", "а"}, {"е", "я"}, {"у", "а"}, {"ок", "ки"},
-             {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}})
+             {"ка", "ок"}, {"ца", "ец"}, {"ек", "ка"}, {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}, {"", ""}})
       endings.emplace_back(cp1251::Literal(from), cp1251::Literal(to));
     return endings;
   }();

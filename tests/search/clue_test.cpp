@@ -30,6 +30,8 @@ const Relations& Fixture() {
       "дерево|k80:дуб|k70:береза|p40:ствол|s30:древо\r\n"
       "зверь|k60:заяц|k50:волк|k40:лиса\r\n"
       "книга|p60:глава|k40:роман\r\n"
+      "нога|p60:колено|k50:посох\r\n"
+      "ноги|s50:лапы\r\n"
       "порода|s50:сорт\r\n"
       "птица|k90:орел|k60:сокол|p30:клюв|a20:животное\r\n"
       "река|n90:Волга|n80:Обь|k20:приток\r\n"
@@ -106,6 +108,13 @@ TEST(Clue, AHeadThatNamesARelationAsksForItOfTheNounAfterIt) {
   // часть дерева: its parts above its kinds, and часть's own words kept below them.
   meaning = LookUpClue(&Fixture(), Synonyms(), W("часть дерева"));
   EXPECT_EQ(Ranked(meaning), (Words{"ствол", "дуб", "береза", "доля", "древо", "глава"}));
+}
+
+TEST(Clue, AGenitiveThatIsAKeyOfItsOwnIsStillTakenBackToItsNominative) {
+  // ноги is a key too (a plural's synonyms), but часть ноги asks for the parts of нога.
+  const MeaningCondition meaning = LookUpClue(&Fixture(), Synonyms(), W("часть ноги"));
+  EXPECT_EQ(U(meaning.Answered), "нога");
+  EXPECT_EQ(Ranked(meaning).front(), "колено");
 }
 
 TEST(Clue, AClueNothingAnswersSaysWhatWasTried) {
