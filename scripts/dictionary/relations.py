@@ -5,7 +5,9 @@ what it is a kind of (сокол → птица), its parts and its wholes. A Ru
 taken to the English nouns Müller's dictionary translates by it (mueller.py), to their senses in
 WordNet (wordnet.py), along a link to other senses, and back to Russian through the first sense
 of each English word there; a proper name, which Müller lacks, is matched by its spelling in
-Latin letters with a capitalised head word of the word list.
+Latin letters with a capitalised head word of the word list, or, where the Russian name is no
+transliteration (Japan: Япония, Paris: Париж), through the adjective WordNet says pertains to it
+and Müller translates (Japanese: японский, whose stem opens Япония).
 
 Noise is kept down by what a link is reached by: a Russian word that several English words
 lead to (independent paths), from an English word with one sense only, or as the first
@@ -22,6 +24,7 @@ R is the relation (s synonym, k kind, n named instance, a kind of, p part, w who
 A key's links stand by score, the highest first, at most MOST_LINKS of them.
 """
 import collections
+import difflib
 import os
 import re
 
@@ -65,8 +68,9 @@ def names_by_latin(head_words):
 class Index:
     """The links, made from the two dictionaries and the word list's names."""
 
-    def __init__(self, synsets, senses, nouns, adjectives, names, spelling):
+    def __init__(self, synsets, senses, nouns, adjectives, names, spelling, pertainyms=None):
         self.synsets, self.senses, self.nouns, self.names = synsets, senses, nouns, names
+        self.exonyms = collections.defaultdict(list)  # English name, lower case -> Russian names
         self.spelling = spelling  # folded lower case -> as the word list spells it
         self.english = collections.defaultdict(dict)  # Russian key -> {English noun: rank}
         for english, noun_senses in nouns.items():
@@ -79,6 +83,7 @@ class Index:
             for word in words:
                 self.english[thesaurus.fold(word.lower())].setdefault(latin, 0)
         self.add_compounds(adjectives)
+        self.add_exonyms(adjectives, pertainyms or {})
         self.lemmas_by_latin = collections.defaultdict(set)
         for lemma in senses:
             if len(lemma) >= 3:
@@ -102,6 +107,25 @@ class Index:
                     for agreed in agreeing(adjective, noun):
                         self.english[thesaurus.fold(agreed + " " + noun)].setdefault(lemma, 1)
 
+    def add_exonyms(self, adjectives, pertainyms):
+        """The Russian names of the proper nouns an adjective pertains to, by the stem of the
+        adjective's Russian translation: Japanese → Japan, японский → япон- → Япония."""
+        by_start = collections.defaultdict(list)
+        for words in self.names.values():
+            for word in words:
+                by_start[thesaurus.fold(word.lower())[:3]].append(word)
+        for adjective, offsets in pertainyms.items():
+            senses = adjectives.get(adjective) or adjectives.get(adjective.lower()) or [[]]
+            stems = [russian_stem(a) for a in senses[0] if " " not in a]
+            for offset in offsets:
+                for english in self.synsets[offset].words if offset in self.synsets else ():
+                    if not english[:1].isupper():
+                        continue
+                    name = exonym(english, [s for s in stems if s], by_start)
+                    if name and name not in self.exonyms[english.lower()]:
+                        self.exonyms[english.lower()].append(name)
+                        self.english[thesaurus.fold(name.lower())].setdefault(english.lower(), 0)
+
     def singular(self, item):
         """A plural translation's word in the singular when the word list has it (фрукты → фрукт)."""
         if " " not in item and item[-1:] in "ыи" and thesaurus.fold(item[:-1]) in self.spelling:
@@ -121,7 +145,7 @@ class Index:
         first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
         words = [w for w in first if " " not in w]
         if english[:1].isupper():
-            words += self.names.get(latin_key(english), [])
+            words += self.names.get(latin_key(english), []) + self.exonyms.get(english.lower(), [])
         return [self.spelling.get(thesaurus.fold(w), w) for w in words]
 
     def broader(self, english):
@@ -191,6 +215,32 @@ class Index:
                     score = (len(paths) + 1) * clear / (1 + rank + order) / (1 + steps) * WEIGHT[relation]
                     scores[(relation, word)] += score
         return scores
+
+
+def russian_stem(adjective):
+    """The stem of a Russian adjective of a place (японский → япон, английский → англ), else None."""
+    for ending in ("ийский", "ский", "цкий"):
+        if adjective.endswith(ending) and len(adjective) - len(ending) >= 3:
+            return adjective[:-len(ending)]
+    return None
+
+
+def exonym(english, stems, by_start):
+    """The capitalised head word an adjective's stem opens, near enough (француз- → Франция,
+    итальян- → Италия): most of the stem shared, the name not much longer; of several, the
+    shortest (Рим before Римма), then the one nearest the English name in Latin letters."""
+    best = None
+    for stem in stems:
+        for word in by_start.get(stem[:3], ()):
+            folded = thesaurus.fold(word.lower())
+            shared = len(os.path.commonprefix([stem, folded]))
+            if shared < max(3, len(stem) - 3) or len(folded) > shared + 4:
+                continue
+            near = difflib.SequenceMatcher(None, russian_latin_key(word), latin_key(english)).ratio()
+            rank = (-shared, len(word), -near, word)
+            if best is None or rank < best[0]:
+                best = (rank, word)
+    return best[1] if best else None
 
 
 def agreeing(adjective, noun):
@@ -280,7 +330,8 @@ def make_index(path, words_path, mythes_path):
         spelling.setdefault(thesaurus.fold(word.lower()), word)
     synsets, senses = wordnet.read()
     nouns, adjectives, every = mueller.read_senses()
-    index = Index(synsets, senses, nouns, adjectives, names_by_latin(head_words), spelling)
+    pertainyms = wordnet.read_pertainyms(os.path.join(wordnet.DIR, "data.adj"))
+    index = Index(synsets, senses, nouns, adjectives, names_by_latin(head_words), spelling, pertainyms)
     synonyms = thesaurus.related_index(thesaurus.read_mythes(mythes_path))
     links = build(index, synonyms, co_translations(every, spelling))
     write(path, links)

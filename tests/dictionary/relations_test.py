@@ -1,6 +1,6 @@
 """The index of words by relation, made from a WordNet and a Müller's dictionary of a few
-senses: each relation reached, a name matched by its Latin spelling, an adjective-noun kind put
-in Russian, the noise rules' order, the file's header and order; and the readers of both
+senses: each relation reached, a name matched by its Latin spelling or through the adjective
+that pertains to it, an adjective-noun kind put in Russian, the noise rules' order, the file's header and order; and the readers of both
 sources on lines in their own formats."""
 import os
 import sys
@@ -26,18 +26,22 @@ SYNSETS = {
     "tree": S(["tree"], [("kind", "conifer")]),
     "conifer": S(["conifer", "coniferous tree"], [("kind-of", "tree"), ("kind", "spruce")]),
     "spruce": S(["spruce"], [("kind-of", "conifer")]),
+    "japan": S(["Japan", "Nippon"], [("part", "tokyo")]),
+    "tokyo": S(["Tokyo"], [("whole", "japan")]),
 }
 SENSES = {lemma.lower(): [offset] for offset, synset in SYNSETS.items() for lemma in synset.words}
 NOUNS = {"animal": [["животное", "зверь"]], "bird": [["птица"]], "bird of prey": [["хищная птица"]],
          "falcon": [["сокол"]], "hawk": [["ястреб", "сокол"]], "crow": [["ворона"]], "beak": [["клюв"]],
          "river": [["река"]], "tree": [["дерево"]], "conifer": [["хвойное дерево"]], "spruce": [["ель"]]}
-ADJECTIVES = {"coniferous": [["хвойный"]]}
-HEAD_WORDS = ["Обь", "Волга", "сокол", "ель"]
+ADJECTIVES = {"coniferous": [["хвойный"]], "Japanese": [["японский"]]}
+PERTAINYMS = {"Japanese": ["japan"]}
+HEAD_WORDS = ["Обь", "Волга", "сокол", "ель", "Япония", "Токио"]
 
 
 def index():
     spelling = {w.lower(): w for w in HEAD_WORDS}
-    return relations.Index(SYNSETS, SENSES, NOUNS, ADJECTIVES, relations.names_by_latin(HEAD_WORDS), spelling)
+    return relations.Index(SYNSETS, SENSES, NOUNS, ADJECTIVES, relations.names_by_latin(HEAD_WORDS), spelling,
+                           PERTAINYMS)
 
 
 class Links(unittest.TestCase):
@@ -52,6 +56,8 @@ class Links(unittest.TestCase):
             ("обь", ("a", "река")),            # a name is a key too
             ("ель", ("a", "дерево")),          # хвойное дерево's noun: the broader kind
             ("хвойное дерево", ("k", "ель")),  # an adjective-noun phrase, put in Russian by agreement
+            ("япония", ("p", "Токио")),        # a name no transliteration meets: Japanese, японский
+            ("токио", ("w", "Япония")),        # and the name reached back from English
         ]
         built = index()
         for key, link in cases:
@@ -104,6 +110,20 @@ class Agreement(unittest.TestCase):
                 self.assertEqual(relations.latin_key(latin), relations.russian_latin_key(russian))
         self.assertNotEqual(relations.latin_key("Paris"), relations.russian_latin_key("Париж"))
 
+    def test_an_adjectives_stem_opens_the_name_it_pertains_to(self):
+        names = ["Франция", "Франциск", "Италия", "Рим", "Римма", "Романович", "Париж", "Парижанин", "Япон"]
+        by_start = {}
+        for name in names:
+            by_start.setdefault(name.lower()[:3], []).append(name)
+        cases = [("France", "французский", "Франция"),  # the stem's end changed, the nearer Latin spelling
+                 ("Italy", "итальянский", "Италия"),
+                 ("Rome", "римский", "Рим"),             # the shortest of a like match
+                 ("Paris", "парижский", "Париж"),
+                 ("Spain", "испанский", None)]           # no name the word list has
+        for english, adjective, name in cases:
+            with self.subTest(english=english):
+                self.assertEqual(relations.exonym(english, [relations.russian_stem(adjective)], by_start), name)
+
 
 class Readers(unittest.TestCase):
     def test_muellers_noun_senses_without_examples_labels_or_other_parts_of_speech(self):
@@ -122,6 +142,16 @@ class Readers(unittest.TestCase):
         synset = wordnet.parse_synset(line.split(" | ")[0].split())
         self.assertEqual(synset.words, ["Ob", "Ob River"])
         self.assertEqual(synset.links, [("instance-of", "09411430"), ("whole", "09005712")])
+
+    def test_the_nouns_an_adjective_pertains_to(self):
+        line = ("02965044 01 a 02 Japanese 0 Nipponese 0 003 + 09718217 n 0202 \\ 08921850 n 0101 "
+                "& 01234567 a 0000 | of or relating to Japan\n")
+        with tempfile.NamedTemporaryFile("w", suffix=".adj", delete=False, encoding="utf-8") as f:
+            f.write("  1 licence line\n" + line)
+        try:
+            self.assertEqual(dict(wordnet.read_pertainyms(f.name)), {"Japanese": ["08921850"], "Nipponese": ["08921850"]})
+        finally:
+            os.unlink(f.name)
 
 
 if __name__ == "__main__":
