@@ -34,6 +34,11 @@ HEADER = "#lexivor-relations 1"
 MOST_LINKS = 1000
 KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
 KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
+# Further up, only a kind specific enough to answer a clue: волк is a kind of animal seven steps
+# up, but a kind of organism or object tells nothing. A sense as many steps below the top as
+# animal is (entity, physical entity, object, whole, living thing, organism, animal) is one.
+FAR_KIND_OF_DEPTH = 8
+MOST_GENERAL_DEPTH = 6
 CO_TRANSLATION_SCORE = 30  # a pair of words one English sense translates by, per sense shared
 WEIGHT = {"s": 1.0, "k": 1.0, "n": 1.0, "a": 0.8, "p": 0.7, "w": 0.7}
 WORD = re.compile(r"^[А-ЯЁа-яё]+(?:-[А-ЯЁа-яё]+)*$")
@@ -89,6 +94,7 @@ class Index:
             if len(lemma) >= 3:
                 self.lemmas_by_latin[latin_key(lemma)].add(lemma)
         self.cache = {}
+        self.depths = {}
 
     def add_compounds(self, adjectives):
         """The Russian phrases of WordNet's kinds named by an adjective and a noun, which Müller
@@ -162,6 +168,14 @@ class Index:
         # in the lemmas' order, so that a name's scores are the same from run to run
         return [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
 
+    def depth(self, offset):
+        """How many steps a sense is below the top of its kinds, by the shortest way up."""
+        if offset not in self.depths:
+            self.depths[offset] = 0  # a guard, should the links ever loop
+            ups = [t for r, t in self.synsets[offset].links if r in ("kind-of", "instance-of") and t in self.synsets]
+            self.depths[offset] = 1 + min(map(self.depth, ups)) if ups else 0
+        return self.depths[offset]
+
     def reached(self, offset):
         """{(relation, Russian word): (English words that lead to it, fewest steps)} of a sense."""
         if offset in self.cache:
@@ -187,13 +201,16 @@ class Index:
                         nxt.append(target)
             frontier = nxt
         frontier, seen = [offset], {offset}
-        for depth in range(1, KIND_OF_DEPTH + 1):
+        for depth in range(1, FAR_KIND_OF_DEPTH + 1):
             nxt = []
             for at in frontier:
                 for relation, target in self.synsets[at].links:
                     if relation in ("kind-of", "instance-of") and target not in seen:
                         seen.add(target)
-                        add("a", target, depth, broader=True)
+                        if depth <= KIND_OF_DEPTH:
+                            add("a", target, depth, broader=True)
+                        elif self.depth(target) >= MOST_GENERAL_DEPTH:
+                            add("a", target, depth)
                         nxt.append(target)
             frontier = nxt
         for relation, target in links:

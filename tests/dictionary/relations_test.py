@@ -64,6 +64,19 @@ class Links(unittest.TestCase):
             with self.subTest(key=key, link=link):
                 self.assertIn(link, built.links(key))
 
+    def test_far_up_only_a_kind_specific_enough_is_reached(self):
+        # entity → … → organism → animal → mammal → canine → wolf: animal, six steps below the
+        # top, is what a wolf is; organism, one step higher, says nothing.
+        chain = ["entity", "object", "whole", "living thing", "thing", "organism", "animal", "mammal", "canine",
+                 "wolf"]
+        synsets = {w: S([w], ([("kind-of", chain[i - 1])] if i else []) + ([("kind", chain[i + 1])] if i + 1 < len(chain) else []))
+                   for i, w in enumerate(chain)}
+        nouns = {"organism": [["организм"]], "animal": [["зверь"]], "wolf": [["волк"]]}
+        built = relations.Index(synsets, {w: [w] for w in chain}, nouns, {}, {}, {})
+        links = built.links("волк")
+        self.assertIn(("a", "зверь"), links)
+        self.assertNotIn(("a", "организм"), links)
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
