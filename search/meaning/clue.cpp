@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Looking a crossword clue up: the whole phrase, else a head that names a relation, else the
-// head noun with the other words as a tie-break; the ranking of the words found.
+// Looking a crossword clue up: the whole phrase, then its head noun below it; a head that names
+// a relation; the head noun with the other words as a tie-break; the ranking of the words found.
 #include "clue.h"
 
 #include <algorithm>
@@ -103,6 +103,11 @@ void Append(MeaningCondition& meaning, const std::vector<RelationLink>& links) {
     meaning.Relations.push_back(link.relation);
     meaning.Scores.push_back(link.score);
   }
+}
+
+// Every word found so far above any that a head noun and its modifiers can add.
+void RaiseAll(MeaningCondition& meaning, int bonus) {
+  for (int& score : meaning.Scores) score += bonus;
 }
 
 void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& words) {
@@ -218,19 +223,23 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
   MeaningCondition meaning;
   meaning.Word = Joined(words, " ");
   if (words.empty()) return meaning;
+  bool whole = false;
   if (words.size() > 1 && relations) {
     if (auto links = relations->Links(meaning.Word)) {
       Append(meaning, *links);
+      RaiseAll(meaning, kModifierBonus * static_cast<int>(words.size()));
       meaning.Answered = meaning.Word;
-      return meaning;
+      whole = true;
     }
   }
-  if (words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
+  if (!whole && words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
   const size_t head = HeadWord(words, [&](const std::string& word) {
     return (relations && relations->Links(word)) || thesaurus.Related(word);
   });
+  // A phrase the index holds has its own words first, and below them its head noun's, the way
+  // a phrase it lacks has them: морская птица links a few seabirds, птица reaches чайка too.
   if (head < words.size() && LookUpWord(relations, thesaurus, words[head], meaning)) {
-    meaning.Answered = words[head];
+    if (!whole) meaning.Answered = words[head];
     std::vector<std::string> modifiers;
     for (size_t i = 0; i < words.size(); ++i)
       if (i != head && !IsPreposition(words[i])) modifiers.push_back(words[i]);

@@ -83,7 +83,9 @@ TEST(Clue, AWholePhraseTheIndexHoldsIsTakenBeforeItsWords) {
   const MeaningCondition meaning = LookUpClue(&Fixture(), Synonyms(), W("Хищная  птица"));
   EXPECT_EQ(U(meaning.Word), "хищная птица");
   EXPECT_EQ(U(meaning.Answered), "хищная птица");
-  EXPECT_EQ(Ranked(meaning), (Words{"сокол", "ястреб"}));  // not орел, the first kind of птица
+  // The phrase's words first (not орел, the first kind of птица), then its head noun's, which
+  // answer where the phrase's few fall short; хищный's stem (хищник) puts сокол first of them.
+  EXPECT_EQ(Ranked(meaning), (Words{"сокол", "ястреб", "орел", "клюв", "животное"}));
 }
 
 TEST(Clue, APhraseTheIndexLacksIsAnsweredByItsHeadNounWithTheOtherWordsBreakingTies) {
