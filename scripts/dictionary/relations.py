@@ -31,9 +31,12 @@ import re
 import thesaurus
 
 HEADER = "#lexivor-relations 1"
-MOST_LINKS = 1000
+MOST_LINKS = 800
 KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
 KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
+# Further down, only the kinds that have no kinds of their own, the things a clue names (рыба:
+# окунь, five steps under fish, past bony fish, teleost, spiny-finned fish, percoid fish).
+FAR_KIND_DEPTH = 7
 # Further up, only a kind specific enough to answer a clue: волк is a kind of animal seven steps
 # up, but a kind of organism or object tells nothing. A sense as many steps below the top as
 # animal is (entity, physical entity, object, whole, living thing, organism, animal) is one.
@@ -191,13 +194,14 @@ class Index:
 
         links = self.synsets[offset].links
         frontier, seen = [offset], {offset}
-        for depth in range(1, KIND_DEPTH + 1):
+        for depth in range(1, FAR_KIND_DEPTH + 1):
             nxt = []
             for at in frontier:
                 for relation, target in self.synsets[at].links:
                     if relation in ("kind", "instance") and target not in seen:
                         seen.add(target)
-                        add("k" if relation == "kind" else "n", target, depth)
+                        if depth <= KIND_DEPTH or not any(r in ("kind", "instance") for r, _ in self.synsets[target].links):
+                            add("k" if relation == "kind" else "n", target, depth)
                         nxt.append(target)
             frontier = nxt
         frontier, seen = [offset], {offset}

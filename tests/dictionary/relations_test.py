@@ -77,6 +77,20 @@ class Links(unittest.TestCase):
         self.assertIn(("a", "зверь"), links)
         self.assertNotIn(("a", "организм"), links)
 
+    def test_far_down_only_the_kinds_without_kinds_of_their_own_are_reached(self):
+        # fish → bony → teleost → spiny → percoid → perch (a leaf, five steps down) and
+        # percoid → perch family (five steps, with a kind of its own) → zander.
+        tree = {"fish": ["bony"], "bony": ["teleost"], "teleost": ["spiny"], "spiny": ["percoid"],
+                "percoid": ["perch", "perch family"], "perch family": ["zander"]}
+        synsets = {w: S([w], [("kind", k) for k in tree.get(w, [])]) for w in
+                   ["fish", "bony", "teleost", "spiny", "percoid", "perch", "perch family", "zander"]}
+        nouns = {"fish": [["рыба"]], "perch": [["окунь"]], "perch family": [["окуневые"]], "zander": [["судак"]]}
+        links = relations.Index(synsets, {w: [w] for w in synsets}, nouns, {}, {}, {}).links("рыба")
+        self.assertIn(("k", "окунь"), links)
+        self.assertIn(("k", "судак"), links)
+        self.assertNotIn(("k", "окуневые"), links)
+        self.assertLess(links[("k", "судак")], links[("k", "окунь")])  # a step further down, lower
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
