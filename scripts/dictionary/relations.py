@@ -98,6 +98,11 @@ class Index:
                 self.lemmas_by_latin[latin_key(lemma)].add(lemma)
         self.cache = {}
         self.depths = {}
+        self.lemmas_by_first_word = collections.defaultdict(list)
+        for lemma in senses:
+            first, _, rest = lemma.partition(" ")
+            if rest and " " not in rest:
+                self.lemmas_by_first_word[first].append(lemma)
 
     def add_compounds(self, adjectives):
         """The Russian phrases of WordNet's kinds named by an adjective and a noun, which Müller
@@ -169,7 +174,14 @@ class Index:
             if spelt in self.senses:
                 return self.senses[spelt]
         # in the lemmas' order, so that a name's scores are the same from run to run
-        return [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
+        named = [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
+        if named:
+            return named
+        # A word WordNet knows only with a noun after it (crucian: crucian carp), if with one alone.
+        longer = self.lemmas_by_first_word.get(english, [])
+        if len(longer) == 1:
+            return self.senses[longer[0]]
+        return []
 
     def depth(self, offset):
         """How many steps a sense is below the top of its kinds, by the shortest way up."""

@@ -91,6 +91,15 @@ class Links(unittest.TestCase):
         self.assertNotIn(("k", "окуневые"), links)
         self.assertLess(links[("k", "судак")], links[("k", "окунь")])  # a step further down, lower
 
+    def test_a_word_wordnet_has_only_in_one_longer_lemma_is_taken_by_it(self):
+        synsets = {"fish": S(["fish"], []), "cc": S(["crucian carp"], [("kind-of", "fish")]),
+                   "rh": S(["red herring"], [("kind-of", "fish")]), "rf": S(["red fox"], [])}
+        senses = {"fish": ["fish"], "crucian carp": ["cc"], "red herring": ["rh"], "red fox": ["rf"]}
+        nouns = {"fish": [["рыба"]], "crucian": [["карась"]], "red": [["рыжик"]]}
+        built = relations.Index(synsets, senses, nouns, {}, {}, {})
+        self.assertIn(("a", "рыба"), built.links("карась"))  # crucian: crucian carp, the only one
+        self.assertEqual(built.links("рыжик"), {})            # red: which of red herring, red fox?
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
