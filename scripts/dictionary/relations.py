@@ -31,7 +31,7 @@ import re
 import thesaurus
 
 HEADER = "#lexivor-relations 1"
-MOST_LINKS = 800
+MOST_LINKS = 600
 KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
 KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
 # Further down, only the kinds that have no kinds of their own, the things a clue names (рыба:
@@ -232,6 +232,12 @@ class Index:
         for relation, target in links:
             if relation in ("part", "whole"):
                 add(relation[0] if relation == "part" else "w", target, 1)
+        # A thing has the parts of what it is a kind of, a step further: a house a building's roof.
+        for relation, broader in links:
+            if relation == "kind-of":
+                for part_of, target in self.synsets[broader].links:
+                    if part_of == "part":
+                        add("p", target, 2)
         self.cache[offset] = found
         return found
 

@@ -100,6 +100,15 @@ class Links(unittest.TestCase):
         self.assertIn(("a", "рыба"), built.links("карась"))  # crucian: crucian carp, the only one
         self.assertEqual(built.links("рыжик"), {})            # red: which of red herring, red fox?
 
+    def test_a_thing_has_the_parts_of_what_it_is_a_kind_of(self):
+        synsets = {"building": S(["building"], [("kind", "house"), ("part", "roof")]),
+                   "house": S(["house"], [("kind-of", "building"), ("part", "porch")]),
+                   "roof": S(["roof"], [("whole", "building")]), "porch": S(["porch"], [("whole", "house")])}
+        nouns = {"building": [["здание"]], "house": [["дом"]], "roof": [["крыша"]], "porch": [["крыльцо"]]}
+        links = relations.Index(synsets, {w: [w] for w in synsets}, nouns, {}, {}, {}).links("дом")
+        self.assertIn(("p", "крыша"), links)
+        self.assertLess(links[("p", "крыша")], links[("p", "крыльцо")])  # its own parts first
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
