@@ -153,10 +153,19 @@ class Index:
             return words[1]
         return None
 
+    def first_sense(self, english):
+        """Müller's first sense of a WordNet word, spelt as either spells it: WordNet's apple tree
+        is Müller's apple-tree (яблоня), its songbird Müller's song-bird."""
+        for spelt in (english, english.lower()):
+            for variant in (spelt, spelt.replace(" ", "-"), spelt.replace(" ", "")):
+                if variant in self.nouns:
+                    return self.nouns[variant][0]
+        return []
+
     def russian(self, english):
         """The single Russian words of an English word's first sense, the first one first; a
         name by its spelling."""
-        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        first = self.first_sense(english)
         words = [w for w in first if " " not in w]
         if english[:1].isupper():
             words += self.names.get(latin_key(english), []) + self.exonyms.get(english.lower(), [])
@@ -165,7 +174,7 @@ class Index:
     def broader(self, english):
         """The nouns of an English word's translations that are an adjective and a noun: what a
         сосна is a kind of is хвойное дерево, and so дерево."""
-        first = self.nouns.get(english, self.nouns.get(english.lower(), [[]]))[0]
+        first = self.first_sense(english)
         nouns = [self.head_noun(w) for w in first]
         return [self.spelling.get(thesaurus.fold(w), w) for w in nouns if w]
 

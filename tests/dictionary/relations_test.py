@@ -109,6 +109,12 @@ class Links(unittest.TestCase):
         self.assertIn(("p", "крыша"), links)
         self.assertLess(links[("p", "крыша")], links[("p", "крыльцо")])  # its own parts first
 
+    def test_a_wordnet_word_is_translated_as_mueller_spells_it(self):
+        synsets = {"tree": S(["tree"], [("kind", "apple")]), "apple": S(["apple tree"], [("kind-of", "tree")])}
+        nouns = {"tree": [["дерево"]], "apple-tree": [["яблоня"]]}
+        built = relations.Index(synsets, {"tree": ["tree"], "apple tree": ["apple"]}, nouns, {}, {}, {})
+        self.assertIn(("k", "яблоня"), built.links("дерево"))
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
