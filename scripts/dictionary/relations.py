@@ -60,6 +60,17 @@ def latin_key(text):
     return s[:-1] if s.endswith("e") and len(s) > 3 else s
 
 
+def plural_key(key):
+    """A name's Latin key without a plural's ending, so that the plural names meet: Alps ~ Альпы,
+    Andes ~ Анды; and so a name of that ending: Ganges ~ Ганг. Tried only where the keys as they
+    are meet no name."""
+    if key.endswith("es") and len(key) > 4:
+        return key[:-2]
+    if key.endswith(("s", "i")) and len(key) > 3:
+        return key[:-1]
+    return key
+
+
 def russian_latin_key(word):
     return latin_key("".join(RU_LATIN.get(c, "") for c in word.lower()).replace("-", ""))
 
@@ -93,9 +104,14 @@ class Index:
         self.add_compounds(adjectives)
         self.add_exonyms(adjectives, pertainyms or {})
         self.lemmas_by_latin = collections.defaultdict(set)
+        self.lemmas_by_plural = collections.defaultdict(set)
         for lemma in senses:
             if len(lemma) >= 3:
                 self.lemmas_by_latin[latin_key(lemma)].add(lemma)
+                self.lemmas_by_plural[plural_key(latin_key(lemma))].add(lemma)
+        self.names_by_plural = collections.defaultdict(list)
+        for latin, words in names.items():
+            self.names_by_plural[plural_key(latin)] += words
         self.cache = {}
         self.depths = {}
         self.lemmas_by_first_word = collections.defaultdict(list)
@@ -168,7 +184,9 @@ class Index:
         first = self.first_sense(english)
         words = [w for w in first if " " not in w]
         if english[:1].isupper():
-            words += self.names.get(latin_key(english), []) + self.exonyms.get(english.lower(), [])
+            latin = latin_key(english)
+            words += (self.names.get(latin) or self.names_by_plural.get(plural_key(latin), [])) + \
+                self.exonyms.get(english.lower(), [])
         return [self.spelling.get(thesaurus.fold(w), w) for w in words]
 
     def broader(self, english):
@@ -183,7 +201,8 @@ class Index:
             if spelt in self.senses:
                 return self.senses[spelt]
         # in the lemmas' order, so that a name's scores are the same from run to run
-        named = [o for lemma in sorted(self.lemmas_by_latin.get(english, ())) for o in self.senses[lemma]]
+        lemmas = self.lemmas_by_latin.get(english) or self.lemmas_by_plural.get(plural_key(english), ())
+        named = [o for lemma in sorted(lemmas) for o in self.senses[lemma]]
         if named:
             return named
         # A word WordNet knows only with a noun after it (crucian: crucian carp), if with one alone.

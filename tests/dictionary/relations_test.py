@@ -115,6 +115,18 @@ class Links(unittest.TestCase):
         built = relations.Index(synsets, {"tree": ["tree"], "apple tree": ["apple"]}, nouns, {}, {}, {})
         self.assertIn(("k", "яблоня"), built.links("дерево"))
 
+    def test_a_plural_name_meets_its_transliteration_without_the_plurals_ending(self):
+        synsets = {"range": S(["range"], [("instance", "alps"), ("instance", "ganges")]),
+                   "alps": S(["Alps"], [("instance-of", "range")]), "ganges": S(["Ganges"], [("instance-of", "range")])}
+        senses = {"range": ["range"], "alps": ["alps"], "ganges": ["ganges"]}
+        head_words = ["Альпы", "Ганг"]
+        built = relations.Index(synsets, senses, {"range": [["хребет"]]}, {}, relations.names_by_latin(head_words),
+                                {w.lower(): w for w in head_words})
+        links = built.links("хребет")
+        self.assertIn(("n", "Альпы"), links)  # Alps ~ Альпы, alp ~ alp
+        self.assertIn(("n", "Ганг"), links)   # Ganges ~ Ганг
+        self.assertIn(("a", "хребет"), built.links("альпы"))
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
