@@ -31,7 +31,7 @@ import re
 import thesaurus
 
 HEADER = "#lexivor-relations 1"
-MOST_LINKS = 600
+MOST_LINKS = 400
 KIND_DEPTH = 4  # a kind of a kind of a kind: сокол under bird of prey under bird
 KIND_OF_DEPTH = 2  # what a kind of a kind is, too: сосна, хвойное дерево, дерево
 # Further down, only the kinds that have no kinds of their own, the things a clue names (рыба:
@@ -355,14 +355,40 @@ def co_translations(senses, spelling):
             for key, words in shared.items()}
 
 
+INVERSE = {"a": "k"}  # a link read the other way: сокол a: птица gives птица k: сокол
+INVERSE_SCALE = 0.3
+
+
+def inverse_links(scored, spelling):
+    """{key: {(relation, word): score}}: each link of a word read from the other end, scored
+    down, for the paths through English seldom meet both ways (рояль is a kind of инструмент,
+    but no sense of instrument leads down to рояль); a key keeps its own where it has one."""
+    inverse = collections.defaultdict(dict)
+    for key, links in scored.items():
+        if " " in key or key not in spelling:
+            continue
+        for (relation, word), score in links.items():
+            if relation in INVERSE:
+                target = thesaurus.fold(word.lower())
+                link = (INVERSE[relation], spelling[key])
+                score = max(1, round(score * INVERSE_SCALE))
+                if score > inverse[target].get(link, 0):
+                    inverse[target][link] = score
+    return inverse
+
+
 def build(index, synonyms, co_translated=None):
     """{key: [(relation, score, word), …]} from the links of every key, the synonyms of the
     thesaurus and the co-translations of Müller's dictionary."""
     co_translated = co_translated or {}
     keys = set(index.english) | set(synonyms) | set(co_translated)
+    scored = {key: scaled(index.links(key)) for key in keys}
+    inverse = inverse_links(scored, index.spelling)
     result = {}
     for key in keys:
-        links = scaled(index.links(key))
+        links = scored[key]
+        for link, score in inverse.get(key, {}).items():
+            links.setdefault(link, score)
         for i, word in enumerate(synonyms.get(key, [])):
             links[("s", word)] = max(links.get(("s", word), 0), max(1, 99 - i))
         for word, score in co_translated.get(key, {}).items():

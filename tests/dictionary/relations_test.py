@@ -127,6 +127,16 @@ class Links(unittest.TestCase):
         self.assertIn(("n", "Ганг"), links)   # Ganges ~ Ганг
         self.assertIn(("a", "хребет"), built.links("альпы"))
 
+    def test_what_a_word_is_a_kind_of_lists_it_among_its_kinds_scored_down(self):
+        scored = {"рояль": {("a", "инструмент"): 90, ("p", "клавиатура"): 80},
+                  "хищная птица": {("a", "птица"): 99},  # a phrase is no answer
+                  "инструмент": {("k", "пила"): 99}}
+        spelling = {"рояль": "рояль", "инструмент": "инструмент", "пила": "пила"}
+        inverse = relations.inverse_links(scored, spelling)
+        self.assertEqual(inverse["инструмент"], {("k", "рояль"): round(90 * relations.INVERSE_SCALE)})
+        self.assertNotIn("птица", inverse)
+        self.assertNotIn("клавиатура", inverse)  # parts and wholes are not read back
+
     def test_a_word_of_several_paths_scores_above_one_of_one(self):
         # сокол is reached through falcon and hawk, ястреб through hawk alone, at the same depth
         links = index().links("хищная птица")
