@@ -196,6 +196,25 @@ void BreakTies(const Relations& relations, const std::vector<std::string>& modif
   }
 }
 
+// A clue of several words names a kind and asks for a thing of it (морская птица: чайка), seldom
+// for what it is a kind of (животное, фауна): those words score half, the bonuses of the phrase
+// and its modifiers too, so that they go below the kinds the same bonuses raise.
+void LowerWhatItIsAKindOf(MeaningCondition& meaning) {
+  for (size_t i = 0; i < meaning.Related.size() && i < meaning.Scores.size(); ++i)
+    if (meaning.Relations[i] == Relation::KindOf) meaning.Scores[i] /= 2;
+}
+
+// A clue never answers itself: морская птица is no птица, and столица Японии no Япония. Its own
+// words, and the word that answered it, go below every other (they stay found, as the search
+// may ask for the word itself).
+void RankTheClueLast(const std::vector<std::string>& words, MeaningCondition& meaning) {
+  std::vector<std::string> own;
+  for (const std::string& word : words) own.push_back(MeaningKey(word));
+  if (!meaning.Answered.empty()) own.push_back(MeaningKey(meaning.Answered));
+  for (size_t i = 0; i < meaning.Related.size() && i < meaning.Scores.size(); ++i)
+    if (std::find(own.begin(), own.end(), MeaningKey(meaning.Related[i])) != own.end()) meaning.Scores[i] = 0;
+}
+
 std::string UnknownClueMessage(const std::vector<std::string>& words, bool withRelations) {
   const std::string where = cp1251::Literal(withRelations ? "ни в словаре синонимов, ни в указателе связей"
                                                            : "в словаре синонимов");
@@ -245,6 +264,8 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
       if (i != head && !IsPreposition(words[i])) modifiers.push_back(words[i]);
     if (relations) BreakTies(*relations, modifiers, meaning);
   }
+  if (relations && words.size() > 1) LowerWhatItIsAKindOf(meaning);
+  if (relations) RankTheClueLast(words, meaning);
   if (meaning.Related.empty() && (words.size() > 1 || relations))
     meaning.Unknown = UnknownClueMessage(words, relations != nullptr);
   return meaning;

@@ -30,6 +30,7 @@ const Relations& Fixture() {
       "дерево|k80:дуб|k70:береза|p40:ствол|s30:древо\r\n"
       "зверь|k60:заяц|k50:волк|k40:лиса\r\n"
       "книга|p60:глава|k40:роман\r\n"
+      "морская птица|a90:птица|a70:животное|k60:чайка\r\n"
       "нога|p60:колено|k50:посох\r\n"
       "ноги|s50:лапы\r\n"
       "порода|s50:сорт\r\n"
@@ -110,6 +111,18 @@ TEST(Clue, AHeadThatNamesARelationAsksForItOfTheNounAfterIt) {
   // часть дерева: its parts above its kinds, and часть's own words kept below them.
   meaning = LookUpClue(&Fixture(), Synonyms(), W("часть дерева"));
   EXPECT_EQ(Ranked(meaning), (Words{"ствол", "дуб", "береза", "доля", "древо", "глава"}));
+}
+
+TEST(Clue, AClueOfSeveralWordsAsksForAThingOfItsKindNotForItselfNorWhatItIsAKindOf) {
+  // морская птица links птица and животное above чайка: the clue's own word goes last, and
+  // животное, what a seabird is a kind of, below the kind.
+  const Words ranked = Ranked(LookUpClue(&Fixture(), Synonyms(), W("морская птица")));
+  ASSERT_GE(ranked.size(), 3u);
+  EXPECT_EQ(ranked[0], "чайка");
+  EXPECT_EQ(ranked[1], "животное");
+  EXPECT_EQ(ranked.back(), "птица");
+  // A word alone still has what it is a kind of first where that scores highest: сокол → птица.
+  EXPECT_EQ(Ranked(LookUpClue(&Fixture(), Synonyms(), W("сокол"))).front(), "птица");
 }
 
 TEST(Clue, AGenitiveThatIsAKeyOfItsOwnIsStillTakenBackToItsNominative) {
