@@ -12,7 +12,10 @@ and Müller translates (Japanese: японский, whose stem opens Япони�
 Noise is kept down by what a link is reached by: a Russian word that several English words
 lead to (independent paths), from an English word with one sense only, or as the first
 translation of its English word, scores above one reached once; a kind many steps down scores
-below a direct one. The file, Windows-1251, CR LF, sorted by the bytes of the keys:
+below a direct one; far from a sense only the kinds a clue names are followed (far down those
+without kinds of their own, far up those as specific as animal), and a link read the other way
+(what a word is a kind of lists it among its kinds) scores well below one found directly. The
+file, Windows-1251, CR LF, sorted by the bytes of the keys:
 
     #lexivor-relations 1
     key|Rscore:word|Rscore:word…
