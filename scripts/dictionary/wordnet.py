@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The nouns of Princeton's English WordNet (Debian's wordnet-base): each sense (synset) with its
 words and its links to other senses, and the senses of each word, most used first. Only what the
-index of words by relation reads: the kinds, named instances, kinds-of, parts and wholes."""
+index of words by relation reads: the kinds, named instances, kinds-of, parts and wholes, and the
+nouns an adjective pertains to (Japanese → Japan), which lead to a name's Russian spelling."""
 import collections
 import os
+import re
 
 DIR = "/usr/share/wordnet"
 
@@ -54,6 +56,25 @@ def read_index(path):
             offsets = fields[6 + pointers:6 + pointers + count]
             senses[fields[0].replace("_", " ")] = offsets[:max(MOST_UNTAGGED, tagged)]
     return senses
+
+
+def read_pertainyms(path):
+    """{adjective: [noun offset, …]} of a data.adj file: the nouns each adjective pertains to."""
+    pertaining = collections.defaultdict(list)
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for line in f:
+            if line.startswith(" "):
+                continue
+            fields = line.split(" | ", 1)[0].split()
+            count = int(fields[3], 16)
+            words = [re.sub(r"\(.*\)$", "", fields[4 + 2 * i]).replace("_", " ") for i in range(count)]
+            at = 4 + 2 * count
+            for i in range(int(fields[at])):
+                symbol, offset, pos = fields[at + 1 + 4 * i:at + 4 + 4 * i]
+                if symbol == "\\" and pos == "n":
+                    for word in words:
+                        pertaining[word].append(offset)
+    return pertaining
 
 
 def read(directory=DIR):

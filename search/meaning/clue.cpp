@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Looking a crossword clue up: the whole phrase, else a head that names a relation, else the
-// head noun with the other words as a tie-break; the ranking of the words found.
+// Looking a crossword clue up: the whole phrase, then its head noun below it; a head that names
+// a relation; the head noun with the other words as a tie-break; the ranking of the words found.
 #include "clue.h"
 
 #include <algorithm>
@@ -105,6 +105,11 @@ void Append(MeaningCondition& meaning, const std::vector<RelationLink>& links) {
   }
 }
 
+// Every word found so far above any that a head noun and its modifiers can add.
+void RaiseAll(MeaningCondition& meaning, int bonus) {
+  for (int& score : meaning.Scores) score += bonus;
+}
+
 void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& words) {
   for (size_t i = 0; i < words.size(); ++i) {
     meaning.Related.push_back(words[i]);
@@ -129,14 +134,15 @@ bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const st
 }
 
 // The word's nominative near enough, for a noun after the head (столица Франции → франция):
-// the first spelling, the word's own or with its ending changed, that the index knows.
+// the first spelling with its ending changed that the index knows, else the word's own. The
+// word's own comes last, for a genitive is often a plural's key too (ноги: legs, not нога's parts).
 std::optional<std::string> Nominative(const Relations& relations, const std::string& word) {
   static const std::vector<std::pair<std::string, std::string>> kEndings = [] {
     std::vector<std::pair<std::string, std::string>> endings;
     for (auto [from, to] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"", ""}, {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
+             {"ии", "ия"}, {"и", "а"}, {"и", "я"}, {"и", "ь"}, {"и", ""}, {"ы", "а"}, {"ы", ""},
              {"а", "о"}, {"а", ""}, {"я", "ь"}, {"я", "е"}, {"е", "а"}, {"е", "я"}, {"у", "а"}, {"ок", "ки"},
-             {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}})
+             {"ка", "ок"}, {"ца", "ец"}, {"ек", "ка"}, {"", "а"}, {"", "я"}, {"ей", "ь"}, {"ов", ""}, {"", ""}})
       endings.emplace_back(cp1251::Literal(from), cp1251::Literal(to));
     return endings;
   }();
@@ -190,6 +196,25 @@ void BreakTies(const Relations& relations, const std::vector<std::string>& modif
   }
 }
 
+// A clue of several words names a kind and asks for a thing of it (морская птица: чайка), seldom
+// for what it is a kind of (животное, фауна): those words score half, the bonuses of the phrase
+// and its modifiers too, so that they go below the kinds the same bonuses raise.
+void LowerWhatItIsAKindOf(MeaningCondition& meaning) {
+  for (size_t i = 0; i < meaning.Related.size() && i < meaning.Scores.size(); ++i)
+    if (meaning.Relations[i] == Relation::KindOf) meaning.Scores[i] /= 2;
+}
+
+// A clue never answers itself: морская птица is no птица, and столица Японии no Япония. Its own
+// words, and the word that answered it, go below every other (they stay found, as the search
+// may ask for the word itself).
+void RankTheClueLast(const std::vector<std::string>& words, MeaningCondition& meaning) {
+  std::vector<std::string> own;
+  for (const std::string& word : words) own.push_back(MeaningKey(word));
+  if (!meaning.Answered.empty()) own.push_back(MeaningKey(meaning.Answered));
+  for (size_t i = 0; i < meaning.Related.size() && i < meaning.Scores.size(); ++i)
+    if (std::find(own.begin(), own.end(), MeaningKey(meaning.Related[i])) != own.end()) meaning.Scores[i] = 0;
+}
+
 std::string UnknownClueMessage(const std::vector<std::string>& words, bool withRelations) {
   const std::string where = cp1251::Literal(withRelations ? "ни в словаре синонимов, ни в указателе связей"
                                                            : "в словаре синонимов");
@@ -217,24 +242,30 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
   MeaningCondition meaning;
   meaning.Word = Joined(words, " ");
   if (words.empty()) return meaning;
+  bool whole = false;
   if (words.size() > 1 && relations) {
     if (auto links = relations->Links(meaning.Word)) {
       Append(meaning, *links);
+      RaiseAll(meaning, kModifierBonus * static_cast<int>(words.size()));
       meaning.Answered = meaning.Word;
-      return meaning;
+      whole = true;
     }
   }
-  if (words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
+  if (!whole && words.size() > 1 && relations && LookUpByRelation(*relations, words, meaning)) return meaning;
   const size_t head = HeadWord(words, [&](const std::string& word) {
     return (relations && relations->Links(word)) || thesaurus.Related(word);
   });
+  // A phrase the index holds has its own words first, and below them its head noun's, the way
+  // a phrase it lacks has them: морская птица links a few seabirds, птица reaches чайка too.
   if (head < words.size() && LookUpWord(relations, thesaurus, words[head], meaning)) {
-    meaning.Answered = words[head];
+    if (!whole) meaning.Answered = words[head];
     std::vector<std::string> modifiers;
     for (size_t i = 0; i < words.size(); ++i)
       if (i != head && !IsPreposition(words[i])) modifiers.push_back(words[i]);
     if (relations) BreakTies(*relations, modifiers, meaning);
   }
+  if (relations && words.size() > 1) LowerWhatItIsAKindOf(meaning);
+  if (relations) RankTheClueLast(words, meaning);
   if (meaning.Related.empty() && (words.size() > 1 || relations))
     meaning.Unknown = UnknownClueMessage(words, relations != nullptr);
   return meaning;

@@ -329,9 +329,9 @@ TEST(Cli, MeaningTakesAPhraseAndRanksItsWordsByRelation) {
   const std::string words = dir.Write("words.txt", W("клюв\r\nсокол\r\nястреб\r\n"));
   auto r = Cli({"--meaning", "хищная птица", "--relations", relations, "--thesaurus", thesaurus, words});
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "ястреб\nсокол\n");
+  EXPECT_EQ(r.out, "ястреб\nсокол\nклюв\n");  // the phrase's words, then its head noun's
   r = Cli({"--meaning", "хищная птица", "--sort", "dictionary", "--relations", relations, "--thesaurus", thesaurus, words});
-  EXPECT_EQ(r.out, "сокол\nястреб\n");
+  EXPECT_EQ(r.out, "клюв\nсокол\nястреб\n");
   r = Cli({"--meaning", "Птица", "--length", "4", "--report", "--relations", relations, "--thesaurus", thesaurus, words});
   EXPECT_NE(r.out.find("По смыслу: «птица» — найдено целиком; связь: часть\n"), std::string::npos) << r.out;
   r = Cli({"--meaning", "певчая птица", "--report", "--relations", relations, "--thesaurus", thesaurus, words});

@@ -30,6 +30,9 @@ const Relations& Fixture() {
       "дерево|k80:дуб|k70:береза|p40:ствол|s30:древо\r\n"
       "зверь|k60:заяц|k50:волк|k40:лиса\r\n"
       "книга|p60:глава|k40:роман\r\n"
+      "морская птица|a90:птица|a70:животное|k60:чайка\r\n"
+      "нога|p60:колено|k50:посох\r\n"
+      "ноги|s50:лапы\r\n"
       "порода|s50:сорт\r\n"
       "птица|k90:орел|k60:сокол|p30:клюв|a20:животное\r\n"
       "река|n90:Волга|n80:Обь|k20:приток\r\n"
@@ -81,7 +84,9 @@ TEST(Clue, AWholePhraseTheIndexHoldsIsTakenBeforeItsWords) {
   const MeaningCondition meaning = LookUpClue(&Fixture(), Synonyms(), W("Хищная  птица"));
   EXPECT_EQ(U(meaning.Word), "хищная птица");
   EXPECT_EQ(U(meaning.Answered), "хищная птица");
-  EXPECT_EQ(Ranked(meaning), (Words{"сокол", "ястреб"}));  // not орел, the first kind of птица
+  // The phrase's words first (not орел, the first kind of птица), then its head noun's, which
+  // answer where the phrase's few fall short; хищный's stem (хищник) puts сокол first of them.
+  EXPECT_EQ(Ranked(meaning), (Words{"сокол", "ястреб", "орел", "клюв", "животное"}));
 }
 
 TEST(Clue, APhraseTheIndexLacksIsAnsweredByItsHeadNounWithTheOtherWordsBreakingTies) {
@@ -106,6 +111,25 @@ TEST(Clue, AHeadThatNamesARelationAsksForItOfTheNounAfterIt) {
   // часть дерева: its parts above its kinds, and часть's own words kept below them.
   meaning = LookUpClue(&Fixture(), Synonyms(), W("часть дерева"));
   EXPECT_EQ(Ranked(meaning), (Words{"ствол", "дуб", "береза", "доля", "древо", "глава"}));
+}
+
+TEST(Clue, AClueOfSeveralWordsAsksForAThingOfItsKindNotForItselfNorWhatItIsAKindOf) {
+  // морская птица links птица and животное above чайка: the clue's own word goes last, and
+  // животное, what a seabird is a kind of, below the kind.
+  const Words ranked = Ranked(LookUpClue(&Fixture(), Synonyms(), W("морская птица")));
+  ASSERT_GE(ranked.size(), 3u);
+  EXPECT_EQ(ranked[0], "чайка");
+  EXPECT_EQ(ranked[1], "животное");
+  EXPECT_EQ(ranked.back(), "птица");
+  // A word alone still has what it is a kind of first where that scores highest: сокол → птица.
+  EXPECT_EQ(Ranked(LookUpClue(&Fixture(), Synonyms(), W("сокол"))).front(), "птица");
+}
+
+TEST(Clue, AGenitiveThatIsAKeyOfItsOwnIsStillTakenBackToItsNominative) {
+  // ноги is a key too (a plural's synonyms), but часть ноги asks for the parts of нога.
+  const MeaningCondition meaning = LookUpClue(&Fixture(), Synonyms(), W("часть ноги"));
+  EXPECT_EQ(U(meaning.Answered), "нога");
+  EXPECT_EQ(Ranked(meaning).front(), "колено");
 }
 
 TEST(Clue, AClueNothingAnswersSaysWhatWasTried) {
