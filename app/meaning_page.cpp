@@ -46,23 +46,8 @@ QString OfLetters(int count) {
 // Keeps the related words of `length` letters; a clue left with none says so by its length.
 void KeepLength(MeaningCondition& meaning, int length) {
   const bool hadAny = !meaning.Related.empty();
-  const bool ranked = !meaning.Relations.empty();
-  size_t kept = 0;
-  for (size_t i = 0; i < meaning.Related.size(); ++i) {
-    if (meaning.Related[i].size() != static_cast<size_t>(length)) continue;
-    if (kept != i) meaning.Related[kept] = std::move(meaning.Related[i]);
-    if (ranked) {
-      meaning.Relations[kept] = meaning.Relations[i];
-      meaning.Scores[kept] = meaning.Scores[i];
-    }
-    ++kept;
-  }
-  meaning.Related.resize(kept);
-  if (ranked) {
-    meaning.Relations.resize(kept);
-    meaning.Scores.resize(kept);
-  }
-  if (hadAny && kept == 0)
+  KeepRelatedOfLength(meaning, static_cast<size_t>(length));
+  if (hadAny && meaning.Related.empty())
     meaning.Unknown = ToCp1251(QStringLiteral("Среди слов, связанных по смыслу с «%1», нет слов %2")
                                    .arg(FromCp1251(meaning.Word), OfLetters(length)));
 }
@@ -243,7 +228,8 @@ void MeaningPage::ShowFound(const SearchResult& result, const Commonness* scores
     if (meaning_.Relations.empty())
       relation = QStringLiteral("по словарю синонимов: ") + answered;
     else if (const auto found = best.find(MeaningKey(word)); found != best.end())
-      relation = FromCp1251(RelationName(meaning_.Relations[found->second])) + QStringLiteral(": ") + answered;
+      relation = FromCp1251(RelationName(meaning_.Relations[found->second])) + QStringLiteral(": ") +
+                 (found->second < meaning_.From.size() ? FromCp1251(meaning_.From[found->second]) : answered);
     rows.push_back({FromCp1251(word), relation});
   }
   const QString count =

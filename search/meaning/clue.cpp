@@ -97,11 +97,13 @@ std::string Stem(const std::string& word) {
   return MeaningKey(word.substr(0, word.size() - cut));
 }
 
-void Append(MeaningCondition& meaning, const std::vector<RelationLink>& links) {
+// The links of `from` (a word or a phrase of the index), each told where it came from.
+void Append(MeaningCondition& meaning, const std::vector<RelationLink>& links, const std::string& from) {
   for (const RelationLink& link : links) {
     meaning.Related.push_back(link.word);
     meaning.Relations.push_back(link.relation);
     meaning.Scores.push_back(link.score);
+    meaning.From.push_back(from);
   }
 }
 
@@ -110,11 +112,12 @@ void RaiseAll(MeaningCondition& meaning, int bonus) {
   for (int& score : meaning.Scores) score += bonus;
 }
 
-void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& words) {
+void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& words, const std::string& from) {
   for (size_t i = 0; i < words.size(); ++i) {
     meaning.Related.push_back(words[i]);
     meaning.Relations.push_back(Relation::Synonym);
     meaning.Scores.push_back(std::max(1, kFirstSynonymScore - static_cast<int>(i)));
+    meaning.From.push_back(from);
   }
 }
 
@@ -122,12 +125,12 @@ void AppendSynonyms(MeaningCondition& meaning, const std::vector<std::string>& w
 bool LookUpWord(const Relations* relations, const Thesaurus& thesaurus, const std::string& word,
                 MeaningCondition& meaning) {
   if (relations) {
-    if (auto links = relations->Links(word)) return Append(meaning, *links), true;
+    if (auto links = relations->Links(word)) return Append(meaning, *links, word), true;
   }
   auto synonyms = thesaurus.Related(word);
   if (!synonyms) return false;
   if (relations)
-    AppendSynonyms(meaning, *synonyms);
+    AppendSynonyms(meaning, *synonyms, word);
   else  // the thesaurus alone ranks nothing: the words keep the order the search gives them
     meaning.Related = std::move(*synonyms);
   return true;
@@ -169,12 +172,12 @@ bool LookUpByRelation(const Relations& relations, const std::vector<std::string>
   if (!relation || words.size() < 2) return false;
   const std::optional<std::string> noun = Nominative(relations, words.back());
   if (!noun) return false;
-  Append(meaning, *relations.Links(*noun));
+  Append(meaning, *relations.Links(*noun), *noun);
   for (size_t i = 0; i < meaning.Related.size(); ++i)
     if (meaning.Relations[i] == *relation || (*relation == Relation::Kind && meaning.Relations[i] == Relation::Instance))
       meaning.Scores[i] += kModifierBonus;
   meaning.Answered = *noun;
-  if (auto own = relations.Links(words[0])) Append(meaning, *own);  // часть книги: глава
+  if (auto own = relations.Links(words[0])) Append(meaning, *own, words[0]);  // часть книги: глава
   return true;
 }
 
@@ -245,7 +248,7 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
   bool whole = false;
   if (words.size() > 1 && relations) {
     if (auto links = relations->Links(meaning.Word)) {
-      Append(meaning, *links);
+      Append(meaning, *links, meaning.Word);
       RaiseAll(meaning, kModifierBonus * static_cast<int>(words.size()));
       meaning.Answered = meaning.Word;
       whole = true;

@@ -22,6 +22,7 @@ struct MeaningCondition {
   /// sure the index is of it; empty for a plain look-up in the thesaurus.
   std::vector<Relation> Relations;
   std::vector<int> Scores;
+  std::vector<std::string> From;  ///< beside each: the word or phrase whose links gave it
   std::string Answered;  ///< what answered a clue: the whole phrase or its head word
   std::string Unknown;   ///< the message for a clue nothing answered, naming what was tried
 
@@ -31,6 +32,9 @@ struct MeaningCondition {
 
 /// The condition for `word` (Windows-1251, either case) as `thesaurus` answers it.
 MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word);
+
+/// Keeps the related words of `length` bytes (letters), each with what stands beside it.
+void KeepRelatedOfLength(MeaningCondition& meaning, size_t length);
 
 /// "Слово «<word>» не найдено в словаре синонимов" (Windows-1251): the word is unknown to the
 /// thesaurus, or nothing it relates to it is a single word; a clue's own message when it has one.

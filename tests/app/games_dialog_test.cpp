@@ -500,7 +500,10 @@ TEST(GamesDialog, MeaningPageCombinesWithTheMaskAsTheToolDoes) {
   EXPECT_EQ(WithoutTime(form->OknoSort->toPlainText()), WithoutTime(report));
   EXPECT_TRUE(PaneWords(*form).contains("изба")) << form->OknoSort->toPlainText().toStdString();
   const ProgramResult ranked = RunCli({LEXIVOR_CLI, "--meaning", "дом", "--mask", "????", words});
-  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), QString::fromStdString(ranked.out).split('\n', Qt::SkipEmptyParts));
+  const QStringList toolWords = QString::fromStdString(ranked.out).split('\n', Qt::SkipEmptyParts);
+  // Ranked as the tool ranks them once the commonness is read aside.
+  QTest::qWaitFor([&] { return ListWords(*games, GamesDialog::kMeaningPage) == toolWords; }, 5000);
+  EXPECT_EQ(ListWords(*games, GamesDialog::kMeaningPage), toolWords);
 
   games->MeaningOkno->setText(QStringLiteral("абырвалг"));
   BoxAnswerer answerer(form.get());

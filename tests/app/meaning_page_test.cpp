@@ -94,8 +94,11 @@ TEST(MeaningPage, ListsEachAnswerWithTheRelationThatFoundItMostLikelyFirst) {
     QStringList rows;
   } cases[] = {
       {"смелый", {"храбрый — синоним: смелый", "бравый — синоним: смелый"}},
-      {"хищная птица", {"сокол — вид: хищная птица", "ястреб — вид: хищная птица", "птица — род: хищная птица"}},
-      {"Хищная  птица", {"сокол — вид: хищная птица", "ястреб — вид: хищная птица", "птица — род: хищная птица"}},
+      // A phrase the index holds: its own links first, then its head noun's, each named by its own.
+      {"хищная птица", {"сокол — вид: хищная птица", "ястреб — вид: хищная птица", "орел — вид: птица",
+                        "клюв — часть: птица", "животное — род: птица", "птица — род: хищная птица"}},
+      {"Хищная  птица", {"сокол — вид: хищная птица", "ястреб — вид: хищная птица", "орел — вид: птица",
+                         "клюв — часть: птица", "животное — род: птица", "птица — род: хищная птица"}},
       {"река", {"Волга — название: река", "Обь — название: река", "приток — вид: река"}},
       {"птица", {"орел — вид: птица", "сокол — вид: птица", "клюв — часть: птица", "животное — род: птица"}},
       {"клюв", {"птица — целое: клюв"}},
@@ -117,7 +120,7 @@ TEST(MeaningPage, ListsEachAnswerWithTheRelationThatFoundItMostLikelyFirst) {
   page.page.ClueOkno->setText(QStringLiteral("хищная птица"));
   EXPECT_EQ(page.page.NoteLabel->text(), "") << "a note of another clue";
   page.Search();
-  EXPECT_EQ(page.page.NoteLabel->text(), "«хищная птица» — найдено целиком; связанных слов — 3.");
+  EXPECT_EQ(page.page.NoteLabel->text(), "«хищная птица» — найдено целиком; связанных слов — 7.");
 }
 
 TEST(MeaningPage, LengthAndMaskNarrowTheAnswersAndAreRefusedWhereTheyDisagree) {

@@ -87,6 +87,13 @@ TEST(Clue, AWholePhraseTheIndexHoldsIsTakenBeforeItsWords) {
   // The phrase's words first (not орел, the first kind of птица), then its head noun's, which
   // answer where the phrase's few fall short; хищный's stem (хищник) puts сокол first of them.
   EXPECT_EQ(Ranked(meaning), (Words{"сокол", "ястреб", "орел", "клюв", "животное"}));
+  // Each link is told by what gave it, so a list can name the phrase or the head noun.
+  ASSERT_EQ(meaning.From.size(), meaning.Related.size());
+  for (size_t i = 0; i < meaning.Related.size(); ++i) {
+    const std::string word = U(meaning.Related[i]);
+    if (word == "ястреб") EXPECT_EQ(U(meaning.From[i]), "хищная птица");
+    if (word == "орел" || word == "животное") EXPECT_EQ(U(meaning.From[i]), "птица") << word;
+  }
 }
 
 TEST(Clue, APhraseTheIndexLacksIsAnsweredByItsHeadNounWithTheOtherWordsBreakingTies) {
