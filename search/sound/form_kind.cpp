@@ -6,15 +6,15 @@
 
 namespace lexivor {
 
+// From the entry's own flag and count of families, not its head words' entries: the rhymes
+// of a word are thousands of entries all over the data, and reading their heads too would
+// cost a cache miss or two each.
 std::string FormKinds(const StressIndex& index, uint32_t entry) {
   std::string kinds;
-  const std::string_view word = index.Word(entry);
-  for (uint32_t family : index.Families(entry)) {
-    const int64_t head = index.HeadOf(family);
-    if (head < 0) continue;
-    const char kind = head == entry ? '=' : word.back();
-    if (kinds.find(kind) == std::string::npos) kinds += kind;
-  }
+  if (!index.NamesHeads()) return kinds;
+  const bool head = index.IsHead(entry);
+  if (head) kinds += '=';
+  if (index.Families(entry).size() > (head ? 1u : 0u)) kinds += index.Word(entry).back();
   return kinds;
 }
 

@@ -14,7 +14,7 @@ class StressIndex;
 
 /// The kinds of form `entry` is, one a character: '=' when it is the head word of one of its
 /// families, its last letter when it is a form of another head word. Empty when the data names
-/// none of its head words.
+/// no head words, or the entry is of no head word's paradigm.
 std::string FormKinds(const StressIndex& index, uint32_t entry);
 
 /// Whether two sets of kinds share one.

@@ -68,19 +68,23 @@ void StressIndex::ReadLine(std::string_view line) {
   entry.families = static_cast<uint32_t>(families_.size());
   entry.familyCount = static_cast<uint32_t>(families.size());
   families_.insert(families_.end(), families.begin(), families.end());
-  if (tab3 < after.size()) ReadHead(after.substr(tab3 + 1), families, static_cast<uint32_t>(entries_.size()));
+  entry.head = tab3 < after.size() && ReadHead(after.substr(tab3 + 1), families, static_cast<uint32_t>(entries_.size()));
   entries_.push_back(entry);
 }
 
 // The head word's own family: one of its families, so that a stray number cannot claim another
-// family's head (nor size the table by a huge number).
-void StressIndex::ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry) {
+// family's head (nor size the table by a huge number). The first line to claim a family is its
+// head: the data folds ё into е to number the head words, so that силён, a form of сильный,
+// claims the head word силен after it.
+bool StressIndex::ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry) {
   uint32_t family = 0;
   const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), family);
-  if (error != std::errc() || end != field.data() + field.size()) return;
-  if (std::find(families.begin(), families.end(), family) == families.end()) return;
+  if (error != std::errc() || end != field.data() + field.size()) return false;
+  if (std::find(families.begin(), families.end(), family) == families.end()) return false;
   if (family >= heads_.size()) heads_.resize(family + 1, kNoHead);
-  if (heads_[family] == kNoHead) heads_[family] = entry;
+  if (heads_[family] != kNoHead) return false;
+  heads_[family] = entry;
+  return true;
 }
 
 size_t StressIndex::VowelOf(std::string_view key) {

@@ -35,6 +35,10 @@ class StressIndex {
   std::span<const uint8_t> Places(uint32_t entry) const;
   /// The head words the entry is a form of.
   std::span<const uint32_t> Families(uint32_t entry) const;
+  /// Whether the file names the head words (older files do not).
+  bool NamesHeads() const { return !heads_.empty(); }
+  /// Whether the entry is the head word of one of its families.
+  bool IsHead(uint32_t entry) const { return entries_[entry].head; }
   /// The entry of the head word of `family`, or -1 when the file does not name it.
   int64_t HeadOf(uint32_t family) const;
   /// The entry of `word` (Windows-1251, lower case), or -1 when the file lacks it.
@@ -52,7 +56,7 @@ class StressIndex {
   struct Entry {
     uint32_t word = 0, wordSize = 0;
     uint32_t places = 0, placeCount = 0;
-    uint32_t families = 0, familyCount = 0;
+    uint32_t families = 0, familyCount : 31 = 0, head : 1 = 0;
   };
   using KeyMap = std::unordered_map<std::string, std::vector<uint32_t>>;
   /// The keys of the words stressed on one vowel.
@@ -67,7 +71,7 @@ class StressIndex {
   const VowelKeys* KeysOf(size_t vowel) const;
   static std::span<const uint32_t> Look(const KeyMap& map, const std::string& key);
   void ReadLine(std::string_view line);
-  void ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry);
+  bool ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry);
   void MakeKeys(size_t vowel, VowelKeys& keys) const;
 
   std::string text_;
