@@ -9,8 +9,9 @@ marks are not used but kept to measure the other sources against (check_held_out
 The file: one word a line, then after a tab the 1-based places of its stressed vowels, more than
 one for a homograph the sources stress both ways ("замок\t2,4"), the first the more usual, then
 after a tab the numbers of the head words it is a form of (the rhymes leave a word's own forms
-out; none for a word of no head word's paradigm): "замок\t2,4\t51234". Windows-1251, CR LF, in
-the lists' order."""
+out; none for a word of no head word's paradigm): "замок\t2,4\t51234"; for a head word, after a
+fourth tab the number it has itself among them ("луна\t4\t48996\t48996"), which the rhymes are
+ordered by (a head word for a head word). Windows-1251, CR LF, in the lists' order."""
 import collections
 import ctypes
 import gzip
@@ -195,10 +196,20 @@ def families(paradigms):
     return numbers
 
 
-def write(path, chosen, numbers):
+def head_numbers(paradigms):
+    """folded head word -> its number, as families() numbers it."""
+    return {head: number for number, head in enumerate(sorted(paradigms))}
+
+
+def line(word, places, numbers, heads):
+    folded = word.replace("ё", "е")
+    own = f"\t{heads[folded]}" if folded in heads else ""
+    return word + "\t" + ",".join(map(str, places)) + "\t" + ",".join(map(str, numbers.get(folded, []))) + own
+
+
+def write(path, chosen, numbers, heads):
     tmp = path + ".tmp"
-    lines = (w + "\t" + ",".join(map(str, chosen[w])) + "\t" + ",".join(map(str, numbers.get(w.replace("ё", "е"), [])))
-             + "\r\n" for w in sorted(chosen, key=word_file.sort_key))
+    lines = (line(w, chosen[w], numbers, heads) + "\r\n" for w in sorted(chosen, key=word_file.sort_key))
     with open(tmp, "wb") as out:
         out.write("".join(lines).encode("cp1251"))
     os.replace(tmp, path)
@@ -208,4 +219,4 @@ def read(path):
     """word -> its stressed places, as write() wrote them."""
     with open(path, "rb") as f:
         lines = f.read().decode("cp1251").split("\r\n")[:-1]
-    return {w: [int(p) for p in places.split(",")] for w, places, _ in (line.split("\t") for line in lines)}
+    return {w: [int(p) for p in places.split(",")] for w, places, *_ in (line.split("\t") for line in lines)}

@@ -9,6 +9,7 @@
 
 #include "commonness.h"
 #include "cp1251.h"
+#include "form_kind.h"
 #include "rhyme_key.h"
 #include "stress_index.h"
 
@@ -25,12 +26,22 @@ bool SharesFamily(std::span<const uint32_t> a, std::span<const uint32_t> b) {
   return std::any_of(a.begin(), a.end(), [&](uint32_t f) { return std::find(b.begin(), b.end(), f) != b.end(); });
 }
 
-// Each word's score looked up once, not at every comparison of the sort.
+bool IsName(std::string_view word) {
+  const auto first = static_cast<unsigned char>(word.front());
+  return cp1251::Lower(first) != first;
+}
+
+// Each word's standing worked out once, not at every comparison of the sort.
 void MostCommonFirst(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
-                     const Commonness& commonness) {
-  std::vector<std::pair<uint16_t, std::string_view>> scored;
+                     const Commonness* commonness, const std::vector<std::string>& alike) {
+  std::vector<std::pair<int, std::string_view>> scored;
   scored.reserve(static_cast<size_t>(end - begin));
-  for (auto at = begin; at != end; ++at) scored.emplace_back(commonness.Score(*at), *at);
+  for (auto at = begin; at != end; ++at) {
+    int score = commonness ? commonness->Score(*at) : 0;
+    if (std::binary_search(alike.begin(), alike.end(), *at)) score += kAlikeBonus;
+    if (!at->empty() && IsName(*at)) score -= 2 * (Commonness::kMostScore + kAlikeBonus);
+    scored.emplace_back(score, *at);
+  }
   std::stable_sort(scored.begin(), scored.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
   for (auto& [score, word] : scored) *begin++ = word;
 }
@@ -67,10 +78,13 @@ RhymeCondition LookUpRhymes(const StressIndex& index, std::string_view word, std
     const std::string usual = RhymeKey(index.Word(entry), places.front());
     return exact ? usual != key : NearRhymeKey(usual) != NearRhymeKey(key);
   };
+  const std::string kinds = own < 0 ? std::string() : FormKinds(index, static_cast<uint32_t>(own));
+  const auto alike = [&](uint32_t entry) { return !kinds.empty() && SameKind(FormKinds(index, entry), kinds); };
   for (uint32_t entry : index.WithExactKey(key))
     if (rhymes(entry)) {
       rhyme.Exact.emplace_back(index.Word(entry));
       if (rare(entry, true)) rhyme.Rare.emplace_back(index.Word(entry));
+      if (alike(entry)) rhyme.Alike.emplace_back(index.Word(entry));
     }
   // The exact rhymes are near ones too; both lists are in the data's order, so one merge-like
   // step leaves them out.
@@ -79,8 +93,10 @@ RhymeCondition LookUpRhymes(const StressIndex& index, std::string_view word, std
     if (rhymes(entry) && !std::binary_search(exact.begin(), exact.end(), entry)) {
       rhyme.Near.emplace_back(index.Word(entry));
       if (rare(entry, false)) rhyme.Rare.emplace_back(index.Word(entry));
+      if (alike(entry)) rhyme.Alike.emplace_back(index.Word(entry));
     }
   std::sort(rhyme.Rare.begin(), rhyme.Rare.end());
+  std::sort(rhyme.Alike.begin(), rhyme.Alike.end());
   return rhyme;
 }
 
@@ -94,17 +110,17 @@ void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhy
   std::sort(exact.begin(), exact.end());
   const auto isExact = [&](std::string_view w) { return std::binary_search(exact.begin(), exact.end(), w); };
   const auto middle = std::stable_partition(words.begin(), words.end(), isExact);
-  RankRhymes(words.begin(), middle, commonness, rhyme.Rare);
-  RankRhymes(middle, words.end(), commonness, rhyme.Rare);
+  RankRhymes(words.begin(), middle, commonness, rhyme.Rare, rhyme.Alike);
+  RankRhymes(middle, words.end(), commonness, rhyme.Rare, rhyme.Alike);
 }
 
 void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
-                const Commonness* commonness, const std::vector<std::string>& rare) {
+                const Commonness* commonness, const std::vector<std::string>& rare,
+                const std::vector<std::string>& alike) {
   const auto usual = [&](std::string_view w) { return !std::binary_search(rare.begin(), rare.end(), w); };
   const auto middle = rare.empty() ? end : std::stable_partition(begin, end, usual);
-  if (!commonness) return;
-  MostCommonFirst(begin, middle, *commonness);
-  MostCommonFirst(middle, end, *commonness);
+  MostCommonFirst(begin, middle, commonness, alike);
+  MostCommonFirst(middle, end, commonness, alike);
 }
 
 }  // namespace lexivor

@@ -24,6 +24,9 @@ struct RhymeCondition {
   /// Those of Exact and Near that rhyme only when stressed the less usual of their two ways
   /// (по́лон is common, поло́н rare): each group shows them after its others. Sorted.
   std::vector<std::string> Rare;
+  /// Those of Exact and Near of the word's own kind of form (FormKinds: a head word for a head
+  /// word, a form for a form ending as the word does), which rank as more common. Sorted.
+  std::vector<std::string> Alike;
 
   bool Empty() const { return Word.empty(); }
   bool operator==(const RhymeCondition&) const = default;
@@ -48,9 +51,17 @@ void OrderRhymes(std::vector<std::string_view>& words, const RhymeCondition& rhy
                  const Commonness* commonness = nullptr);
 
 /// The order within a group of rhymes: the words that rhyme only by a less usual stress
-/// (`rare`, sorted) last, and each part the most common first by `commonness`; words of one
-/// score (and every word, without the scores) in the order they came, the dictionary's.
+/// (`rare`, sorted) last, in each part the names (a capital first letter) after the other
+/// words, and each of those the most common first by `commonness`, a word of the asked word's
+/// kind of form (`alike`, sorted) counting kAlikeBonus more; words of one score (without the
+/// scores, every word of one standing) in the order they came, the dictionary's.
 void RankRhymes(std::vector<std::string_view>::iterator begin, std::vector<std::string_view>::iterator end,
-                const Commonness* commonness, const std::vector<std::string>& rare = {});
+                const Commonness* commonness, const std::vector<std::string>& rare = {},
+                const std::vector<std::string>& alike = {});
+
+/// What being of the asked word's kind of form adds to a rhyme's commonness (of 1..1000): a
+/// tenth of the scale, so that a rhyme of another kind still comes first when it is far more
+/// common (света among the rhymes of лето, a head word, above the rare head words in -ета).
+inline constexpr int kAlikeBonus = 100;
 
 }  // namespace lexivor

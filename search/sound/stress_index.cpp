@@ -52,10 +52,10 @@ void StressIndex::ReadLine(std::string_view line) {
   if (tab == 0 || tab == std::string_view::npos) return;
   const std::string_view word = line.substr(0, tab), rest = line.substr(tab + 1);
   const size_t tab2 = std::min(rest.find('\t'), rest.size());
+  const std::string_view after = rest.substr(std::min(tab2 + 1, rest.size()));
+  const size_t tab3 = std::min(after.find('\t'), after.size());
   std::vector<uint32_t> places, families;
-  if (!ReadNumbers(rest.substr(0, tab2), places) ||
-      !ReadNumbers(rest.substr(std::min(tab2 + 1, rest.size())), families))
-    return;
+  if (!ReadNumbers(rest.substr(0, tab2), places) || !ReadNumbers(after.substr(0, tab3), families)) return;
   Entry entry;
   entry.word = static_cast<uint32_t>(word.data() - text_.data());
   entry.wordSize = static_cast<uint32_t>(word.size());
@@ -68,7 +68,23 @@ void StressIndex::ReadLine(std::string_view line) {
   entry.families = static_cast<uint32_t>(families_.size());
   entry.familyCount = static_cast<uint32_t>(families.size());
   families_.insert(families_.end(), families.begin(), families.end());
+  entry.head = tab3 < after.size() && ReadHead(after.substr(tab3 + 1), families, static_cast<uint32_t>(entries_.size()));
   entries_.push_back(entry);
+}
+
+// The head word's own family: one of its families, so that a stray number cannot claim another
+// family's head (nor size the table by a huge number). The first line to claim a family is its
+// head: the data folds ё into е to number the head words, so that силён, a form of сильный,
+// claims the head word силен after it.
+bool StressIndex::ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry) {
+  uint32_t family = 0;
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), family);
+  if (error != std::errc() || end != field.data() + field.size()) return false;
+  if (std::find(families.begin(), families.end(), family) == families.end()) return false;
+  if (family >= heads_.size()) heads_.resize(family + 1, kNoHead);
+  if (heads_[family] != kNoHead) return false;
+  heads_[family] = entry;
+  return true;
 }
 
 size_t StressIndex::VowelOf(std::string_view key) {
@@ -137,6 +153,10 @@ std::span<const uint8_t> StressIndex::Places(uint32_t entry) const {
 std::span<const uint32_t> StressIndex::Families(uint32_t entry) const {
   const Entry& e = entries_[entry];
   return std::span<const uint32_t>(families_).subspan(e.families, e.familyCount);
+}
+
+int64_t StressIndex::HeadOf(uint32_t family) const {
+  return family < heads_.size() && heads_[family] != kNoHead ? static_cast<int64_t>(heads_[family]) : int64_t{-1};
 }
 
 int64_t StressIndex::Find(std::string_view word) const {

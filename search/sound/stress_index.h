@@ -22,8 +22,9 @@ namespace lexivor {
 class StressIndex {
  public:
   /// The file's text (Windows-1251): "word\tplaces\tfamilies" a line, the places of the
-  /// stressed vowels from 1, the families (numbers of head words) comma-separated. A line that
-  /// does not read so, or a place that is no vowel of its word, is left out.
+  /// stressed vowels from 1, the families (numbers of head words) comma-separated, and for a
+  /// head word "\tnumber", its own family. A line that does not read so, or a place that is no
+  /// vowel of its word, is left out; a number that is none of the line's families is ignored.
   explicit StressIndex(std::string text);
   /// Reads the file at `path` (FileError as ReadFileBytes throws it).
   static std::unique_ptr<StressIndex> Read(const std::string& path);
@@ -34,6 +35,12 @@ class StressIndex {
   std::span<const uint8_t> Places(uint32_t entry) const;
   /// The head words the entry is a form of.
   std::span<const uint32_t> Families(uint32_t entry) const;
+  /// Whether the file names the head words (older files do not).
+  bool NamesHeads() const { return !heads_.empty(); }
+  /// Whether the entry is the head word of one of its families.
+  bool IsHead(uint32_t entry) const { return entries_[entry].head; }
+  /// The entry of the head word of `family`, or -1 when the file does not name it.
+  int64_t HeadOf(uint32_t family) const;
   /// The entry of `word` (Windows-1251, lower case), or -1 when the file lacks it.
   int64_t Find(std::string_view word) const;
 
@@ -49,7 +56,7 @@ class StressIndex {
   struct Entry {
     uint32_t word = 0, wordSize = 0;
     uint32_t places = 0, placeCount = 0;
-    uint32_t families = 0, familyCount = 0;
+    uint32_t families = 0, familyCount : 31 = 0, head : 1 = 0;
   };
   using KeyMap = std::unordered_map<std::string, std::vector<uint32_t>>;
   /// The keys of the words stressed on one vowel.
@@ -64,6 +71,7 @@ class StressIndex {
   const VowelKeys* KeysOf(size_t vowel) const;
   static std::span<const uint32_t> Look(const KeyMap& map, const std::string& key);
   void ReadLine(std::string_view line);
+  bool ReadHead(std::string_view field, std::span<const uint32_t> families, uint32_t entry);
   void MakeKeys(size_t vowel, VowelKeys& keys) const;
 
   std::string text_;
@@ -71,6 +79,8 @@ class StressIndex {
   std::vector<uint8_t> places_;
   std::vector<uint32_t> families_;
   std::vector<uint32_t> byWord_;  ///< the entries sorted by their words' bytes
+  std::vector<uint32_t> heads_;   ///< by family: its head word's entry, or kNoHead
+  static constexpr uint32_t kNoHead = UINT32_MAX;
   mutable std::array<VowelKeys, kVowels> keys_;
 };
 

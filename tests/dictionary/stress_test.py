@@ -80,14 +80,16 @@ class Choose(unittest.TestCase):
 
 
 class FileFormat(unittest.TestCase):
-    def test_written_and_read_back_with_the_families(self):
+    def test_written_and_read_back_with_the_families_and_the_head_words(self):
         with tempfile.TemporaryDirectory() as folder:
             path = os.path.join(folder, "russian-stress.txt")
-            families = stress.families({"замок": {"замок", "замка"}, "слеза": {"слеза", "слезы"}})
-            stress.write(path, {"замок": [4, 2], "слёзы": [3], "замка": [5]}, families)
+            paradigms = {"замок": {"замок", "замка"}, "слеза": {"слеза", "слезы"}}
+            stress.write(path, {"замок": [4, 2], "слёзы": [3], "замка": [5], "слеза": [5]},
+                         stress.families(paradigms), stress.head_numbers(paradigms))
             with open(path, "rb") as f:
-                self.assertEqual(f.read().decode("cp1251"), "замка\t5\t0\r\nзамок\t4,2\t0\r\nслёзы\t3\t1\r\n")
-            self.assertEqual(stress.read(path), {"замка": [5], "замок": [4, 2], "слёзы": [3]})
+                self.assertEqual(f.read().decode("cp1251"),
+                                 "замка\t5\t0\r\nзамок\t4,2\t0\t0\r\nслеза\t5\t1\t1\r\nслёзы\t3\t1\r\n")
+            self.assertEqual(stress.read(path), {"замка": [5], "замок": [4, 2], "слеза": [5], "слёзы": [3]})
 
 
 if __name__ == "__main__":
