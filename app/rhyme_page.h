@@ -23,7 +23,6 @@ class QLineEdit;
 namespace lexivor {
 
 class Commonness;
-
 class FieldNote;
 class GameResultList;
 class StressIndex;

@@ -52,6 +52,15 @@ bool HoldsThesaurusEntry(std::string_view bytes) {
 
 unsigned char MeaningFold(unsigned char c) { return cp1251::LowerYe(c); }
 
+const std::array<unsigned char, 256>& MeaningFoldTable() {
+  static const std::array<unsigned char, 256> kFold = [] {
+    std::array<unsigned char, 256> fold{};
+    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
+    return fold;
+  }();
+  return kFold;
+}
+
 std::string MeaningKey(std::string_view word) {
   std::string key(word.size(), '\0');
   for (size_t i = 0; i < word.size(); ++i) key[i] = static_cast<char>(MeaningFold(static_cast<unsigned char>(word[i])));

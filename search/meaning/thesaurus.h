@@ -5,6 +5,7 @@
 // needs, so opening costs one read and no tree of thirty thousand words is built.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@ namespace lexivor {
 std::string MeaningKey(std::string_view word);
 /// One byte in that form.
 unsigned char MeaningFold(unsigned char c);
+/// MeaningFold of every byte, as a table for loops over many words; made on first use, as
+/// the tables MeaningFold reads may not be made yet while the program's statics are.
+const std::array<unsigned char, 256>& MeaningFoldTable();
 
 /// Whether `bytes` open as an index does: the first line is an entry, a key and at least one
 /// related word, each Russian small letters in Windows-1251 (hyphens between them), separated

@@ -66,29 +66,14 @@ uint32_t MeaningWords::FoldedLetters(std::string_view word) {
   return letters;
 }
 
-namespace {
-
-// MeaningFold as a table; made on first use, as MeaningFold's own tables may not be made yet
-// while the program's statics are.
-const std::array<unsigned char, 256>& FoldTable() {
-  static const std::array<unsigned char, 256> kFold = [] {
-    std::array<unsigned char, 256> fold{};
-    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
-    return fold;
-  }();
-  return kFold;
-}
-
-}  // namespace
-
 uint32_t MeaningWords::FoldedTail(uint32_t tail) {
-  const auto& kFold = FoldTable();
+  const auto& kFold = MeaningFoldTable();
   return uint32_t{kFold[tail & 0xFF]} | uint32_t{kFold[(tail >> 8) & 0xFF]} << 8 |
          uint32_t{kFold[(tail >> 16) & 0xFF]} << 16 | uint32_t{kFold[tail >> 24]} << 24;
 }
 
 bool MeaningWords::IsRelated(std::string_view word) const {
-  const auto& kFold = FoldTable();
+  const auto& kFold = MeaningFoldTable();
   char folded[kMostLength];
   for (size_t i = 0; i < word.size(); ++i) folded[i] = static_cast<char>(kFold[static_cast<unsigned char>(word[i])]);
   const std::string_view key(folded, word.size());

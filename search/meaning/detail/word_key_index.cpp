@@ -13,15 +13,6 @@ namespace lexivor {
 
 namespace {
 
-const std::array<unsigned char, 256>& FoldTable() {
-  static const std::array<unsigned char, 256> kFold = [] {
-    std::array<unsigned char, 256> fold{};
-    for (int c = 0; c < 256; ++c) fold[c] = MeaningFold(static_cast<unsigned char>(c));
-    return fold;
-  }();
-  return kFold;
-}
-
 // The fewest and the most buckets: between them, 8 to 16 words to a bucket, so that the
 // bucket counts stay in the processor's cache while they are counted.
 constexpr uint32_t kFewestBucketBits = 4, kMostBucketBits = 24;
@@ -44,7 +35,7 @@ uint32_t Hash(uint32_t letters, uint32_t length, uint32_t first, uint32_t tail) 
 
 // The hash of word `at` of `list`, with its ё taken as е and its last four bytes folded.
 uint32_t HashOfWord(const WordList& list, uint32_t at) {
-  const auto& fold = FoldTable();
+  const auto& fold = MeaningFoldTable();
   const uint32_t tail = list.Tail(at);
   const uint32_t folded = uint32_t{fold[tail & 0xFF]} | uint32_t{fold[(tail >> 8) & 0xFF]} << 8 |
                           uint32_t{fold[(tail >> 16) & 0xFF]} << 16 | uint32_t{fold[tail >> 24]} << 24;
@@ -98,7 +89,7 @@ WordKeyIndex::WordKeyIndex(const WordList& list) {
 
 void WordKeyIndex::Find(const WordList& list, std::string_view key, std::vector<uint32_t>& positions) const {
   if (starts_.empty()) return;
-  const auto& fold = FoldTable();
+  const auto& fold = MeaningFoldTable();
   const uint32_t b = HashOfKey(key) >> shift_;
   for (uint32_t k = starts_[b]; k < starts_[b + 1]; ++k) {
     const uint32_t at = positions_[k];
