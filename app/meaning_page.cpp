@@ -215,11 +215,7 @@ void MeaningPage::ShowFound(const SearchResult& result, const Commonness* scores
   for (uint32_t at : result.accepted) words.emplace_back((*result.source)[at]);
   words = RankedByClue(meaning_, std::move(words), scores);
   // Each word's relation is its likeliest one, the one it is ranked by.
-  std::unordered_map<std::string, size_t> best;
-  for (size_t i = 0; i < meaning_.Related.size(); ++i) {
-    const auto [at, fresh] = best.try_emplace(MeaningKey(meaning_.Related[i]), i);
-    if (!fresh && ClueScore(meaning_, i, scores) > ClueScore(meaning_, at->second, scores)) at->second = i;
-  }
+  const std::unordered_map<std::string, size_t> best = BestLinks(meaning_);
   const QString answered = FromCp1251(meaning_.Answered.empty() ? meaning_.Word : meaning_.Answered);
   std::vector<QStringList> rows;
   rows.reserve(words.size());

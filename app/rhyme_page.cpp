@@ -20,6 +20,7 @@
 
 #include "built_in_dictionaries.h"
 #include "character_filter.h"
+#include "checked_box.h"
 #include "cp1251.h"
 #include "cp1251_text.h"
 #include "error_text.h"
@@ -38,8 +39,6 @@ namespace {
 
 constexpr QChar kAcute(0x301);  // taken in the field as dictionaries print it, and made a capital
 
-bool IsRussianLetter(QChar c) { return (c >= QChar(0x410) && c <= QChar(0x44F)) || c == QChar(0x401) || c == QChar(0x451); }
-
 // `word` (Windows-1251, small letters) with its vowel at `place` a capital (ё too, for one
 // look down the list); as it is when the place is unknown.
 QString Stressed(std::string_view word, std::optional<size_t> place) {
@@ -47,12 +46,6 @@ QString Stressed(std::string_view word, std::optional<size_t> place) {
   // One byte of Windows-1251 is one character here, so the places agree.
   if (place && *place < word.size()) text[static_cast<qsizetype>(*place)] = text[static_cast<qsizetype>(*place)].toUpper();
   return text;
-}
-
-std::string Lowered(std::string_view word) {
-  std::string lower;
-  for (char c : word) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 QString Number(size_t n) { return QLocale(QLocale::Russian).toString(static_cast<qulonglong>(n)); }
@@ -135,7 +128,7 @@ void RhymePage::WordChanged() {
                                  "» не является данными об ударениях.");
       std::optional<size_t> stress = KnownStress(*lookUp.index, word);
       if (!stress) {
-        stress = EspeakStress(Lowered(word));
+        stress = EspeakStress(cp1251::LowerWord(word));
         lookUp.byEspeak = stress.has_value();
       }
       lookUp.rhyme = LookUpRhymes(*lookUp.index, word, stress);

@@ -112,9 +112,7 @@ GameConditions GameOf(const cli::CliOptions& o) {
     // A file of no stress data (a word list, say) would leave every word without rhymes.
     if (index->Size() == 0) throw cli::NotAThesaurus("Файл «" + o.stress + "» не является данными об ударениях");
     std::optional<size_t> stress = KnownStress(*index, o.rhyme);
-    std::string lower;
-    for (char c : o.rhyme) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
-    if (!stress) stress = EspeakStress(lower);
+    if (!stress) stress = EspeakStress(cp1251::LowerWord(o.rhyme));
     game.Rhyme = LookUpRhymes(*index, o.rhyme, stress);
   }
   return game;

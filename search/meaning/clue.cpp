@@ -280,15 +280,20 @@ int ClueScore(const MeaningCondition& meaning, size_t related, const Commonness*
   return score - RarityCost(*commonness, meaning.Related[related]);
 }
 
-std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words,
-                                      const Commonness* commonness) {
-  // The best link of each word by its relation score alone; commonness, one for all the
-  // links of a word, is then looked up only for the words found, some hundreds at most.
+std::unordered_map<std::string, size_t> BestLinks(const MeaningCondition& meaning) {
   std::unordered_map<std::string, size_t> best;
   for (size_t i = 0; i < meaning.Related.size(); ++i) {
     auto [at, added] = best.emplace(MeaningKey(meaning.Related[i]), i);
     if (!added && ClueScore(meaning, i) > ClueScore(meaning, at->second)) at->second = i;
   }
+  return best;
+}
+
+std::vector<std::string> RankedByClue(const MeaningCondition& meaning, std::vector<std::string> words,
+                                      const Commonness* commonness) {
+  // The best link of each word by its relation score alone; commonness is then looked up only
+  // for the words found, some hundreds at most.
+  const std::unordered_map<std::string, size_t> best = BestLinks(meaning);
   std::vector<std::pair<int, std::string>> scored;
   scored.reserve(words.size());
   for (std::string& word : words) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "meaning_condition.h"
@@ -26,6 +27,10 @@ MeaningCondition LookUpClue(const Relations* relations, const Thesaurus& thesaur
 /// score; with `commonness`, less the more rare the word is (a capitalised word the scores lack,
 /// a name, loses nothing). The one place the words of a clue are ranked by.
 int ClueScore(const MeaningCondition& meaning, size_t related, const Commonness* commonness = nullptr);
+
+/// The likeliest link of each related word, by its MeaningKey: the one its relation is named
+/// by and it is ranked by (a word's commonness is one for all its links, so it is not weighed).
+std::unordered_map<std::string, size_t> BestLinks(const MeaningCondition& meaning);
 
 /// `words` (found by the clue's condition) most likely first, by ClueScore; ties keep their
 /// order, and a word the clue does not relate comes last.

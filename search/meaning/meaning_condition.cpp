@@ -9,7 +9,7 @@ namespace lexivor {
 
 MeaningCondition LookUpMeaning(const Thesaurus& thesaurus, std::string_view word) {
   MeaningCondition meaning;
-  for (char c : word) meaning.Word += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  meaning.Word = cp1251::LowerWord(word);
   if (auto related = thesaurus.Related(word)) meaning.Related = std::move(*related);
   return meaning;
 }

@@ -16,12 +16,6 @@
 namespace lexivor {
 namespace {
 
-std::string Lowered(std::string_view word) {
-  std::string lower;
-  for (char c : word) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 bool SharesFamily(std::span<const uint32_t> a, std::span<const uint32_t> b) {
   return std::any_of(a.begin(), a.end(), [&](uint32_t f) { return std::find(b.begin(), b.end(), f) != b.end(); });
 }
@@ -50,14 +44,14 @@ void MostCommonFirst(std::vector<std::string_view>::iterator begin, std::vector<
 
 std::optional<size_t> KnownStress(const StressIndex& index, std::string_view word) {
   if (auto marked = MarkedStress(word)) return marked;
-  const int64_t entry = index.Find(Lowered(word));
+  const int64_t entry = index.Find(cp1251::LowerWord(word));
   if (entry < 0) return std::nullopt;
   return index.Places(static_cast<uint32_t>(entry)).front();
 }
 
 RhymeCondition LookUpRhymes(const StressIndex& index, std::string_view word, std::optional<size_t> stress) {
   RhymeCondition rhyme;
-  rhyme.Word = Lowered(word);
+  rhyme.Word = cp1251::LowerWord(word);
   rhyme.Stress = stress;
   const std::string key = stress ? RhymeKey(rhyme.Word, *stress) : std::string();
   if (key.empty()) {

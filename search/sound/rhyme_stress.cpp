@@ -15,8 +15,7 @@ namespace lexivor {
 std::optional<size_t> RhymingStress(const StressIndex& index, const RhymeCondition& rhyme, std::string_view word) {
   if (!rhyme.Stress) return std::nullopt;
   const std::string key = RhymeKey(rhyme.Word, *rhyme.Stress);
-  std::string lower;
-  for (char c : word) lower += static_cast<char>(cp1251::Lower(static_cast<unsigned char>(c)));
+  const std::string lower = cp1251::LowerWord(word);
   const int64_t entry = index.Find(lower);
   if (key.empty() || entry < 0) return std::nullopt;
   const auto places = index.Places(static_cast<uint32_t>(entry));

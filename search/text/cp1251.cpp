@@ -92,6 +92,12 @@ std::optional<char32_t> NextCodePoint(std::string_view text, size_t& i) {
 
 unsigned char Lower(unsigned char c) { return kTables.lower[c]; }
 
+std::string LowerWord(std::string_view word) {
+  std::string lower(word);
+  for (char& c : lower) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 unsigned char LowerYe(unsigned char c) {
   constexpr unsigned char kYo = 0xB8, kYe = 0xE5;  // ё, е
   c = Lower(c);

@@ -13,6 +13,8 @@ namespace lexivor::cp1251 {
 /// The lower-case form of a byte: А..Я onto а..я, Ё onto ё, A..Z onto a..z, and the other
 /// capitals of the code page onto their small letters; every other byte is left as it is.
 unsigned char Lower(unsigned char c);
+/// `word` with every byte Lower.
+std::string LowerWord(std::string_view word);
 
 /// The form in which a word is looked up whatever its case and its ё: Lower, with ё as е
 /// (word lists and the data made from other sources write е for ё as often as not).
